@@ -1,0 +1,7 @@
+#include "game/core/GameMain.hpp"
+
+namespace game {
+
+int GameMain(int, char**) { return 0; }
+
+}  // namespace game
