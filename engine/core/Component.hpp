@@ -1,0 +1,63 @@
+// Base of every scene script: lifecycle callbacks, the enabled flag, and routines it owns.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class Scheduler;
+class World;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnApplicationQuit() {}
+
+  [[nodiscard]] GameObject* gameObject() const { return gameObject_; }
+  [[nodiscard]] Transform& transform() const;
+
+  [[nodiscard]] bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled and on an object that is active in the hierarchy.
+  [[nodiscard]] bool isActiveAndEnabled() const;
+
+  // Starts a routine owned by this component; refused with a log line on an inactive object.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Look-ups on the owning object, forwarded for convenience.
+  template <class T>
+  [[nodiscard]] T* GetComponent() const;
+
+ private:
+  friend class GameObject;
+  friend class Scheduler;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable was raised and OnDisable not yet
+  uint32_t runningRoutines_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Position, z rotation and scale of an object, and its place among its parent's children.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+class GameObject;
+
+class Transform final {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  [[nodiscard]] GameObject* gameObject() const { return owner_; }
+
+  Vector3 localPosition{};
+  Vector3 localScale{1, 1, 1};
+  float localRotation = 0;  // degrees about z
+
+  [[nodiscard]] Vector3 position() const;  // world
+  void SetPosition(Vector3 world);
+  [[nodiscard]] float rotation() const;  // world z rotation in degrees
+  void SetRotation(float worldDegrees);
+  // World scale, as the product of the chain's scales.
+  [[nodiscard]] Vector3 lossyScale() const;
+
+  [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
+  [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+
+  [[nodiscard]] Transform* parent() const { return parent_; }
+  // Keeps the world position, rotation and scale by default.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
+  [[nodiscard]] Transform* GetChild(int index) const { return children_[static_cast<size_t>(index)]; }
+  [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+  [[nodiscard]] int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  [[nodiscard]] Transform* root();
+  [[nodiscard]] bool IsChildOf(const Transform& other) const;  // itself counts
+  [[nodiscard]] Transform* Find(const std::string& childName) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void Detach();
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

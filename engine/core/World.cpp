@@ -1,0 +1,251 @@
+#include "engine/core/World.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Scheduler.hpp"
+#include "engine/core/Time.hpp"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+World::World() {
+  objects_.reserve(1024);
+  current_ = this;
+}
+
+World::~World() {
+  // Tear down without callbacks: the game is gone.
+  for (auto& o : objects_) {
+    for (auto& c : o->components_) {
+      if (Scheduler* s = Scheduler::Current()) s->StopAllOwnedBy(c.get());
+    }
+  }
+  for (auto& o : objects_) o->transform_.children_.clear();
+  objects_.clear();
+  if (current_ == this) current_ = nullptr;
+}
+
+GameObject* World::CreateObject(const std::string& name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(name, nextId_++));
+  GameObject* object = owned.get();
+  objects_.push_back(std::move(owned));
+  if (parent != nullptr) object->transform().SetParent(parent, false);
+  if (buildDepth_ > 0) builtObjects_.push_back(object);
+  return object;
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+  if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+  std::vector<GameObject*> built;
+  built.swap(builtObjects_);
+  for (GameObject* o : built) {
+    if (o->destroying_ || !o->activeInHierarchy_) continue;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+      }
+    }
+  }
+  for (GameObject* o : built) {
+    if (o->destroying_ || !o->activeInHierarchy_) continue;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.awoken_ && c.enabled_ && !c.enableCalled_) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+      }
+    }
+  }
+}
+
+void World::OnComponentAttached(GameObject& object, Component& component) {
+  if (buildDepth_ > 0 || !object.activeInHierarchy_) return;
+  component.awoken_ = true;
+  component.Awake();
+  if (component.enabled_ && object.activeInHierarchy_ && !component.enableCalled_) {
+    component.enableCalled_ = true;
+    component.OnEnable();
+  }
+}
+
+void World::AwakeAndEnable(GameObject& object) {
+  for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i) {
+    Component& c = *object.components_[i];
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.Awake();
+    }
+    if (c.enabled_ && !c.enableCalled_ && object.activeInHierarchy_) {
+      c.enableCalled_ = true;
+      c.OnEnable();
+    }
+  }
+}
+
+void World::OnBecameActive(GameObject& object) {
+  if (buildDepth_ > 0) {
+    if (std::find(builtObjects_.begin(), builtObjects_.end(), &object) == builtObjects_.end()) {
+      // Activated inside a build but made earlier: wake it now like any other activation.
+      AwakeAndEnable(object);
+    }
+    return;
+  }
+  AwakeAndEnable(object);
+}
+
+void World::OnBecameInactive(GameObject& object) {
+  Scheduler* scheduler = Scheduler::Current();
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (scheduler != nullptr) scheduler->StopAllOwnedBy(&c);
+    if (c.enableCalled_) {
+      c.enableCalled_ = false;
+      c.OnDisable();
+    }
+  }
+}
+
+void World::OnComponentEnabledChanged(Component& c) {
+  GameObject* o = c.gameObject_;
+  if (o == nullptr || !o->activeInHierarchy_ || !c.awoken_) return;
+  if (c.enabled_ && !c.enableCalled_) {
+    c.enableCalled_ = true;
+    c.OnEnable();
+  } else if (!c.enabled_ && c.enableCalled_) {
+    c.enableCalled_ = false;
+    c.OnDisable();
+  }
+}
+
+void World::Destroy(GameObject* object) {
+  if (object == nullptr || object->destroying_) return;
+  scratch_.clear();
+  CollectSubtree(object, scratch_);
+  for (GameObject* o : scratch_) o->destroying_ = true;
+  destroyQueue_.push_back(object);
+}
+
+void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
+  out.push_back(root);
+  for (Transform* child : root->transform_.children_) CollectSubtree(child->gameObject(), out);
+}
+
+void World::DestroyNow(GameObject* root) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (GameObject* o : subtree) o->destroying_ = true;
+  if (root->activeInHierarchy_) {
+    // Deactivate first, so OnDisable, routine ends and collider exits happen as for a hide.
+    root->SetActive(false);
+  }
+  Scheduler* scheduler = Scheduler::Current();
+  for (GameObject* o : subtree) {
+    for (auto& c : o->components_) {
+      if (scheduler != nullptr) scheduler->StopAllOwnedBy(c.get());
+      if (c->awoken_) c->OnDestroy();
+    }
+  }
+  root->transform_.Detach();
+  for (GameObject* o : subtree) {
+    o->transform_.children_.clear();
+    o->transform_.parent_ = nullptr;
+    o->components_.clear();
+    o->tornDown_ = true;
+  }
+  anyDead_ = true;
+}
+
+void World::FlushDestroyed() {
+  // Destruction can queue more destruction (an OnDestroy that destroys); loop until quiet.
+  while (!destroyQueue_.empty()) {
+    std::vector<GameObject*> queue;
+    queue.swap(destroyQueue_);
+    for (GameObject* o : queue) {
+      if (!o->tornDown_) DestroyNow(o);
+    }
+  }
+  Compact();
+}
+
+void World::DestroySceneObjects() {
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_) {
+    if (o->transform_.parent_ == nullptr && !o->kept_ && !o->destroying_) roots.push_back(o.get());
+  }
+  for (GameObject* r : roots) Destroy(r);
+  FlushDestroyed();
+}
+
+void World::Compact() {
+  if (!anyDead_) return;
+  anyDead_ = false;
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const std::unique_ptr<GameObject>& o) { return o->tornDown_; }),
+                 objects_.end());
+}
+
+namespace {
+bool Runs(const GameObject& o, bool paused) {
+  return o.activeInHierarchy() && !(paused && o.Domain() == TimeDomain::Game);
+}
+}  // namespace
+
+void World::RunStarts() {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.activeInHierarchy_) continue;
+    for (std::size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (c.enabled_ && c.awoken_ && !c.started_ && o.activeInHierarchy_) {
+        c.started_ = true;
+        c.Start();
+      }
+    }
+  }
+}
+
+void World::RunUpdates() {
+  const bool paused = Time::timeScale <= 0;
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject& o = *objects_[i];
+    if (!Runs(o, paused)) continue;
+    for (std::size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (c.enabled_ && c.started_ && o.activeInHierarchy_) c.Update();
+    }
+  }
+}
+
+void World::RunLateUpdates() {
+  const bool paused = Time::timeScale <= 0;
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject& o = *objects_[i];
+    if (!Runs(o, paused)) continue;
+    for (std::size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (c.enabled_ && c.started_ && o.activeInHierarchy_) c.LateUpdate();
+    }
+  }
+}
+
+void World::RunApplicationQuit() {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject& o = *objects_[i];
+    for (std::size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (c.awoken_) c.OnApplicationQuit();
+    }
+  }
+}
+
+}  // namespace engine

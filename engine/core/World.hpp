@@ -1,0 +1,67 @@
+// Owns every object of the running game, in creation order, and drives their lifecycle:
+// Awake on first activation, OnEnable/OnDisable on activation changes, destruction at the end
+// of the frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+
+namespace engine {
+
+class World final {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  [[nodiscard]] static World* Current() { return current_; }
+
+  GameObject* CreateObject(const std::string& name, Transform* parent);
+  void Destroy(GameObject* object);
+  // Runs the destruction queued this frame.
+  void FlushDestroyed();
+  // Destroys every object not kept across loads, now.
+  void DestroySceneObjects();
+
+  // While building (a scene or a template), Awake and OnEnable wait until the outermost build
+  // ends, so every Awake of the build runs before any OnEnable and before the caller goes on.
+  void BeginBuild();
+  void EndBuild();
+
+  [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  [[nodiscard]] std::size_t ObjectCount() const { return objects_.size(); }
+
+  // Lifecycle entry points used by GameObject and Component.
+  void OnComponentAttached(GameObject& object, Component& component);
+  void OnBecameActive(GameObject& object);
+  void OnBecameInactive(GameObject& object);
+  void OnComponentEnabledChanged(Component& component);
+
+  // Frame phases run by the engine.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunApplicationQuit();
+
+ private:
+  void DestroyNow(GameObject* root);
+  void AwakeAndEnable(GameObject& object);
+  void CollectSubtree(GameObject* root, std::vector<GameObject*>& out);
+  void Compact();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> builtObjects_;
+  std::vector<GameObject*> scratch_;
+  uint64_t nextId_ = 1;
+  int buildDepth_ = 0;
+  bool anyDead_ = false;
+  static World* current_;
+};
+
+}  // namespace engine

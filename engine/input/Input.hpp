@@ -1,0 +1,58 @@
+// Input state for the current frame: keys, pointers (mouse and touches) and named axes. The
+// window feeds events in; tests inject the same events. Everything queued is applied at the
+// input phase of the next frame, in the order it happened.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+enum class KeyCode : uint16_t {
+  None = 0,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  LeftArrow, RightArrow, UpArrow, DownArrow,
+  Space, Return, Escape, Backspace, Tab, LeftShift, F11,
+  Count
+};
+
+// One pointer: the mouse (id 0) or a touch (id 1 and up). Positions in window pixels, y down.
+struct Pointer {
+  int id = 0;
+  Vector2 position{};
+  bool down = false;      // held now
+  bool pressed = false;   // went down this frame
+  bool released = false;  // went up this frame
+};
+
+class Input final {
+ public:
+  [[nodiscard]] static bool GetKey(KeyCode key);      // held
+  [[nodiscard]] static bool GetKeyDown(KeyCode key);  // went down this frame
+  [[nodiscard]] static bool GetKeyUp(KeyCode key);    // went up this frame
+  [[nodiscard]] static bool anyKeyDown();
+
+  // Named axes in [-1, 1] ("Horizontal", "Vertical" for the on-screen joystick). Unknown: 0.
+  [[nodiscard]] static float GetAxis(const std::string& name);
+  static void SetAxis(const std::string& name, float value);
+
+  [[nodiscard]] static const std::vector<Pointer>& pointers();
+  // Text typed this frame (for input fields).
+  [[nodiscard]] static const std::string& textTyped();
+
+  // Event entry points: from the window, or injected by tests and bots.
+  static void QueueKey(KeyCode key, bool down);
+  static void QueuePointer(int id, Vector2 position, bool down);
+  static void QueuePointerMove(int id, Vector2 position);
+  static void QueueText(const std::string& text);
+
+  // Applies the queued events and clears the per-frame flags (frame phase 1).
+  static void BeginFrame();
+  static void Reset();
+};
+
+}  // namespace engine
