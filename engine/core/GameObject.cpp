@@ -27,7 +27,7 @@ GameObject* GameObject::Find(const std::string& name) {
   World* world = World::Current();
   if (world == nullptr) return nullptr;
   for (const auto& o : world->objects()) {
-    if (o->activeInHierarchy_ && !o->destroying_ && o->name == name) return o.get();
+    if (o->activeInHierarchy_ && !o->tornDown_ && o->name == name) return o.get();
   }
   return nullptr;
 }
@@ -36,7 +36,7 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
   World* world = World::Current();
   if (world == nullptr) return nullptr;
   for (const auto& o : world->objects()) {
-    if (o->activeInHierarchy_ && !o->destroying_ && o->tag == tag) return o.get();
+    if (o->activeInHierarchy_ && !o->tornDown_ && o->tag == tag) return o.get();
   }
   return nullptr;
 }

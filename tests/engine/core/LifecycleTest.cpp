@@ -1,0 +1,150 @@
+// Object lifecycle: Awake before Start across a build, Instantiate wiring before it returns,
+// OnEnable/OnDisable on activation changes, destruction at the frame's end, scene loads.
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/core/World.hpp"
+#include "tests/engine/core/EngineFixture.hpp"
+
+using namespace engine;
+using enginetest::EngineFixture;
+using enginetest::Probe;
+
+namespace {
+
+class LifecycleTest : public EngineFixture {
+ protected:
+  Probe* Traced(GameObject* o, const std::string& name) {
+    Probe* p = o->AddComponent<Probe>();
+    p->onAwake = [this, name] { trace.push_back(name + ".Awake"); };
+    p->onEnable = [this, name] { trace.push_back(name + ".OnEnable"); };
+    p->onStart = [this, name] { trace.push_back(name + ".Start"); };
+    p->onDisable = [this, name] { trace.push_back(name + ".OnDisable"); };
+    p->onDestroy = [this, name] { trace.push_back(name + ".OnDestroy"); };
+    return p;
+  }
+  std::vector<std::string> trace;
+};
+
+TEST_F(LifecycleTest, EveryAwakeOfASceneRunsBeforeAnyStart) {
+  engine->scenes().Register(1, "game", [this] {
+    GameObject* a = GameObject::Create("a");
+    Traced(a, "a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    Traced(b, "b");
+    EXPECT_TRUE(trace.empty());  // nothing wakes while the scene is being built
+  });
+  engine->scenes().LoadNow(engine->world(), 1);
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable", "a.Start",
+                                             "b.Start"}));
+}
+
+TEST_F(LifecycleTest, InstantiateWakesTheTreeBeforeReturning) {
+  Template recipe("arrow", [this](GameObject& root, const Template& self) {
+    Traced(&root, "root");
+    GameObject* tip = GameObject::Create("tip", &root.transform());
+    Traced(tip, "tip");
+    EXPECT_EQ(self.values().Float("speed", 0), 12.5f);
+  }, nlohmann::json{{"speed", 12.5}});
+  GameObject* made = Instantiate(recipe, {3, 4, 0});
+  EXPECT_EQ(trace, (std::vector<std::string>{"root.Awake", "tip.Awake", "root.OnEnable", "tip.OnEnable"}));
+  EXPECT_EQ(made->transform().position(), (Vector3{3, 4, 0}));
+  EXPECT_EQ(made->transform().GetChild(0)->position(), (Vector3{3, 4, 0}));
+}
+
+TEST_F(LifecycleTest, ActivationChangesRaiseEnableAndDisableOnceEach) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", &parent->transform());
+  Traced(child, "child");
+  trace.clear();
+  parent->SetActive(false);
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  child->SetActive(false);
+  parent->SetActive(true);  // the child stays dark: its own flag is off
+  child->SetActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"child.OnDisable", "child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, AwakeWaitsForTheFirstActivation) {
+  GameObject* o = GameObject::Create("sleeper");
+  o->SetActive(false);
+  Traced(o, "s");
+  Step();
+  EXPECT_TRUE(trace.empty());
+  o->SetActive(true);
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start"}));
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrame) {
+  GameObject* o = GameObject::Create("doomed");
+  GameObject* child = GameObject::Create("child", &o->transform());
+  Traced(child, "child");
+  Probe* killer = GameObject::Create("killer")->AddComponent<Probe>();
+  int updatesAfterDestroy = 0;
+  killer->onUpdate = [&] {
+    if (Time::frameCount == 2) {
+      GameObject::Destroy(o);
+      EXPECT_NE(GameObject::Find("child"), nullptr);  // still there until the frame ends
+    }
+    if (Time::frameCount == 3) updatesAfterDestroy = GameObject::Find("child") == nullptr ? 1 : -1;
+  };
+  Step(3);
+  EXPECT_EQ(updatesAfterDestroy, 1);
+  EXPECT_EQ(trace.back(), "child.OnDestroy");
+  EXPECT_EQ(trace[trace.size() - 2], "child.OnDisable");
+}
+
+TEST_F(LifecycleTest, AsyncLoadReportsProgressThenKeepsOnlyMarkedObjects) {
+  engine->scenes().Register(0, "loading", [] { GameObject::Create("loading-text"); });
+  engine->scenes().Register(1, "game", [] { GameObject::Create("battlefield"); });
+  engine->scenes().LoadNow(engine->world(), 0);
+  GameObject* manager = GameObject::Create("manager");
+  GameObject::DontDestroyOnLoad(manager);
+  auto op = engine->scenes().LoadSceneAsync(1);
+  std::vector<float> seen;
+  while (!op->isDone) {
+    seen.push_back(op->progress);
+    Step();
+  }
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front(), 0.0f);
+  for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+  EXPECT_FLOAT_EQ(seen.back(), 0.9f);
+  EXPECT_EQ(GameObject::Find("loading-text"), nullptr);
+  EXPECT_NE(GameObject::Find("battlefield"), nullptr);
+  EXPECT_EQ(GameObject::Find("manager"), manager);
+  EXPECT_EQ(engine->scenes().activeSceneIndex(), 1);
+}
+
+TEST_F(LifecycleTest, ChildTransformsFollowParentIncludingMirror) {
+  GameObject* hero = GameObject::Create("hero");
+  GameObject* hand = GameObject::Create("hand", &hero->transform());
+  hand->transform().localPosition = {1, 0.5f, 0};
+  hero->transform().localPosition = {10, 2, 0};
+  hero->transform().localScale = {-1, 1, 1};
+  EXPECT_EQ(hand->transform().position(), (Vector3{9, 2.5f, 0}));
+  EXPECT_EQ(hero->transform().InverseTransformPoint({9, 2.5f, 0}), (Vector3{1, 0.5f, 0}));
+  hand->transform().SetParent(nullptr);  // keeps its world place
+  EXPECT_EQ(hand->transform().position(), (Vector3{9, 2.5f, 0}));
+}
+
+TEST_F(LifecycleTest, SiblingIndexOrdersChildren) {
+  GameObject* list = GameObject::Create("list");
+  GameObject* a = GameObject::Create("a", &list->transform());
+  GameObject* b = GameObject::Create("b", &list->transform());
+  GameObject* c = GameObject::Create("c", &list->transform());
+  c->transform().SetSiblingIndex(0);
+  EXPECT_EQ(list->transform().GetChild(0)->gameObject(), c);
+  EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+  a->transform().SetAsLastSibling();
+  EXPECT_EQ(list->transform().GetChild(2)->gameObject(), a);
+  EXPECT_EQ(b->transform().GetSiblingIndex(), 1);
+}
+
+}  // namespace
