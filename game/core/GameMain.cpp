@@ -1,7 +1,86 @@
 #include "game/core/GameMain.hpp"
 
+#include <cstdio>
+#include <iostream>
+
+#include "engine/core/Clock.hpp"
+#include "engine/core/CommandLine.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/MainLoop.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/input/InputSystem.hpp"
+
 namespace game {
 
-int GameMain(int, char**) { return 0; }
+namespace {
+
+using engine::CommandLine;
+using engine::Log;
+
+void DeclareFlags(CommandLine& cl) {
+  cl.AddFlag("help", "", "show this help and exit");
+  cl.AddFlag("headless", "", "run without a window or audio device");
+  cl.AddFlag("frames", "N", "stop after N frames (1/60 s each)");
+  cl.AddFlag("screenshot", "FILE", "with --headless: write the last frame to FILE as PNG");
+  cl.AddFlag("seed", "S", "seed of the random generator (the same seed gives the same run)");
+  cl.AddFlag("data-dir", "DIR", "keep the saved progress in DIR instead of the user's data folder");
+  cl.AddFlag("settings", "FILE", "read the settings from FILE instead of assets/settings.json");
+  cl.AddFlag("today", "YYYY-MM-DD", "take this date as today");
+  cl.AddFlag("phone", "", "behave as the phone build: on-screen joystick, no keyboard controls");
+  cl.AddFlag("log-level", "LEVEL", "debug, info, warning, error or off (default info)");
+}
+
+}  // namespace
+
+int GameMain(int argc, char** argv) {
+  CommandLine cl;
+  DeclareFlags(cl);
+  const std::string usage = "usage: game [options]";
+  if (!cl.Parse(argc, argv)) {
+    std::cerr << "game: " << cl.error() << "\n" << cl.Help(usage);
+    return 2;
+  }
+  if (cl.Has("help")) {
+    std::cout << cl.Help(usage);
+    return 0;
+  }
+  if (cl.Has("log-level")) {
+    engine::LogLevel level;
+    if (!Log::ParseLevel(cl.Get("log-level"), level)) {
+      std::cerr << "game: unknown log level '" << cl.Get("log-level") << "'\n";
+      return 2;
+    }
+    Log::SetLevel(level);
+  }
+  long long frames = -1;
+  if (cl.Has("frames") && (!cl.GetInt("frames", frames) || frames < 0)) {
+    std::cerr << "game: " << (cl.error().empty() ? "--frames wants a count of 0 or more" : cl.error()) << "\n";
+    return 2;
+  }
+  long long seed = 0;
+  if (cl.Has("seed")) {
+    if (!cl.GetInt("seed", seed)) {
+      std::cerr << "game: " << cl.error() << "\n";
+      return 2;
+    }
+    engine::Random::Seed(static_cast<uint64_t>(seed));
+  }
+  if (cl.Has("today")) {
+    engine::Date today;
+    if (!engine::Date::Parse(cl.Get("today"), today)) {
+      std::cerr << "game: --today wants a date as YYYY-MM-DD, not '" << cl.Get("today") << "'\n";
+      return 2;
+    }
+    engine::Clock::SetToday(today);
+  }
+  const bool headless = cl.Has("headless");
+
+  engine::Engine eng(engine::EngineOptions{headless});
+  eng.AddSystem(std::make_unique<engine::InputSystem>());
+
+  engine::RunMainLoop(eng, engine::LoopOptions{headless, static_cast<long>(frames)});
+  return 0;
+}
 
 }  // namespace game
