@@ -1,0 +1,506 @@
+// The preference store on SQLite: one table of (key, kind, value) rows, statements prepared once
+// per open store, every write in autocommit mode so that each Set is one transaction.
+#include "engine/store/PlayerPrefs.hpp"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <mutex>
+#include <system_error>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// `value` has no declared type, so SQLite keeps whatever storage class was bound; `kind` says
+// which Get may read it. A float NaN is stored as NULL (SQLite has no NaN) and read back as NaN.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL, "
+    "value"
+    ") WITHOUT ROWID";
+
+constexpr const char* kGetSql = "SELECT kind, value FROM prefs WHERE key = ?1";
+constexpr const char* kSetIntSql =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, 'int', ?2) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kSetFloatSql =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, 'float', ?2) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kSetStringSql =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, 'string', ?2) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+constexpr const char* kKeysSql = "SELECT key FROM prefs ORDER BY key";
+
+// Files SQLite keeps beside the database; they belong to it and move with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+struct Store {
+  std::mutex mutex;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* get = nullptr;
+  sqlite3_stmt* setInt = nullptr;
+  sqlite3_stmt* setFloat = nullptr;
+  sqlite3_stmt* setString = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  sqlite3_stmt* eraseAll = nullptr;
+  sqlite3_stmt* keys = nullptr;
+  fs::path file;
+  bool warnedClosed = false;
+  // Set after a failed statement so that a full disk logs once, not once per frame.
+  bool failing = false;
+
+  Store() = default;
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+  ~Store() { Shut(); }
+
+  void Shut() {
+    for (sqlite3_stmt** s : {&get, &setInt, &setFloat, &setString, &erase, &eraseAll, &keys}) {
+      sqlite3_finalize(*s);
+      *s = nullptr;
+    }
+    // Closing the last connection checkpoints the WAL into the database and removes it.
+    sqlite3_close_v2(db);
+    db = nullptr;
+    file.clear();
+  }
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+// Resets a statement however the call using it ends, so the next use starts clean and no read
+// transaction is left open.
+class StatementUse final {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+// Binds text without copying; the caller's view outlives the step. An empty view may have no
+// data pointer, which SQLite would take for NULL.
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  const char* data = text.data() != nullptr ? text.data() : "";
+  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+bool Usable(Store& s) {
+  if (s.db != nullptr) return true;
+  if (!s.warnedClosed) {
+    s.warnedClosed = true;
+    Log::Warning("prefs: the store is not open; reads give their defaults and writes are dropped");
+  }
+  return false;
+}
+
+void ReportFailure(Store& s, std::string_view action, std::string_view key) {
+  if (s.failing) return;
+  s.failing = true;
+  Log::Error("prefs: could not ", action, " '", key, "' in '", s.file.string(), "': ", sqlite3_errmsg(s.db));
+}
+
+enum class Outcome {
+  Ok,
+  Broken,  // the file itself is unusable: keep it aside and start a fresh one
+  Failed,  // something around the file is wrong (busy, disk, memory): leave the file alone
+};
+
+struct Attempt {
+  Outcome outcome = Outcome::Ok;
+  std::string why;
+};
+
+Attempt Classify(int code, sqlite3* db, const fs::path& file, std::string_view step) {
+  std::string why = std::string(step) + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PROTOCOL:
+      return {Outcome::Failed, why};
+    case SQLITE_CANTOPEN: {
+      std::error_code ec;
+      return {fs::exists(fs::symlink_status(file, ec)) ? Outcome::Broken : Outcome::Failed, why};
+    }
+    default:
+      return {Outcome::Broken, why};
+  }
+}
+
+// Runs one statement to its end, collecting the first column of each row.
+int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+  rows.clear();
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    rows.emplace_back(text != nullptr ? text : "");
+  }
+  sqlite3_finalize(statement);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+Attempt TryOpen(Store& s, const fs::path& file) {
+  int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return Classify(rc, s.db, file, "open");
+  sqlite3_extended_result_codes(s.db, 1);
+  // Until the file has passed its checks, closing must not checkpoint: SQLite would then remove
+  // the -wal file beside a database it cannot read, and that file belongs to what is kept aside.
+  sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Another copy of the game may hold the write lock for a moment.
+  sqlite3_busy_timeout(s.db, 2000);
+  if (sqlite3_db_readonly(s.db, "main") == 1) return {Outcome::Broken, "open: the file cannot be written"};
+
+  std::vector<std::string> rows;
+  rc = Query(s.db, "PRAGMA quick_check", rows);
+  if (rc != SQLITE_OK) return Classify(rc, s.db, file, "check");
+  if (rows.size() != 1 || rows.front() != "ok") {
+    std::string why = "check: ";
+    for (std::size_t i = 0; i < rows.size() && i < 3; ++i) why += (i > 0 ? "; " : "") + rows[i];
+    if (rows.empty()) why += "no result";
+    return {Outcome::Broken, why};
+  }
+  // A database with a prefs table of another shape is not a store of ours; find that out before
+  // changing anything in it.
+  rc = Query(s.db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", rows);
+  if (rc != SQLITE_OK) return Classify(rc, s.db, file, "table");
+  if (!rows.empty() && rows != std::vector<std::string>{"key", "kind", "value"}) {
+    return {Outcome::Broken, "table: its prefs table is not a preference store's"};
+  }
+  sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  rc = Query(s.db, "PRAGMA journal_mode=WAL", rows);
+  if (rc != SQLITE_OK) return Classify(rc, s.db, file, "journal mode");
+  if (rows.empty() || rows.front() != "wal") {
+    Log::Warning("prefs: '", file.string(), "' could not use a WAL journal (got '",
+                 rows.empty() ? std::string() : rows.front(), "'); writes stay atomic but are slower");
+  }
+  rc = Query(s.db, "PRAGMA synchronous=NORMAL", rows);
+  if (rc != SQLITE_OK) return Classify(rc, s.db, file, "synchronous");
+  rc = Query(s.db, kSchema, rows);
+  if (rc != SQLITE_OK) return Classify(rc, s.db, file, "table");
+
+  const std::pair<const char*, sqlite3_stmt**> statements[] = {
+      {kGetSql, &s.get},           {kSetIntSql, &s.setInt},
+      {kSetFloatSql, &s.setFloat}, {kSetStringSql, &s.setString},
+      {kDeleteSql, &s.erase},      {kDeleteAllSql, &s.eraseAll},
+      {kKeysSql, &s.keys}};
+  for (const auto& [sql, statement] : statements) {
+    rc = sqlite3_prepare_v3(s.db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+    if (rc != SQLITE_OK) return Classify(rc, s.db, file, "prepare");
+  }
+  s.file = file;
+  return {};
+}
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+bool AnyExists(const fs::path& base) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(base, ec))) return true;
+  for (const char* suffix : kCompanions) {
+    if (fs::exists(fs::symlink_status(fs::path(base.string() + suffix), ec))) return true;
+  }
+  return false;
+}
+
+// Renames the database and its companion files to a name not yet taken. Empty on failure, with
+// `error` saying why; nothing is ever removed.
+fs::path MoveAside(const fs::path& file, std::string& error) {
+  const std::string stem = file.string() + ".broken-" + Timestamp();
+  fs::path target = stem;
+  for (int n = 1; AnyExists(target); ++n) target = stem + "-" + std::to_string(n);
+
+  std::error_code ec;
+  fs::rename(file, target, ec);
+  if (ec) {
+    error = ec.message();
+    return {};
+  }
+  for (const char* suffix : kCompanions) {
+    const fs::path from = file.string() + suffix;
+    if (!fs::exists(fs::symlink_status(from, ec))) continue;
+    fs::rename(from, fs::path(target.string() + suffix), ec);
+    if (ec)
+      Log::Error("prefs: could not move '", from.string(), "' beside '", target.string(),
+                 "': ", ec.message());
+  }
+  return target;
+}
+
+}  // namespace
+
+bool PlayerPrefs::Open(const std::filesystem::path& directory) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  s.Shut();
+
+  const fs::path dir = directory.empty() ? fs::path(".") : directory;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    Log::Error("prefs: could not create the directory '", dir.string(), "': ", ec.message());
+    return false;
+  }
+  const fs::path file = dir / kFileName;
+
+  Attempt attempt = TryOpen(s, file);
+  if (attempt.outcome == Outcome::Broken) {
+    s.Shut();
+    std::string error;
+    const fs::path aside = MoveAside(file, error);
+    if (aside.empty()) {
+      Log::Error("prefs: '", file.string(), "' is unusable (", attempt.why,
+                 ") and could not be moved aside: ", error, "; the store stays closed");
+      return false;
+    }
+    Log::Error("prefs: '", file.string(), "' is unusable (", attempt.why, "); kept it as '", aside.string(),
+               "' and started a fresh store");
+    attempt = TryOpen(s, file);
+  }
+  if (attempt.outcome != Outcome::Ok) {
+    Log::Error("prefs: could not open '", file.string(), "' (", attempt.why, "); the store stays closed");
+    s.Shut();
+    return false;
+  }
+  s.warnedClosed = false;
+  s.failing = false;
+  return true;
+}
+
+void PlayerPrefs::Close() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  s.Shut();
+}
+
+bool PlayerPrefs::IsOpen() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  return s.db != nullptr;
+}
+
+std::filesystem::path PlayerPrefs::FilePath() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  return s.file;
+}
+
+std::filesystem::path PlayerPrefs::DefaultDirectory(std::string_view gameFolderName) {
+  const fs::path folder{std::string(gameFolderName)};
+  // The XDG rules say a relative value is to be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute()) {
+    return fs::path(xdg) / folder;
+  }
+  std::string home;
+  if (const char* env = std::getenv("HOME"); env != nullptr && *env != '\0') {
+    home = env;
+  } else {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr) {
+      home = found->pw_dir;
+    }
+  }
+  if (home.empty()) {
+    Log::Warning("prefs: no home directory is known; using the current directory");
+    return fs::path(".local") / "share" / folder;
+  }
+  return fs::path(home) / ".local" / "share" / folder;
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+  return KindOf(key) != PrefKind::None;
+}
+
+PrefKind PlayerPrefs::KindOf(std::string_view key) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return PrefKind::None;
+  StatementUse use(s.get);
+  BindText(s.get, 1, key);
+  const int rc = sqlite3_step(s.get);
+  if (rc == SQLITE_DONE) return PrefKind::None;
+  if (rc != SQLITE_ROW) {
+    ReportFailure(s, "read", key);
+    return PrefKind::None;
+  }
+  s.failing = false;
+  const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(s.get, 0));
+  if (kind == nullptr) return PrefKind::None;
+  if (std::strcmp(kind, "int") == 0) return PrefKind::Int;
+  if (std::strcmp(kind, "float") == 0) return PrefKind::Float;
+  if (std::strcmp(kind, "string") == 0) return PrefKind::String;
+  return PrefKind::None;
+}
+
+namespace {
+
+// Steps the get statement for `key`; true with the row current when the key holds `kind`.
+bool FindOfKind(Store& s, std::string_view key, const char* kind) {
+  BindText(s.get, 1, key);
+  const int rc = sqlite3_step(s.get);
+  if (rc == SQLITE_DONE) return false;
+  if (rc != SQLITE_ROW) {
+    ReportFailure(s, "read", key);
+    return false;
+  }
+  s.failing = false;
+  const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(s.get, 0));
+  return stored != nullptr && std::strcmp(stored, kind) == 0;
+}
+
+void Write(Store& s, sqlite3_stmt* statement, std::string_view key) {
+  // Autocommit: the step is a whole transaction, committed when it returns.
+  if (sqlite3_step(statement) == SQLITE_DONE) {
+    s.failing = false;
+  } else {
+    ReportFailure(s, "write", key);
+  }
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return defaultValue;
+  StatementUse use(s.get);
+  if (!FindOfKind(s, key, "int") || sqlite3_column_type(s.get, 1) != SQLITE_INTEGER) return defaultValue;
+  const sqlite3_int64 value = sqlite3_column_int64(s.get, 1);
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return defaultValue;
+  return static_cast<int>(value);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return defaultValue;
+  StatementUse use(s.get);
+  if (!FindOfKind(s, key, "float")) return defaultValue;
+  switch (sqlite3_column_type(s.get, 1)) {
+    case SQLITE_FLOAT:
+    case SQLITE_INTEGER:
+      return static_cast<float>(sqlite3_column_double(s.get, 1));
+    case SQLITE_NULL:
+      return std::numeric_limits<float>::quiet_NaN();
+    default:
+      return defaultValue;
+  }
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return std::string(defaultValue);
+  StatementUse use(s.get);
+  if (!FindOfKind(s, key, "string")) return std::string(defaultValue);
+  const int type = sqlite3_column_type(s.get, 1);
+  if (type != SQLITE_TEXT && type != SQLITE_BLOB) return std::string(defaultValue);
+  const auto* data = static_cast<const char*>(sqlite3_column_blob(s.get, 1));
+  const int size = sqlite3_column_bytes(s.get, 1);
+  return data != nullptr ? std::string(data, static_cast<std::size_t>(size)) : std::string();
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return;
+  StatementUse use(s.setInt);
+  BindText(s.setInt, 1, key);
+  sqlite3_bind_int64(s.setInt, 2, value);
+  Write(s, s.setInt, key);
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return;
+  StatementUse use(s.setFloat);
+  BindText(s.setFloat, 1, key);
+  // Every float is exact as a double; NaN becomes NULL, which GetFloat reads back as NaN.
+  sqlite3_bind_double(s.setFloat, 2, static_cast<double>(value));
+  Write(s, s.setFloat, key);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return;
+  StatementUse use(s.setString);
+  BindText(s.setString, 1, key);
+  BindText(s.setString, 2, value);
+  Write(s, s.setString, key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return;
+  StatementUse use(s.erase);
+  BindText(s.erase, 1, key);
+  Write(s, s.erase, key);
+}
+
+void PlayerPrefs::DeleteAll() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return;
+  StatementUse use(s.eraseAll);
+  Write(s, s.eraseAll, "*");
+}
+
+std::vector<std::string> PlayerPrefs::Keys() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  std::vector<std::string> keys;
+  if (!Usable(s)) return keys;
+  StatementUse use(s.keys);
+  int rc;
+  while ((rc = sqlite3_step(s.keys)) == SQLITE_ROW) {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(s.keys, 0));
+    const int size = sqlite3_column_bytes(s.keys, 0);
+    keys.emplace_back(data != nullptr ? std::string(data, static_cast<std::size_t>(size)) : std::string());
+  }
+  if (rc != SQLITE_DONE) ReportFailure(s, "list", "*");
+  return keys;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// The preference store: typed key-value pairs that survive between runs, kept in one SQLite
+// database (prefs.sqlite3) in the player's data directory.
+//
+// Every Set is its own committed transaction in WAL mode with synchronous=NORMAL, so a crash or a
+// killed process leaves each key with its old or its new value, and a Set is cheap enough to do
+// every frame. A database that cannot be opened or fails its check is kept aside under a new
+// name (reported on stderr) and replaced by a fresh one. Used while not open, the store logs once
+// and behaves as an empty store.
+//
+// The API is static, like the prefs store the game's code was written against, and may be called
+// from any thread (calls are serialised).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class PrefKind { None, Int, Float, String };
+
+class PlayerPrefs final {
+ public:
+  static constexpr std::string_view kFileName = "prefs.sqlite3";
+
+  // Opens (creating it and its parents if needed) the store in `directory`; closes any store that
+  // was open. False when no usable store could be made there; the store then stays closed.
+  static bool Open(const std::filesystem::path& directory);
+  static void Close();
+  [[nodiscard]] static bool IsOpen();
+  // The database file of the open store; empty while closed.
+  [[nodiscard]] static std::filesystem::path FilePath();
+
+  // $XDG_DATA_HOME/<gameFolderName> when that variable holds an absolute path, else
+  // ~/.local/share/<gameFolderName>.
+  [[nodiscard]] static std::filesystem::path DefaultDirectory(std::string_view gameFolderName);
+
+  [[nodiscard]] static bool HasKey(std::string_view key);
+  // The type the key's value was stored with; None when the key is missing.
+  [[nodiscard]] static PrefKind KindOf(std::string_view key);
+
+  // A Get of a missing key, or of a key stored with another type, gives the default.
+  [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
+  [[nodiscard]] static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  [[nodiscard]] static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  // Every key, sorted by byte value (the order of std::string's comparison).
+  [[nodiscard]] static std::vector<std::string> Keys();
+
+  PlayerPrefs() = delete;
+};
+
+}  // namespace engine
