@@ -1,0 +1,56 @@
+// A sound loaded from the assets folder, and the cache that hands out one clip per file.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioClip final {
+ public:
+  // The clip for a WAV or OGG file under the assets folder, loaded on first use and shared
+  // after that. A file that is missing or unreadable is logged once and gives a silent clip
+  // (length 0), so a lost sound never stops the game. Main thread only.
+  [[nodiscard]] static std::shared_ptr<AudioClip> Load(const std::string& relativePath);
+
+  // Where Load looks. Until set: $GAME_ASSETS_DIR, else "assets" in the working folder.
+  static void SetAssetsDir(const std::filesystem::path& dir);
+  [[nodiscard]] static std::filesystem::path AssetsDir();
+
+  // Forgets every cached clip (clips still held elsewhere stay usable) and the missing files
+  // already reported.
+  static void ClearCache();
+
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  // The file name without folder and extension ("hit" for "sounds/hit.wav").
+  std::string name;
+  // Seconds the clip plays for; 0 for a silent clip.
+  float length = 0.0f;
+
+  // The decoded samples for the open audio device, loaded on first play; null without a
+  // device or when the file cannot be decoded (then the clip plays silently for its length).
+  [[nodiscard]] Mix_Chunk* DeviceChunk();
+  // Frees the device samples; called before the device closes.
+  void ReleaseDeviceChunk();
+  // Frees the device samples of every clip.
+  static void ReleaseAllDeviceChunks();
+
+ private:
+  AudioClip(std::string clipName, std::filesystem::path file, float seconds);
+
+  struct ChunkFree {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+
+  std::filesystem::path file_;
+  std::unique_ptr<Mix_Chunk, ChunkFree> chunk_;
+  bool chunkFailed_ = false;
+};
+
+}  // namespace engine

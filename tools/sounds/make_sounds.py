@@ -1,0 +1,636 @@
+#!/usr/bin/env python3
+"""Synthesises every sound of the game: the four music loops and the short effects.
+
+Everything is made here from oscillators, noise and envelopes; no recording is used. The
+output is 16-bit mono WAV at 22050 Hz in assets/sounds/, one file per sound, named as the game
+loads them (assets/sounds/hit.wav is "sounds/hit.wav"). The generator is deterministic: noise
+comes from a fixed-seed generator of its own and nothing reads the clock, so running it again
+gives the same files.
+
+Re-run it after changing a sound, from the repository root:
+
+    python3 tools/sounds/make_sounds.py            # writes assets/sounds/
+    python3 tools/sounds/make_sounds.py --out DIR  # writes somewhere else
+    python3 tools/sounds/make_sounds.py --only hit coin
+
+Python 3 standard library only.
+"""
+
+import argparse
+import math
+import os
+import struct
+import sys
+import wave
+
+RATE = 22050
+TWO_PI = 2.0 * math.pi
+
+
+class Noise:
+    """A small linear congruential generator: the same noise on every machine and version."""
+
+    def __init__(self, seed):
+        self.state = seed & 0xFFFFFFFF
+
+    def next(self):
+        self.state = (1664525 * self.state + 1013904223) & 0xFFFFFFFF
+        return self.state / 2147483648.0 - 1.0
+
+    def below(self, n):
+        self.next()
+        return (self.state >> 8) % n
+
+
+# ---------------------------------------------------------------------------------------------
+# Building blocks. A sound is a list of floats in [-1, 1] at RATE samples per second.
+
+def samples(seconds):
+    return max(1, int(round(seconds * RATE)))
+
+
+def midi_freq(note):
+    return 440.0 * 2.0 ** ((note - 69) / 12.0)
+
+
+def wave_value(kind, phase, duty=0.5):
+    p = phase - math.floor(phase)
+    if kind == "square":
+        # Centred, so narrow pulses carry no constant offset into the mix.
+        return (1.0 if p < duty else -1.0) - (2.0 * duty - 1.0)
+    if kind == "triangle":
+        return 4.0 * p - 1.0 if p < 0.5 else 3.0 - 4.0 * p
+    if kind == "saw":
+        return 2.0 * p - 1.0
+    return math.sin(TWO_PI * p)
+
+
+def tone(seconds, freq, kind="square", duty=0.5, env=None, vibrato=(0.0, 0.0)):
+    """An oscillator whose frequency may change with time: freq is Hz or a function of t."""
+    n = samples(seconds)
+    out = [0.0] * n
+    phase = 0.0
+    depth, rate = vibrato
+    for i in range(n):
+        t = i / RATE
+        f = freq(t) if callable(freq) else freq
+        if depth:
+            f *= 1.0 + depth * math.sin(TWO_PI * rate * t)
+        phase += f / RATE
+        v = wave_value(kind, phase, duty)
+        out[i] = v * (env(t) if env else 1.0)
+    return out
+
+
+def noise(seconds, seed, env=None, cutoff=None, highpass=None):
+    """White noise, optionally low-passed (cutoff Hz or function of t) and high-passed."""
+    n = samples(seconds)
+    gen = Noise(seed)
+    out = [0.0] * n
+    low = 0.0
+    high_state = 0.0
+    for i in range(n):
+        t = i / RATE
+        v = gen.next()
+        if cutoff is not None:
+            c = cutoff(t) if callable(cutoff) else cutoff
+            a = 1.0 - math.exp(-TWO_PI * c / RATE)
+            low += a * (v - low)
+            v = low
+        if highpass is not None:
+            a = 1.0 - math.exp(-TWO_PI * highpass / RATE)
+            high_state += a * (v - high_state)
+            v = v - high_state
+        out[i] = v * (env(t) if env else 1.0)
+    return out
+
+
+def decay(tau, attack=0.002):
+    def env(t):
+        rise = min(1.0, t / attack) if attack > 0 else 1.0
+        return rise * math.exp(-t / tau)
+    return env
+
+
+def adsr(length, attack=0.005, decay_s=0.05, sustain=0.7, release=0.05):
+    def env(t):
+        if t < attack:
+            level = t / attack
+        elif t < attack + decay_s:
+            level = 1.0 - (1.0 - sustain) * (t - attack) / decay_s
+        else:
+            level = sustain
+        if t > length - release:
+            level *= max(0.0, (length - t) / release)
+        return level
+    return env
+
+
+def sweep(f0, f1, seconds, curve=1.0):
+    def f(t):
+        x = min(1.0, t / seconds) ** curve
+        return f0 + (f1 - f0) * x
+    return f
+
+
+def exp_sweep(f0, f1, seconds):
+    ratio = f1 / f0
+
+    def f(t):
+        return f0 * ratio ** min(1.0, t / seconds)
+    return f
+
+
+def mix(length_s, parts):
+    """parts: (start seconds, sound, gain)."""
+    out = [0.0] * samples(length_s)
+    for start, sound, gain in parts:
+        offset = int(round(start * RATE))
+        for i, v in enumerate(sound):
+            j = offset + i
+            if j >= len(out):
+                break
+            out[j] += v * gain
+    return out
+
+
+def fade_out(sound, seconds):
+    n = min(len(sound), samples(seconds))
+    for i in range(n):
+        sound[len(sound) - n + i] *= 1.0 - (i + 1) / n
+    return sound
+
+
+def normalise(sound, peak):
+    top = max((abs(v) for v in sound), default=0.0)
+    if top <= 0.0:
+        return sound
+    gain = peak / top
+    return [v * gain for v in sound]
+
+
+def soft_limit(sound, drive=1.2):
+    norm = math.tanh(drive)
+    return [math.tanh(v * drive) / norm for v in sound]
+
+
+# ---------------------------------------------------------------------------------------------
+# Effects. Each returns a finished sound.
+
+def fx_button():
+    return mix(0.09, [(0, tone(0.09, sweep(880, 1320, 0.03), "square", 0.25, decay(0.03)), 0.6)])
+
+
+def fx_hit():
+    return mix(0.18, [
+        (0, noise(0.12, 11, decay(0.03), cutoff=3500), 0.9),
+        (0, tone(0.18, exp_sweep(180, 60, 0.15), "sine", env=decay(0.06)), 1.0),
+    ])
+
+
+def fx_hit_heavy():
+    return mix(0.4, [
+        (0, noise(0.3, 12, decay(0.08), cutoff=sweep(4000, 600, 0.3)), 1.0),
+        (0, tone(0.4, exp_sweep(140, 38, 0.35), "sine", env=decay(0.13)), 1.2),
+        (0, tone(0.12, exp_sweep(300, 90, 0.1), "square", 0.5, decay(0.04)), 0.3),
+    ])
+
+
+def fx_arrow_shoot():
+    return mix(0.3, [
+        (0, tone(0.2, exp_sweep(700, 280, 0.2), "triangle", env=decay(0.07)), 0.7),
+        (0, noise(0.3, 13, decay(0.1, attack=0.02), cutoff=sweep(6000, 1500, 0.3), highpass=800), 0.8),
+    ])
+
+
+def fx_arrow_hit():
+    return mix(0.15, [
+        (0, noise(0.02, 14, decay(0.006), highpass=2000), 0.8),
+        (0.005, tone(0.14, exp_sweep(240, 90, 0.12), "sine", env=decay(0.04)), 1.0),
+        (0.005, tone(0.08, 520, "triangle", env=decay(0.02)), 0.3),
+    ])
+
+
+def fx_bow_draw():
+    length = 0.5
+    creak = tone(length, sweep(160, 260, length), "saw", env=adsr(length, 0.05, 0.1, 0.6, 0.08),
+                 vibrato=(0.06, 23))
+    return mix(length, [
+        (0, creak, 0.35),
+        (0, noise(length, 15, adsr(length, 0.1, 0.1, 0.5, 0.1), cutoff=sweep(600, 2400, length)), 0.5),
+    ])
+
+
+def fx_skill():
+    parts = []
+    for k, note in enumerate([72, 76, 79, 84]):
+        parts.append((k * 0.07, tone(0.16, midi_freq(note), "square", 0.25, decay(0.06)), 0.5))
+    parts.append((0, noise(0.4, 16, decay(0.15, attack=0.05), cutoff=sweep(1000, 7000, 0.35), highpass=1500), 0.25))
+    return mix(0.45, parts)
+
+
+def fx_dash():
+    return mix(0.28, [
+        (0, noise(0.28, 17, adsr(0.28, 0.03, 0.05, 0.7, 0.15), cutoff=exp_sweep(500, 6000, 0.25)), 1.0),
+        (0, tone(0.2, exp_sweep(200, 600, 0.2), "triangle", env=decay(0.08)), 0.25),
+    ])
+
+
+def fx_stun():
+    length = 0.7
+    parts = []
+    for k in range(4):
+        base = 1400 if k % 2 == 0 else 1700
+        parts.append((k * 0.15, tone(0.18, sweep(base, base * 0.85, 0.18), "sine", env=decay(0.07),
+                                     vibrato=(0.03, 30)), 0.5))
+    return mix(length, parts)
+
+
+def fx_die():
+    length = 0.9
+    return mix(length, [
+        (0, tone(length, exp_sweep(440, 70, length), "square", 0.5, adsr(length, 0.01, 0.2, 0.6, 0.3),
+                 vibrato=(0.04, 9)), 0.5),
+        (0, noise(0.3, 18, decay(0.1), cutoff=1200), 0.4),
+    ])
+
+
+def jingle(notes, step, hold, kind, duty, length):
+    parts = []
+    for k, note in enumerate(notes):
+        if note is None:
+            continue
+        parts.append((k * step, tone(hold, midi_freq(note), kind, duty, adsr(hold, 0.005, 0.08, 0.6, 0.06)), 0.45))
+        parts.append((k * step, tone(hold, midi_freq(note - 12), "triangle", env=adsr(hold, 0.005, 0.1, 0.5, 0.06)), 0.35))
+    return mix(length, parts)
+
+
+def fx_win():
+    return fade_out(jingle([72, 76, 79, 84, None, 79, 84, 88], 0.12, 0.3, "square", 0.5, 1.6), 0.3)
+
+
+def fx_lose():
+    return fade_out(jingle([67, 66, 65, 64, None, 60, 55], 0.18, 0.32, "square", 0.25, 1.6), 0.4)
+
+
+def fx_coin():
+    return mix(0.3, [
+        (0, tone(0.07, midi_freq(83), "square", 0.5, decay(0.05)), 0.5),
+        (0.06, tone(0.24, midi_freq(88), "square", 0.5, decay(0.09)), 0.5),
+    ])
+
+
+def fx_explosion():
+    length = 1.1
+    return mix(length, [
+        (0, noise(length, 19, decay(0.3, attack=0.005), cutoff=exp_sweep(3000, 150, length)), 1.2),
+        (0, tone(0.6, exp_sweep(90, 30, 0.5), "sine", env=decay(0.2)), 1.0),
+        (0, noise(0.08, 20, decay(0.02), highpass=1500), 0.5),
+    ])
+
+
+def fx_heal():
+    length = 0.8
+    parts = []
+    for k, note in enumerate([67, 71, 74, 79, 83]):
+        parts.append((k * 0.08, tone(0.4, midi_freq(note), "sine", env=decay(0.18, attack=0.02),
+                                     vibrato=(0.005, 6)), 0.4))
+        parts.append((k * 0.08 + 0.02, tone(0.3, midi_freq(note + 12), "triangle", env=decay(0.1)), 0.12))
+    return mix(length, parts)
+
+
+def fx_whoosh():
+    length = 0.38
+    return mix(length, [
+        (0, noise(length, 21, adsr(length, 0.12, 0.05, 0.8, 0.2), cutoff=sweep(300, 3000, length * 0.5)), 1.0),
+    ])
+
+
+def fx_shot():
+    return mix(0.25, [
+        (0, noise(0.05, 22, decay(0.012), highpass=1200), 1.0),
+        (0, noise(0.22, 23, decay(0.06), cutoff=1800), 0.7),
+        (0, tone(0.15, exp_sweep(160, 50, 0.12), "sine", env=decay(0.05)), 0.8),
+    ])
+
+
+def fx_blade():
+    length = 0.35
+    parts = [(0, noise(0.12, 24, decay(0.04, attack=0.01), cutoff=sweep(2000, 8000, 0.1), highpass=1500), 0.6)]
+    for freq, gain in ((2093, 0.25), (3136, 0.18), (4699, 0.12)):
+        parts.append((0.03, tone(0.3, freq, "sine", env=decay(0.08)), gain))
+    return mix(length, parts)
+
+
+def fx_punch():
+    return mix(0.16, [
+        (0, tone(0.16, exp_sweep(150, 55, 0.12), "sine", env=decay(0.05)), 1.2),
+        (0, noise(0.06, 25, decay(0.015), cutoff=2500), 0.7),
+    ])
+
+
+def fx_shield():
+    length = 0.55
+    parts = [(0, noise(0.05, 26, decay(0.01), highpass=1000), 0.6)]
+    for freq, gain in ((620, 0.35), (931, 0.25), (1395, 0.2), (1870, 0.12)):
+        parts.append((0, tone(length, freq, "sine", env=decay(0.14), vibrato=(0.004, 7)), gain))
+    return mix(length, parts)
+
+
+def fx_throw():
+    length = 0.26
+    return mix(length, [
+        (0, noise(length, 27, adsr(length, 0.06, 0.05, 0.6, 0.12), cutoff=sweep(1200, 4500, length)), 0.9),
+        (0, tone(0.12, exp_sweep(300, 500, 0.12), "triangle", env=decay(0.05)), 0.2),
+    ])
+
+
+def fx_magic():
+    length = 0.9
+    gen = Noise(28)
+    scale = [0, 2, 4, 7, 9]
+    parts = []
+    for k in range(10):
+        note = 84 + scale[gen.below(len(scale))] + 12 * gen.below(2)
+        parts.append((k * 0.06, tone(0.25, midi_freq(note), "sine", env=decay(0.07)), 0.3))
+    parts.append((0, tone(length, sweep(300, 900, length), "triangle", env=adsr(length, 0.05, 0.2, 0.4, 0.3),
+                          vibrato=(0.02, 5)), 0.25))
+    return mix(length, parts)
+
+
+def fx_buy():
+    return mix(0.55, [
+        (0, noise(0.05, 29, decay(0.012), highpass=2500), 0.4),
+        (0.02, tone(0.1, midi_freq(88), "square", 0.5, decay(0.05)), 0.4),
+        (0.1, tone(0.4, midi_freq(91), "sine", env=decay(0.15)), 0.5),
+        (0.1, tone(0.4, midi_freq(96), "sine", env=decay(0.1)), 0.2),
+    ])
+
+
+def fx_levelup():
+    notes = [67, 72, 76, 79, 84]
+    parts = []
+    for k, note in enumerate(notes):
+        hold = 0.14 if k < len(notes) - 1 else 0.5
+        parts.append((k * 0.1, tone(hold, midi_freq(note), "square", 0.5, adsr(hold, 0.005, 0.05, 0.7, 0.05)), 0.4))
+        parts.append((k * 0.1, tone(hold, midi_freq(note + 7), "square", 0.25, adsr(hold, 0.005, 0.05, 0.5, 0.05)), 0.15))
+    return fade_out(mix(1.2, parts), 0.3)
+
+
+EFFECTS = {
+    "button": fx_button,
+    "hit": fx_hit,
+    "hit_heavy": fx_hit_heavy,
+    "arrow_shoot": fx_arrow_shoot,
+    "arrow_hit": fx_arrow_hit,
+    "bow_draw": fx_bow_draw,
+    "skill": fx_skill,
+    "dash": fx_dash,
+    "stun": fx_stun,
+    "die": fx_die,
+    "win": fx_win,
+    "lose": fx_lose,
+    "coin": fx_coin,
+    "explosion": fx_explosion,
+    "heal": fx_heal,
+    "whoosh": fx_whoosh,
+    "shot": fx_shot,
+    "blade": fx_blade,
+    "punch": fx_punch,
+    "shield": fx_shield,
+    "throw": fx_throw,
+    "magic": fx_magic,
+    "buy": fx_buy,
+    "levelup": fx_levelup,
+}
+
+
+# ---------------------------------------------------------------------------------------------
+# Music: a tiny tracker. A song is a chord progression in a key; bass, arpeggio and drums
+# follow fixed patterns and the lead is a melody grown from a seed, repeated in phrases so it
+# sounds written rather than random. Every loop is a whole number of bars and its release tails
+# are folded back onto its start, so it repeats without a seam.
+
+MAJOR = [0, 2, 4, 5, 7, 9, 11]
+MINOR = [0, 2, 3, 5, 7, 8, 10]
+HARMONIC_MINOR = [0, 2, 3, 5, 7, 8, 11]
+
+SONGS = {
+    # Calm and bright for the title screen.
+    "menu": dict(bpm=96, root=65, scale=MAJOR, progression=[0, 5, 3, 4], bars=8, seed=101,
+                 lead=("triangle", 0.5), bass=("triangle", 0.5), bass_pattern="R...5...R...5.r.",
+                 drums="soft", lead_gain=0.5, arp_gain=0.12),
+    # Adventurous, in a minor key, for the story lanes.
+    "campaign": dict(bpm=120, root=62, scale=MINOR, progression=[0, 5, 2, 6], bars=8, seed=202,
+                     lead=("square", 0.5), bass=("triangle", 0.5), bass_pattern="R.R.r.R.R.R.r.5.",
+                     drums="full", lead_gain=0.32, arp_gain=0.1),
+    # Fast and driving for the endless waves.
+    "survival": dict(bpm=150, root=64, scale=HARMONIC_MINOR, progression=[0, 3, 4, 0], bars=12, seed=303,
+                     lead=("square", 0.25), bass=("square", 0.5), bass_pattern="RRrRRRrR5R5RrRrR",
+                     drums="drive", lead_gain=0.3, arp_gain=0.08),
+    # Heroic fanfare feel for the tournament ladder.
+    "tournament": dict(bpm=136, root=70, scale=MAJOR, progression=[0, 3, 4, 3], bars=12, seed=404,
+                       lead=("square", 0.5), bass=("triangle", 0.5), bass_pattern="R..R..R.r..r.5..",
+                       drums="full", lead_gain=0.3, arp_gain=0.1, double_lead=True),
+}
+
+
+def degree_note(root, scale, degree):
+    return root + scale[degree % 7] + 12 * (degree // 7)
+
+
+def chord_degrees(base):
+    return [base, base + 2, base + 4]
+
+
+class NoteCache:
+    """Music repeats notes constantly; each (voice, pitch, length) is synthesised once."""
+
+    def __init__(self):
+        self.cache = {}
+
+    def note(self, kind, duty, midi, seconds, attack, sustain):
+        key = (kind, duty, midi, round(seconds, 5), attack, sustain)
+        if key not in self.cache:
+            self.cache[key] = tone(seconds, midi_freq(midi), kind, duty,
+                                   adsr(seconds, attack, seconds * 0.3, sustain, min(0.04, seconds * 0.3)))
+        return self.cache[key]
+
+
+def drum_kick():
+    return tone(0.16, exp_sweep(130, 42, 0.12), "sine", env=decay(0.06))
+
+
+def drum_snare(seed):
+    return mix(0.14, [(0, noise(0.14, seed, decay(0.04), cutoff=5000, highpass=500), 0.8),
+                      (0, tone(0.08, 190, "triangle", env=decay(0.03)), 0.4)])
+
+
+def drum_hat(seed):
+    return noise(0.035, seed, decay(0.01), highpass=5000)
+
+
+DRUM_PATTERNS = {
+    # Per 16th step: K kick, S snare, h hat, x kick and hat.
+    "soft": "x...h...K...h...",
+    "full": "x.h.S.h.x.hxS.h.",
+    "drive": "x.hxS.h.x.hxS.hh",
+}
+
+
+def make_melody(song, gen):
+    """Two-bar phrases on an eighth-note grid: phrase A, A varied, B, A, and so on."""
+    scale_len = 7
+    rhythms = ["x.x.xxx.", "x..xx.x.", "x.xxx.x.", "xx.x.xx.", "x...x.xx"]
+
+    def phrase(start_bar):
+        notes = []
+        degree = 7 + song["progression"][start_bar % len(song["progression"])]
+        for bar in range(2):
+            chord = chord_degrees(song["progression"][(start_bar + bar) % len(song["progression"])])
+            rhythm = rhythms[gen.below(len(rhythms))]
+            for step, mark in enumerate(rhythm):
+                if mark != "x":
+                    notes.append(None)
+                    continue
+                if step % 4 == 0:
+                    # Strong beats land on a tone of the chord, near where the line is.
+                    targets = [c + 7 * octave for c in chord for octave in (1, 2)]
+                    degree = min(targets, key=lambda d: (abs(d - degree), d))
+                else:
+                    degree += [-2, -1, -1, 1, 1, 2][gen.below(6)]
+                degree = max(5, min(5 + 2 * scale_len, degree))
+                notes.append(degree)
+        return notes
+
+    bars = song["bars"]
+    a = phrase(0)
+    b = phrase(2)
+    melody = []
+    for section in range(bars // 2):
+        kind = section % 4
+        if kind == 2:
+            melody += b
+        elif kind == 1:
+            varied = list(a)
+            # The answer ends on the home note.
+            for i in range(len(varied) - 1, -1, -1):
+                if varied[i] is not None:
+                    varied[i] = 7 + song["progression"][(2 * section + 1) % len(song["progression"])]
+                    break
+            melody += varied
+        else:
+            melody += a
+    return melody
+
+
+def render_song(song):
+    step = 60.0 / song["bpm"] / 4.0
+    bar_steps = 16
+    loop_steps = song["bars"] * bar_steps
+    loop_len = samples(loop_steps * step)
+    tail = samples(1.0)
+    out = [0.0] * (loop_len + tail)
+    cache = NoteCache()
+    gen = Noise(song["seed"])
+    root, scale = song["root"], song["scale"]
+
+    def put(sound, at_step, gain):
+        offset = int(round(at_step * step * RATE))
+        for i, v in enumerate(sound):
+            out[offset + i] += v * gain
+
+    progression = song["progression"]
+    for bar in range(song["bars"]):
+        chord = chord_degrees(progression[bar % len(progression)])
+        base_step = bar * bar_steps
+        # Bass.
+        kind, duty = song["bass"]
+        for s, mark in enumerate(song["bass_pattern"]):
+            if mark == ".":
+                continue
+            degree = chord[0] if mark in "Rr" else chord[2]
+            note = degree_note(root - 24, scale, degree) + (12 if mark == "r" else 0)
+            put(cache.note(kind, duty, note, step * 1.8, 0.004, 0.7), base_step + s, 0.45)
+        # Arpeggio in sixteenths.
+        for s in range(bar_steps):
+            degree = chord[[0, 1, 2, 1][s % 4]] + (7 if s % 8 >= 4 else 0)
+            note = degree_note(root - 12, scale, degree)
+            put(cache.note("square", 0.125, note, step * 0.9, 0.002, 0.3), base_step + s, song["arp_gain"])
+        # Drums.
+        for s, mark in enumerate(DRUM_PATTERNS[song["drums"]]):
+            if mark in "Kx":
+                put(drum_kick(), base_step + s, 0.7)
+            if mark == "S":
+                put(drum_snare(500 + gen.below(4)), base_step + s, 0.45)
+            if mark in "hx":
+                put(drum_hat(600 + gen.below(4)), base_step + s, 0.18)
+
+    # Lead, on an eighth-note grid: a note holds until the next one.
+    kind, duty = song["lead"]
+    melody = make_melody(song, gen)
+    for i, degree in enumerate(melody):
+        if degree is None:
+            continue
+        length = 1
+        while i + length < len(melody) and melody[i + length] is None and length < 4:
+            length += 1
+        seconds = length * 2 * step * 0.92
+        note = degree_note(root - 7, scale, degree)
+        put(cache.note(kind, duty, note, seconds, 0.006, 0.65), i * 2, song["lead_gain"])
+        if song.get("double_lead"):
+            put(cache.note("triangle", 0.5, note - 12, seconds, 0.006, 0.65), i * 2, song["lead_gain"] * 0.6)
+
+    # Fold the tail of the last notes onto the start so the loop point is seamless.
+    for i in range(tail):
+        out[i] += out[loop_len + i]
+    return out[:loop_len]
+
+
+# ---------------------------------------------------------------------------------------------
+
+def write_wav(path, sound):
+    data = bytearray()
+    for v in sound:
+        data += struct.pack("<h", int(round(max(-1.0, min(1.0, v)) * 32767)))
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(bytes(data))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    default_out = os.path.normpath(os.path.join(here, "..", "..", "assets", "sounds"))
+    parser = argparse.ArgumentParser(description="Synthesise the game's sounds and music.")
+    parser.add_argument("--out", default=default_out, help="folder for the WAV files")
+    parser.add_argument("--only", nargs="*", help="names of the sounds to make (default: all)")
+    args = parser.parse_args()
+
+    jobs = {}
+    for name, song in SONGS.items():
+        jobs[name] = (lambda s=song: soft_limit(normalise(render_song(s), 0.9), 1.1))
+    for name, make in EFFECTS.items():
+        jobs[name] = (lambda m=make: normalise(m(), 0.9))
+    names = args.only if args.only else list(jobs)
+    unknown = [n for n in names if n not in jobs]
+    if unknown:
+        print("unknown sound(s): " + ", ".join(unknown), file=sys.stderr)
+        return 1
+
+    os.makedirs(args.out, exist_ok=True)
+    total = 0
+    for name in names:
+        sound = jobs[name]()
+        path = os.path.join(args.out, name + ".wav")
+        write_wav(path, sound)
+        size = os.path.getsize(path)
+        total += size
+        print("%-12s %6.2f s %8d bytes" % (name, len(sound) / RATE, size))
+    print("total %.2f MB in %s" % (total / 1e6, args.out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
