@@ -1,19 +1,21 @@
-// A sound emitter: plays one clip at a time on a channel of the sound system.
+// A sound emitter: plays one clip at a time on a channel of the sound system. As a component,
+// it falls silent when its object is deactivated; it also works on its own, outside any object.
 #pragma once
 
 #include <memory>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/core/Component.hpp"
 
 namespace engine {
 
-class AudioSource final {
+class AudioSource final : public Component {
  public:
   AudioSource() = default;
   // A source that goes away takes its sound with it.
-  ~AudioSource();
-  AudioSource(const AudioSource&) = delete;
-  AudioSource& operator=(const AudioSource&) = delete;
+  ~AudioSource() override;
+
+  void OnDisable() override { Stop(); }
 
   std::shared_ptr<AudioClip> clip;
   // 0..1; a change reaches a playing sound at the next Audio::Update.
