@@ -1,6 +1,7 @@
 #include "game/core/GameMain.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/core/Clock.hpp"
@@ -9,7 +10,15 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/MainLoop.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/platform/Http.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/PlatformSystem.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 
 namespace game {
 
@@ -30,6 +39,14 @@ void DeclareFlags(CommandLine& cl) {
   cl.AddFlag("phone", "", "behave as the phone build: on-screen joystick, no keyboard controls");
   cl.AddFlag("log-level", "LEVEL", "debug, info, warning, error or off (default info)");
 }
+
+// The assets folder: $GAME_ASSETS_DIR, else the one the build was configured from.
+std::string AssetsDirectory() {
+  if (const char* env = std::getenv("GAME_ASSETS_DIR"); env != nullptr && *env != '\0') return env;
+  return GAME_DEFAULT_ASSETS_DIR;
+}
+
+constexpr const char* kGameFolder = "lane-brawl";
 
 }  // namespace
 
@@ -75,12 +92,33 @@ int GameMain(int argc, char** argv) {
     engine::Clock::SetToday(today);
   }
   const bool headless = cl.Has("headless");
+  const std::string assets = AssetsDirectory();
+  engine::TemplateLibrary::SetAssetsDirectory(assets);
+  engine::AudioClip::SetAssetsDir(assets);
+  if (!engine::Settings::Load(assets + "/settings.json")) return 1;
+  if (cl.Has("settings") && !engine::Settings::Override(cl.Get("settings"))) return 1;
+  engine::Platform::SetPhoneMode(cl.Has("phone"));
 
-  engine::Engine eng(engine::EngineOptions{headless});
-  eng.AddSystem(std::make_unique<engine::InputSystem>());
+  const std::string dataDir =
+      cl.Has("data-dir") ? cl.Get("data-dir") : engine::PlayerPrefs::DefaultDirectory(kGameFolder).string();
+  if (!engine::PlayerPrefs::Open(dataDir)) {
+    std::cerr << "game: cannot open the saved progress in " << dataDir << "\n";
+    return 1;
+  }
 
-  engine::RunMainLoop(eng, engine::LoopOptions{headless, static_cast<long>(frames)});
-  return 0;
+  int result = 0;
+  {
+    engine::Engine eng(engine::EngineOptions{headless});
+    engine::Audio::Init(headless);
+    eng.AddSystem(std::make_unique<engine::PlatformSystem>());
+    eng.AddSystem(std::make_unique<engine::InputSystem>());
+
+    engine::RunMainLoop(eng, engine::LoopOptions{headless, static_cast<long>(frames)});
+  }
+  engine::Http::Shutdown();
+  engine::Audio::Shutdown();
+  engine::PlayerPrefs::Close();
+  return result;
 }
 
 }  // namespace game
