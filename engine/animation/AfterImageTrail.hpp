@@ -1,0 +1,47 @@
+// After-images: while switched on, records the figure's pose every few frames and draws the
+// last few as fading copies where the figure was. Give it a sorting order below the figure's
+// renderer so the copies trail behind. Switched off, the copies that are left fade out one by
+// one at the same pace.
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Skeleton.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace engine {
+
+class SkeletonAnimation;
+
+class AfterImageTrail final : public Renderer {
+ public:
+  int copies = 4;
+  int framesBetween = 3;
+  // Alpha of the newest copy; each older one has a step less, down toward 0.
+  float startAlpha = 0.5f;
+  Color tint = Color::White();
+
+  void SetOn(bool on);
+  [[nodiscard]] bool isOn() const { return on_; }
+  [[nodiscard]] int copyCount() const { return count_; }
+  // Drops every copy at once (a respawn must not show the last life's trail).
+  void Clear();
+
+  void LateUpdate() override;
+  void Draw(DrawContext& context) override;
+
+ private:
+  struct Snapshot {
+    Affine2D objectToWorld;
+    std::vector<Affine2D> bones;
+  };
+  SkeletonAnimation* source_ = nullptr;
+  std::vector<Snapshot> ring_;
+  std::vector<Vector2> scratch_;
+  int newest_ = -1;
+  int count_ = 0;
+  int frame_ = 0;
+  bool on_ = false;
+};
+
+}  // namespace engine
