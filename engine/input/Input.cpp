@@ -22,6 +22,7 @@ struct State {
   bool pressed[kKeys] = {};
   bool released[kKeys] = {};
   std::vector<Pointer> pointers;
+  std::vector<PointerEvent> pointerEvents;
   std::vector<Event> queue;
   std::vector<Event> work;
   std::map<std::string, float, std::less<>> axes;
@@ -30,6 +31,7 @@ struct State {
     queue.reserve(64);
     work.reserve(64);
     pointers.reserve(8);
+    pointerEvents.reserve(64);
   }
 };
 
@@ -75,6 +77,7 @@ void Input::SetAxis(const std::string& name, float value) {
 }
 
 const std::vector<Pointer>& Input::pointers() { return S().pointers; }
+const std::vector<PointerEvent>& Input::pointerEvents() { return S().pointerEvents; }
 const std::string& Input::textTyped() { return S().text; }
 
 void Input::QueueKey(KeyCode key, bool down) { S().queue.push_back(Event{Event::Kind::Key, key, 0, {}, down, {}}); }
@@ -98,6 +101,7 @@ void Input::BeginFrame() {
                                   [](const Pointer& p) { return p.id != 0 && !p.down && !p.pressed; }),
                    s.pointers.end());
   for (auto& p : s.pointers) p.pressed = p.released = false;
+  s.pointerEvents.clear();
   s.work.swap(s.queue);
   s.queue.clear();
   for (const Event& e : s.work) {
@@ -113,13 +117,22 @@ void Input::BeginFrame() {
       case Event::Kind::Pointer: {
         Pointer& p = PointerById(s, e.id);
         p.position = e.position;
-        if (e.down && !p.down) p.pressed = true;
-        if (!e.down && p.down) p.released = true;
+        PointerEvent::Kind kind = PointerEvent::Kind::Move;
+        if (e.down && !p.down) {
+          p.pressed = true;
+          kind = PointerEvent::Kind::Down;
+        }
+        if (!e.down && p.down) {
+          p.released = true;
+          kind = PointerEvent::Kind::Up;
+        }
         p.down = e.down;
+        s.pointerEvents.push_back(PointerEvent{e.id, e.position, kind});
         break;
       }
       case Event::Kind::Move:
         PointerById(s, e.id).position = e.position;
+        s.pointerEvents.push_back(PointerEvent{e.id, e.position, PointerEvent::Kind::Move});
         break;
       case Event::Kind::Text:
         s.text += e.text;
@@ -135,6 +148,7 @@ void Input::Reset() {
   std::fill(std::begin(s.pressed), std::end(s.pressed), false);
   std::fill(std::begin(s.released), std::end(s.released), false);
   s.pointers.clear();
+  s.pointerEvents.clear();
   s.queue.clear();
   s.axes.clear();
   s.text.clear();

@@ -29,6 +29,15 @@ struct Pointer {
   bool released = false;  // went up this frame
 };
 
+// One pointer change as it happened, kept for the frame in which it was applied, so that the
+// interface can route several presses of one frame in their order.
+struct PointerEvent {
+  enum class Kind : uint8_t { Down, Up, Move };
+  int id = 0;
+  Vector2 position{};  // window pixels, y down
+  Kind kind = Kind::Move;
+};
+
 class Input final {
  public:
   [[nodiscard]] static bool GetKey(KeyCode key);      // held
@@ -41,6 +50,8 @@ class Input final {
   static void SetAxis(const std::string& name, float value);
 
   [[nodiscard]] static const std::vector<Pointer>& pointers();
+  // The pointer downs, ups and moves applied this frame, in the order they happened.
+  [[nodiscard]] static const std::vector<PointerEvent>& pointerEvents();
   // Text typed this frame (for input fields).
   [[nodiscard]] static const std::string& textTyped();
 

@@ -6,17 +6,19 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 
 namespace engine {
 
-// What a renderer may draw with, in world units (the camera maps them to pixels).
+// What a renderer may draw with, in world units (the camera maps them to pixels). Inside a
+// screen canvas the same calls take canvas-world units, which are screen pixels, y up.
 class DrawContext {
  public:
   virtual ~DrawContext() = default;
-  // A convex or concave simple polygon, filled (triangulated as a fan from its centre).
+  // A convex polygon, filled (triangulated as a fan from the average of its points).
   virtual void FillPolygon(std::span<const Vector2> points, Color color) = 0;
   virtual void FillCircle(Vector2 centre, float radius, Color color) = 0;
   // A thick line whose width goes from startWidth to endWidth.
@@ -24,7 +26,30 @@ class DrawContext {
   // An image from assets/ (relative path) stretched over the quad of four corners
   // (bottom-left, bottom-right, top-right, top-left), tinted.
   virtual void DrawImage(const std::string& image, const Vector2 (&corners)[4], Color tint) = 0;
+  // One line of text centred on position; height is the font size in world units.
   virtual void DrawText(const std::string& text, Vector2 position, float height, Color color) = 0;
+
+  // The calls below have plain fallbacks so that a recording context in a test need not
+  // implement them.
+
+  // A line whose colour runs from startColor to endColor.
+  virtual void DrawGradientLine(Vector2 from, Vector2 to, float startWidth, float endWidth, Color startColor,
+                                Color /*endColor*/) {
+    DrawLine(from, to, startWidth, endWidth, startColor);
+  }
+  // Triangles, three points each; textured by the image (uvs 0..1 from its bottom-left) when
+  // image is not empty, else filled with the tint.
+  virtual void DrawTriangles(const std::string& /*image*/, std::span<const Vector2> /*points*/,
+                             std::span<const Vector2> /*uvs*/, Color /*tint*/) {}
+  // Text placed so that the point `pivot` of its box (0,0 bottom-left .. 1,1 top-right) lies
+  // on anchor.
+  virtual void DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color,
+                               Vector2 /*pivot*/, bool /*bold*/) {
+    DrawText(text, anchor, height, color);
+  }
+  // Restricts drawing to an axis-aligned box until ClearClip; min > max clips everything.
+  virtual void SetClip(Vector2 /*min*/, Vector2 /*max*/) {}
+  virtual void ClearClip() {}
 };
 
 class Renderer : public Component {
@@ -37,8 +62,23 @@ class Renderer : public Component {
   // Creation order breaks sorting ties.
   [[nodiscard]] uint64_t sequence() const { return sequence_; }
 
+  // Drawn after the whole world, in screen pixels (an interface canvas laid over the screen).
+  [[nodiscard]] virtual bool screenSpace() const { return false; }
+  // Called on every drawable renderer before a frame is drawn. A renderer that draws a whole
+  // object tree itself (an interface canvas) claims the renderers beneath it here, so that they
+  // are drawn in tree order by it and not again by the render system.
+  virtual void PrepareDraw(uint64_t /*pass*/) {}
+  void Claim(uint64_t pass) { claimedPass_ = pass; }
+  [[nodiscard]] bool claimedIn(uint64_t pass) const { return claimedPass_ == pass; }
+  // Active, enabled and visible.
+  [[nodiscard]] bool drawable() const { return visible && isActiveAndEnabled(); }
+
+  // Every renderer alive, in creation order.
+  [[nodiscard]] static const std::vector<Renderer*>& All();
+
  private:
   uint64_t sequence_;
+  uint64_t claimedPass_ = 0;
 };
 
 }  // namespace engine

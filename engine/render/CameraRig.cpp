@@ -1,0 +1,95 @@
+// Camera follow: a critically damped ease toward the targets' middle, then the bounds clamp.
+#include "engine/render/CameraRig.hpp"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
+
+namespace engine {
+
+namespace {
+// Critically damped spring; stays stable for any time step, unlike a plain lerp factor.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * dt;
+  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = current - target;
+  float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  float result = target + (change + temp) * decay;
+  // No overshoot past the target.
+  if ((target - current > 0.0f) == (result > target)) {
+    result = target;
+    velocity = 0;
+  }
+  return result;
+}
+}  // namespace
+
+void CameraRig::SetTargets(const std::vector<GameObject*>& objects) {
+  targets.clear();
+  for (GameObject* o : objects) targets.push_back(o != nullptr ? &o->transform() : nullptr);
+}
+
+void CameraRig::SetBounds(Vector2 min, Vector2 max) {
+  useBounds = true;
+  boundsMin = min;
+  boundsMax = max;
+}
+
+Vector2 CameraRig::Clamped(Vector2 c) const {
+  if (!useBounds) return c;
+  Vector2 half{0, 0};
+  if (const Camera* cam = GetComponent<Camera>()) half = cam->halfExtents();
+  auto clampAxis = [](float v, float lo, float hi, float h) {
+    // A view wider than the bounds stays on their middle rather than jittering between edges.
+    if (hi - lo <= 2 * h) return (lo + hi) * 0.5f;
+    return Clamp(v, lo + h, hi - h);
+  };
+  return {clampAxis(c.x, boundsMin.x, boundsMax.x, half.x), clampAxis(c.y, boundsMin.y, boundsMax.y, half.y)};
+}
+
+Vector2 CameraRig::DesiredCentre() const {
+  bool any = false;
+  Vector2 lo{}, hi{};
+  for (const Transform* t : targets) {
+    if (t == nullptr) continue;
+    Vector2 p = t->position();
+    if (!any) {
+      lo = hi = p;
+      any = true;
+    } else {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+  }
+  Vector2 centre = any ? (lo + hi) * 0.5f + offset : Vector2(transform().position());
+  return Clamped(centre);
+}
+
+void CameraRig::Snap() {
+  Vector2 c = DesiredCentre();
+  Vector3 p = transform().position();
+  transform().SetPosition({c.x, c.y, p.z});
+  velocity_ = {};
+}
+
+void CameraRig::LateUpdate() {
+  Vector2 target = DesiredCentre();
+  Vector3 p = transform().position();
+  if (smoothTime <= 0) {
+    transform().SetPosition({target.x, target.y, p.z});
+    return;
+  }
+  float dt = Time::deltaTime;
+  float x = SmoothDamp(p.x, target.x, velocity_.x, smoothTime, dt);
+  float y = SmoothDamp(p.y, target.y, velocity_.y, smoothTime, dt);
+  // The ease itself never leaves the bounds either.
+  Vector2 c = Clamped({x, y});
+  transform().SetPosition({c.x, c.y, p.z});
+}
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+// SDL implementation of the draw calls. Every shape becomes triangles in one reused vertex
+// buffer, so a steady frame allocates nothing.
+#include "engine/render/SdlDrawContext.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/RenderAssets.hpp"
+
+namespace engine {
+
+namespace {
+constexpr uint64_t kTextIdleFrames = 180;  // drawn text kept this long after its last use
+constexpr int kMaxTextPixels = 512;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+}  // namespace
+
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
+  vertices_.reserve(1024);
+  scratch_.reserve(128);
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Warning("text is unavailable: ", TTF_GetError());
+}
+
+SdlDrawContext::~SdlDrawContext() {
+  for (auto& [path, texture] : textures_) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+  }
+  for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+  for (TTF_Font* f : fonts_) {
+    if (f != nullptr) TTF_CloseFont(f);
+  }
+}
+
+void SdlDrawContext::BeginFrame() {
+  ++frame_;
+  ClearClip();
+  if (frame_ % 60 != 0) return;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextIdleFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+SDL_FPoint SdlDrawContext::ToPixel(Vector2 p) const {
+  return SDL_FPoint{(p.x - view_.centre.x) * view_.pixelsPerUnit + static_cast<float>(view_.width) * 0.5f,
+                    static_cast<float>(view_.height) * 0.5f - (p.y - view_.centre.y) * view_.pixelsPerUnit};
+}
+
+void SdlDrawContext::PushVertex(Vector2 p, Color c, float u, float v) {
+  vertices_.push_back(SDL_Vertex{ToPixel(p), ToSdl(c), SDL_FPoint{u, v}});
+}
+
+void SdlDrawContext::Emit(SDL_Texture* texture) {
+  if (!vertices_.empty() && !clippedAway_) {
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  }
+  vertices_.clear();
+}
+
+void SdlDrawContext::FillPolygon(std::span<const Vector2> points, Color color) {
+  if (points.size() < 3) return;
+  Vector2 mid{};
+  for (Vector2 p : points) mid += p;
+  mid = mid / static_cast<float>(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    PushVertex(mid, color);
+    PushVertex(points[i], color);
+    PushVertex(points[(i + 1) % points.size()], color);
+  }
+  Emit(nullptr);
+}
+
+void SdlDrawContext::FillCircle(Vector2 centre, float radius, Color color) {
+  if (radius <= 0) return;
+  float pixels = radius * view_.pixelsPerUnit;
+  int segments = std::clamp(static_cast<int>(pixels * 0.75f) + 8, 12, 96);
+  Vector2 prev{centre.x + radius, centre.y};
+  for (int i = 1; i <= segments; ++i) {
+    float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    Vector2 next{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+    PushVertex(centre, color);
+    PushVertex(prev, color);
+    PushVertex(next, color);
+    prev = next;
+  }
+  Emit(nullptr);
+}
+
+void SdlDrawContext::DrawLine(Vector2 from, Vector2 to, float startWidth, float endWidth, Color color) {
+  DrawGradientLine(from, to, startWidth, endWidth, color, color);
+}
+
+void SdlDrawContext::DrawGradientLine(Vector2 from, Vector2 to, float startWidth, float endWidth, Color startColor,
+                                      Color endColor) {
+  // A negative width would cross the quad over itself into a bow tie.
+  startWidth = std::max(0.0f, startWidth);
+  endWidth = std::max(0.0f, endWidth);
+  Vector2 d = to - from;
+  float length = d.Magnitude();
+  if (length < 1e-6f || (startWidth <= 0 && endWidth <= 0)) return;
+  Vector2 n{-d.y / length, d.x / length};
+  Vector2 a0 = from + n * (startWidth * 0.5f), a1 = from - n * (startWidth * 0.5f);
+  Vector2 b0 = to + n * (endWidth * 0.5f), b1 = to - n * (endWidth * 0.5f);
+  PushVertex(a0, startColor);
+  PushVertex(a1, startColor);
+  PushVertex(b1, endColor);
+  PushVertex(a0, startColor);
+  PushVertex(b1, endColor);
+  PushVertex(b0, endColor);
+  Emit(nullptr);
+}
+
+SDL_Texture* SdlDrawContext::Texture(const std::string& image) {
+  auto it = textures_.find(image);
+  if (it != textures_.end()) return it->second;
+  SDL_Texture* texture = IMG_LoadTexture(renderer_, RenderAssets::PathOf(image).c_str());
+  if (texture == nullptr) {
+    Log::Warning("image '", image, "' is missing (", IMG_GetError(), "); drawn as a magenta box");
+  } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  textures_.emplace(image, texture);
+  return texture;
+}
+
+void SdlDrawContext::DrawImage(const std::string& image, const Vector2 (&corners)[4], Color tint) {
+  SDL_Texture* texture = Texture(image);
+  if (texture == nullptr) {
+    FillPolygon(corners, kMissingImage);
+    return;
+  }
+  if (DrawRectangularImage(texture, corners, tint)) return;
+  // SDL's texture coordinates run from the image's top-left.
+  static constexpr float u[4] = {0, 1, 1, 0};
+  static constexpr float v[4] = {1, 1, 0, 0};
+  static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int i : order) PushVertex(corners[i], tint, u[i], v[i]);
+  Emit(texture);
+}
+
+void SdlDrawContext::DrawTriangles(const std::string& image, std::span<const Vector2> points,
+                                   std::span<const Vector2> uvs, Color tint) {
+  SDL_Texture* texture = nullptr;
+  Color color = tint;
+  if (!image.empty()) {
+    texture = Texture(image);
+    if (texture == nullptr) color = kMissingImage;
+  }
+  std::size_t n = points.size() - points.size() % 3;
+  for (std::size_t i = 0; i < n; ++i) {
+    Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
+    PushVertex(points[i], color, uv.x, 1.0f - uv.y);
+  }
+  Emit(texture);
+}
+
+bool SdlDrawContext::DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint) {
+  // SDL's software triangle path samples textures with a bias (a two-pixel image comes out one
+  // colour), so quads that are true rectangles, which is nearly every sprite, go through the
+  // exact copy path, turned and mirrored as needed.
+  SDL_FPoint p0 = ToPixel(corners[0]), p1 = ToPixel(corners[1]), p3 = ToPixel(corners[3]);
+  float ex = p1.x - p0.x, ey = p1.y - p0.y;  // along the image's rows
+  float dx = p0.x - p3.x, dy = p0.y - p3.y;  // from its top row down
+  float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(dx * dx + dy * dy);
+  if (w < 1e-3f || h < 1e-3f) return true;
+  if (std::fabs(ex * dx + ey * dy) > 1e-3f * w * h) return false;
+  float angle = std::atan2(ey, ex);
+  float downX = -std::sin(angle), downY = std::cos(angle);
+  SDL_RendererFlip flip = downX * dx + downY * dy >= 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+  SDL_FPoint p2 = ToPixel(corners[2]);
+  float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
+  SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+  SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  if (!clippedAway_) SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle / kDeg2Rad, nullptr, flip);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
+TTF_Font* SdlDrawContext::Font(bool bold) {
+  int i = bold ? 1 : 0;
+  if (fonts_[i] == nullptr && !fontFailed_[i]) {
+    std::string path = RenderAssets::PathOf(bold ? RenderAssets::kBoldFont : RenderAssets::kRegularFont);
+    fonts_[i] = TTF_OpenFont(path.c_str(), 24);
+    if (fonts_[i] == nullptr) {
+      fontFailed_[i] = true;
+      Log::Warning("font ", path, " cannot be opened: ", TTF_GetError(), "; text is not drawn");
+    }
+  }
+  return fonts_[i];
+}
+
+const SdlDrawContext::TextEntry* SdlDrawContext::RenderedText(std::string_view text, int size, int flags) {
+  auto it = texts_.find(TextKeyView{text, size, flags});
+  if (it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = Font((flags & 1) != 0);
+  if (font == nullptr) return nullptr;
+  TTF_SetFontSize(font, size);
+  int align = (flags >> 1) & 3;
+  TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                           : (align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
+  std::string owned(text);
+  // White glyphs, tinted per draw, so one raster serves every colour.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  ++textRasterisations_;
+  TextEntry entry;
+  if (surface != nullptr) {
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  }
+  entry.lastUsed = frame_;
+  if (entry.texture == nullptr) return nullptr;
+  return &texts_.emplace(TextKey{std::move(owned), size, flags}, entry).first->second;
+}
+
+void SdlDrawContext::DrawText(const std::string& text, Vector2 position, float height, Color color) {
+  DrawTextAligned(text, position, height, color, {0.5f, 0.5f}, false);
+}
+
+void SdlDrawContext::DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color,
+                                     Vector2 pivot, bool bold) {
+  if (text.empty() || clippedAway_ || color.a <= 0) return;
+  int size = std::min(kMaxTextPixels, static_cast<int>(std::lround(height * view_.pixelsPerUnit)));
+  if (size < 1) return;
+  int align = pivot.x < 0.25f ? 0 : (pivot.x > 0.75f ? 2 : 1);
+  const TextEntry* entry = RenderedText(text, size, (bold ? 1 : 0) | (align << 1));
+  if (entry == nullptr) return;
+  SDL_FPoint a = ToPixel(anchor);
+  float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
+  SDL_FRect dst{a.x - pivot.x * w, a.y - (1.0f - pivot.y) * h, w, h};
+  SDL_Color c = ToSdl(color);
+  SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(entry->texture, c.a);
+  SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
+}
+
+void SdlDrawContext::SetClip(Vector2 min, Vector2 max) {
+  SDL_FPoint a = ToPixel(min), b = ToPixel(max);
+  int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+  int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+  if (max.x <= min.x || max.y <= min.y || x1 <= x0 || y1 <= y0) {
+    clippedAway_ = true;
+    return;
+  }
+  clippedAway_ = false;
+  clipActive_ = true;
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlDrawContext::ClearClip() {
+  clippedAway_ = false;
+  if (!clipActive_) return;
+  clipActive_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace engine

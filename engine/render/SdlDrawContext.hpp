@@ -1,0 +1,110 @@
+// DrawContext on an SDL renderer: polygons, circles and thick lines through SDL_RenderGeometry,
+// images as cached textures, text rasterised once per string, size and weight and then reused.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/render/Renderer.hpp"
+
+namespace engine {
+
+// How draw coordinates map to pixels: the point `centre` lands in the middle of the target,
+// one unit spans pixelsPerUnit pixels, and y grows upward.
+struct DrawView {
+  Vector2 centre{};
+  float pixelsPerUnit = 72;
+  int width = 1280;
+  int height = 720;
+};
+
+class SdlDrawContext final : public DrawContext {
+ public:
+  explicit SdlDrawContext(SDL_Renderer* renderer);
+  ~SdlDrawContext() override;
+  SdlDrawContext(const SdlDrawContext&) = delete;
+  SdlDrawContext& operator=(const SdlDrawContext&) = delete;
+
+  void SetView(const DrawView& view) { view_ = view; }
+  [[nodiscard]] const DrawView& view() const { return view_; }
+  // Marks a new drawn frame; text nobody drew for a while is let go here.
+  void BeginFrame();
+
+  void FillPolygon(std::span<const Vector2> points, Color color) override;
+  void FillCircle(Vector2 centre, float radius, Color color) override;
+  void DrawLine(Vector2 from, Vector2 to, float startWidth, float endWidth, Color color) override;
+  void DrawGradientLine(Vector2 from, Vector2 to, float startWidth, float endWidth, Color startColor,
+                        Color endColor) override;
+  void DrawImage(const std::string& image, const Vector2 (&corners)[4], Color tint) override;
+  void DrawTriangles(const std::string& image, std::span<const Vector2> points, std::span<const Vector2> uvs,
+                     Color tint) override;
+  void DrawText(const std::string& text, Vector2 position, float height, Color color) override;
+  void DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color, Vector2 pivot,
+                       bool bold) override;
+  void SetClip(Vector2 min, Vector2 max) override;
+  void ClearClip() override;
+
+  [[nodiscard]] SDL_FPoint ToPixel(Vector2 p) const;
+  // The texture of an image under assets/, loaded once; null (logged once) when missing.
+  [[nodiscard]] SDL_Texture* Texture(const std::string& image);
+  // How often text was rasterised since the context was made; a steady screen keeps it still.
+  [[nodiscard]] long textRasterisations() const { return textRasterisations_; }
+  [[nodiscard]] std::size_t cachedTexts() const { return texts_.size(); }
+
+  static constexpr Color kMissingImage{1, 0, 1, 1};
+
+ private:
+  struct TextKey {
+    std::string text;
+    int size;
+    int flags;
+  };
+  struct TextKeyView {
+    std::string_view text;
+    int size;
+    int flags;
+  };
+  struct TextLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      if (a.size != b.size) return a.size < b.size;
+      if (a.flags != b.flags) return a.flags < b.flags;
+      return std::string_view(a.text) < std::string_view(b.text);
+    }
+  };
+  struct TextEntry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  [[nodiscard]] TTF_Font* Font(bool bold);
+  const TextEntry* RenderedText(std::string_view text, int size, int flags);
+  void Emit(SDL_Texture* texture);
+  // True when the quad was a rectangle and has been drawn.
+  bool DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint);
+  void PushVertex(Vector2 p, Color c, float u = 0, float v = 0);
+
+  SDL_Renderer* renderer_;
+  DrawView view_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Vector2> scratch_;
+  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  std::map<TextKey, TextEntry, TextLess> texts_;
+  TTF_Font* fonts_[2] = {nullptr, nullptr};
+  bool fontFailed_[2] = {false, false};
+  uint64_t frame_ = 0;
+  long textRasterisations_ = 0;
+  bool clippedAway_ = false;
+  bool clipActive_ = false;
+};
+
+}  // namespace engine

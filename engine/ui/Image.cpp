@@ -1,0 +1,114 @@
+// Image drawing, including the partial fills. A radial fill sweeps over the whole rectangle
+// (its edge follows the rectangle's border, not a circle), as a cooldown overlay on a square
+// icon expects.
+#include "engine/ui/Image.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/render/RenderAssets.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace engine {
+
+namespace {
+float Wrap360(float a) {
+  a = std::fmod(a, 360.0f);
+  return a < 0 ? a + 360.0f : a;
+}
+}  // namespace
+
+void Image::SetNativeSize() {
+  Vector2 px;
+  if (!sprite.empty() && RenderAssets::ImageSize(sprite, px)) RectTransform::Ensure(*gameObject()).size = px;
+}
+
+void Image::DrawUI(DrawContext& context) {
+  Color c = drawColor();
+  if (c.a <= 0) return;
+  const std::string& image = stateSprite != nullptr ? *stateSprite : sprite;
+  float amount = type == ImageType::Filled ? Clamp01(fillAmount) : 1.0f;
+  if (amount <= 0) return;
+  if (amount >= 1) {
+    Vector2 corners[4];
+    RectTransform::WorldCorners(*gameObject(), corners);
+    if (image.empty()) {
+      context.FillPolygon(corners, c);
+    } else {
+      context.DrawImage(image, corners, c);
+    }
+    return;
+  }
+  if (fillMethod == FillMethod::Radial360) {
+    DrawRadial(context, image, c, amount);
+    return;
+  }
+  // A bar: the filled part of the rectangle, with the image cropped to match.
+  Rect r = RectTransform::LocalRectOf(*gameObject());
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  if (fillMethod == FillMethod::Horizontal) {
+    if (fillOrigin == 1) u0 = 1 - amount; else u1 = amount;
+  } else {
+    if (fillOrigin == 1) v0 = 1 - amount; else v1 = amount;
+  }
+  const Transform& t = transform();
+  auto at = [&](float u, float v) {
+    return Vector2(t.TransformPoint({r.x + u * r.width, r.y + v * r.height, 0}));
+  };
+  Vector2 pts[6] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v0), at(u1, v1), at(u0, v1)};
+  Vector2 uv[6] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v0}, {u1, v1}, {u0, v1}};
+  context.DrawTriangles(image, pts, uv, c);
+}
+
+void Image::DrawRadial(DrawContext& context, const std::string& image, Color c, float amount) {
+  Rect r = RectTransform::LocalRectOf(*gameObject());
+  Vector2 mid = r.centre();
+  float hw = r.width * 0.5f, hh = r.height * 0.5f;
+  if (hw <= 0 || hh <= 0) return;
+  static constexpr float kOriginAngle[4] = {270, 0, 90, 180};  // bottom, right, top, left
+  float start = kOriginAngle[std::clamp(fillOrigin, 0, 3)];
+  float dir = fillClockwise ? -1.0f : 1.0f;
+  float sweep = amount * 360.0f;
+
+  // The rim: the sweep's two ends and every rectangle corner between them, in sweep order.
+  float corner = std::atan2(hh, hw) / kDeg2Rad;
+  float corners[4] = {corner, 180 - corner, 180 + corner, 360 - corner};
+  float offsets[6];
+  int n = 0;
+  offsets[n++] = 0;
+  float inner[4];
+  int k = 0;
+  for (float a : corners) {
+    float o = Wrap360(dir * (a - start));
+    if (o > 0 && o < sweep) inner[k++] = o;
+  }
+  std::sort(inner, inner + k);
+  for (int i = 0; i < k; ++i) offsets[n++] = inner[i];
+  offsets[n++] = sweep;
+
+  const Transform& t = transform();
+  auto rim = [&](float offset) {
+    float a = (start + dir * offset) * kDeg2Rad;
+    float cx = std::cos(a), cy = std::sin(a);
+    float s = std::min(std::fabs(cx) > 1e-6f ? hw / std::fabs(cx) : 1e30f, std::fabs(cy) > 1e-6f ? hh / std::fabs(cy) : 1e30f);
+    return Vector2{mid.x + cx * s, mid.y + cy * s};
+  };
+  auto uvOf = [&](Vector2 p) { return Vector2{(p.x - r.x) / r.width, (p.y - r.y) / r.height}; };
+  int count = 0;
+  Vector2 prev = rim(offsets[0]);
+  for (int i = 1; i < n; ++i) {
+    Vector2 next = rim(offsets[i]);
+    Vector2 tri[3] = {mid, prev, next};
+    for (Vector2 p : tri) {
+      points_[count] = t.TransformPoint(p);
+      uvs_[count] = uvOf(p);
+      ++count;
+    }
+    prev = next;
+  }
+  context.DrawTriangles(image, std::span<const Vector2>(points_, static_cast<std::size_t>(count)),
+                        std::span<const Vector2>(uvs_, static_cast<std::size_t>(count)), c);
+}
+
+}  // namespace engine

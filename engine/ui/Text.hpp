@@ -1,0 +1,28 @@
+// Interface text: a string drawn inside the control's rectangle with an alignment. It does not
+// stop presses by default, so a label on a button never steals the button's clicks.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.hpp"
+
+namespace engine {
+
+enum class TextAnchor : uint8_t {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight
+};
+
+class Text final : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;
+  float fontSize = 28;  // canvas units
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool bold = false;
+
+  void DrawUI(DrawContext& context) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+// What a headless frame draws: shapes where they belong, sorting order then creation order on
+// top, widths that never go negative, magenta for a missing image, text rasterised once.
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/RenderAssets.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextRenderer.hpp"
+#include "engine/render/SceneFixture.hpp"
+
+namespace enginetest {
+namespace {
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+
+SpriteRenderer* MakeSprite(Vector2 at, Vector2 size, Color color, int order = 0,
+                           engine::SpriteShape shape = engine::SpriteShape::Rectangle) {
+  GameObject* o = GameObject::Create("sprite");
+  o->transform().localPosition = at;
+  auto* s = o->AddComponent<SpriteRenderer>();
+  s->size = size;
+  s->color = color;
+  s->sortingOrder = order;
+  s->shape = shape;
+  return s;
+}
+
+Rgba8 FilePixel(SDL_Surface* s, Vector2 screen) {
+  int x = static_cast<int>(screen.x), y = s->h - 1 - static_cast<int>(screen.y);
+  Uint32 pixel = 0;
+  SDL_memcpy(&pixel, static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+             s->format->BytesPerPixel);
+  Rgba8 c;
+  SDL_GetRGBA(pixel, s->format, &c.r, &c.g, &c.b, &c.a);
+  c.a = 255;
+  return c;
+}
+
+class DrawingTest : public SceneTest {};
+
+TEST_F(DrawingTest, ScreenshotShowsShapesInPlaceAndStackedBySortingThenCreation) {
+  engine::Camera* cam = MakeCamera();
+  MakeSprite({-4, 0}, {2, 2}, kRed);
+  MakeSprite({4, 0}, {2, 2}, kGreen, 0, engine::SpriteShape::Ellipse);
+  // The higher order wins although it was made first.
+  MakeSprite({0, 3}, {2, 2}, kYellow, 5);
+  MakeSprite({0, 3}, {2, 2}, kWhite, 0);
+  // Equal orders: the later one is on top.
+  MakeSprite({0, -3}, {2, 2}, kWhite, 2);
+  MakeSprite({0, -3}, {2, 2}, kRed, 2);
+
+  std::string path = (TestOutputDir() / "render_test_shot.png").string();
+  std::filesystem::remove(path);
+  render().RequestScreenshot(path);
+  engine.Step();
+  ASSERT_TRUE(render().lastScreenshotWritten());
+  SDL_Surface* shot = IMG_Load(path.c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 1280);
+  EXPECT_EQ(shot->h, 720);
+
+  struct Probe {
+    Vector2 world;
+    Color expected;
+  } probes[] = {
+      {{-4, 0}, kRed},          {{-4.8f, 0.8f}, kRed},     {{-5.2f, 0}, kBackground},
+      {{4, 0}, kGreen},         {{4.8f, 0.8f}, kBackground},  // outside the ellipse, inside its box
+      {{0, 3}, kYellow},        {{0, -3}, kRed},           {{0, 0}, kBackground},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_EQ(FilePixel(shot, cam->WorldToScreenPoint(p.world)), ToRgba(p.expected))
+        << "at " << p.world.x << "," << p.world.y;
+  }
+  SDL_FreeSurface(shot);
+}
+
+TEST_F(DrawingTest, HeadlessDrawsOnlyWhenAScreenshotIsDue) {
+  engine::RenderOptions options;
+  options.headless = true;
+  options.width = 320;
+  options.height = 180;
+  options.screenshotPath = (TestOutputDir() / "render_test_frame3.png").string();
+  options.screenshotFrame = 3;
+  std::filesystem::remove(options.screenshotPath);
+  engine::RenderSystem shooter(options);
+  for (int frame = 1; frame <= 3; ++frame) {
+    engine.Step();
+    uint64_t before = shooter.pass();
+    shooter.OnDraw();  // as the engine's draw phase would, for this second system
+    EXPECT_EQ(shooter.pass() - before, frame == 3 ? 1u : 0u) << "frame " << frame;
+  }
+  EXPECT_TRUE(std::filesystem::exists(options.screenshotPath));
+  EXPECT_EQ(engine::Screen::width(), 320);
+}
+
+TEST_F(DrawingTest, MirroredSpritesShowTheirImageReversed) {
+  // A 2 x 1 image: red on the left, green on the right.
+  auto dir = TestOutputDir() / "render_test_assets";
+  std::filesystem::create_directories(dir);
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  auto* px = static_cast<Uint32*>(img->pixels);
+  px[0] = SDL_MapRGBA(img->format, 255, 0, 0, 255);
+  px[1] = SDL_MapRGBA(img->format, 0, 255, 0, 255);
+  ASSERT_EQ(IMG_SavePNG(img, (dir / "halves.png").c_str()), 0);
+  SDL_FreeSurface(img);
+  std::string saved = engine::RenderAssets::Directory();
+  engine::RenderAssets::SetDirectory(dir.string());
+
+  MakeCamera();
+  struct Case {
+    const char* name;
+    bool flipX;
+    float scaleX;
+    float rotation;
+    Color left;
+  } cases[] = {
+      {"plain", false, 1, 0, kRed},
+      {"flipX", true, 1, 0, kGreen},
+      {"negative scale", false, -1, 0, kGreen},
+      {"flipX and negative scale", true, -1, 0, kRed},
+      {"half turn", false, 1, 180, kGreen},
+  };
+  for (const Case& c : cases) {
+    SpriteRenderer* s = MakeSprite({0, 0}, {4, 2}, kWhite);
+    s->sprite = "halves.png";
+    s->flipX = c.flipX;
+    s->transform().localScale.x = c.scaleX;
+    s->transform().localRotation = c.rotation;
+    (void)render().CaptureToSurface();
+    Color right = c.left == kRed ? kGreen : kRed;
+    EXPECT_EQ(WorldPixel({-1, 0}), ToRgba(c.left)) << c.name;
+    EXPECT_EQ(WorldPixel({1, 0}), ToRgba(right)) << c.name;
+    s->gameObject()->SetActive(false);
+  }
+  engine::RenderAssets::SetDirectory(saved);
+}
+
+TEST_F(DrawingTest, MissingImageDrawsMagentaAndIsLoggedOnce) {
+  MakeCamera();
+  SpriteRenderer* a = MakeSprite({-2, 0}, {2, 2}, kWhite);
+  SpriteRenderer* b = MakeSprite({2, 0}, {2, 2}, kWhite);
+  a->sprite = b->sprite = "nowhere/missing.png";
+  engine::Log::StartCapture();
+  for (int i = 0; i < 3; ++i) (void)render().CaptureToSurface();
+  std::string log = engine::Log::StopCapture();
+  std::size_t first = log.find("'nowhere/missing.png'");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("'nowhere/missing.png'", first + 1), std::string::npos) << log;
+  EXPECT_EQ(WorldPixel({-2, 0}), ToRgba(engine::SdlDrawContext::kMissingImage));
+  EXPECT_EQ(WorldPixel({2, 0}), ToRgba(engine::SdlDrawContext::kMissingImage));
+}
+
+TEST_F(DrawingTest, LineWidthsBelowZeroDrawAsZero) {
+  MakeCamera();
+  GameObject* o = GameObject::Create("line");
+  auto* line = o->AddComponent<engine::LineRenderer>();
+  line->SetPositions({-4, 0, 0}, {4, 0, 0});
+  line->SetColors(kYellow);
+
+  struct Case {
+    float start, end;
+    Vector2 probe;
+    bool lit;
+  } cases[] = {
+      {1, 1, {0, 0.4f}, true},
+      // Tapering to a negative end would cross into a bow tie and paint the far side wide.
+      {2, -2, {3.5f, 0.5f}, false},
+      {2, -2, {-3.5f, 0.8f}, true},
+      {-1, -1, {0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    line->startWidth = c.start;
+    line->endWidth = c.end;
+    (void)render().CaptureToSurface();
+    EXPECT_EQ(WorldPixel(c.probe) == ToRgba(kYellow), c.lit)
+        << c.start << " -> " << c.end << " at " << c.probe.x << "," << c.probe.y;
+    EXPECT_GE(line->drawnStartWidth(), 0.0f);
+    EXPECT_GE(line->drawnEndWidth(), 0.0f);
+  }
+}
+
+TEST_F(DrawingTest, LocalSpaceLinesFollowTheirObject) {
+  MakeCamera();
+  GameObject* o = GameObject::Create("line");
+  o->transform().localPosition = {0, 2, 0};
+  o->transform().localRotation = 90;
+  auto* line = o->AddComponent<engine::LineRenderer>();
+  line->useWorldSpace = false;
+  line->SetPositions({0, 0, 0}, {2, 0, 0});  // turned: from (0,2) up to (0,4)
+  line->startWidth = line->endWidth = 0.5f;
+  line->SetColors(kGreen);
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(WorldPixel({0, 3}), ToRgba(kGreen));
+  EXPECT_EQ(WorldPixel({1, 2.1f}), ToRgba(kBackground));
+}
+
+TEST_F(DrawingTest, UnchangedTextIsRasterisedOnce) {
+  MakeCamera();
+  GameObject* o = GameObject::Create("label");
+  auto* text = o->AddComponent<engine::TextRenderer>();
+  text->text = "HHHH";
+  text->fontSize = 2;
+  text->color = kWhite;
+  for (int i = 0; i < 5; ++i) (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), 1);
+
+  // Something was drawn around the text's position.
+  int lit = 0;
+  for (float x = -2; x <= 2; x += 0.05f) lit += WorldPixel({x, 0.2f}) == ToRgba(kWhite) ? 1 : 0;
+  EXPECT_GT(lit, 5);
+
+  text->text = "HH";
+  (void)render().CaptureToSurface();
+  text->color = kRed;  // a new colour is a tint, not a new raster
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), 2);
+}
+
+}  // namespace
+}  // namespace enginetest

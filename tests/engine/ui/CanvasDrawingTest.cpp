@@ -1,0 +1,180 @@
+// How canvases draw: partial fills, screen canvases over the world, world canvases among the
+// world's renderers, tree order within a canvas, and the scaling and anchoring to the screen.
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "engine/render/RenderAssets.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/UIFixture.hpp"
+
+namespace enginetest {
+namespace {
+
+using engine::FillMethod;
+using engine::GameObject;
+using engine::Image;
+using engine::ImageType;
+
+class CanvasDrawingTest : public UITest {
+ public:
+  CanvasDrawingTest() { MakeCamera(); }
+  static constexpr Vector2 kCentre{640, 360};
+  Rgba8 At(Vector2 offset) { return ScreenPixel(kCentre + offset); }
+};
+
+TEST_F(CanvasDrawingTest, RadialFillCoversItsShareOfTheSweep) {
+  Image* overlay = Panel("Cooldown", {0, 0}, {200, 200}, kRed);
+  overlay->type = ImageType::Filled;
+  overlay->fillMethod = FillMethod::Radial360;
+  overlay->fillOrigin = 2;  // from the top
+  struct Case {
+    float amount;
+    bool clockwise;
+    Vector2 probe;
+    bool covered;
+  } cases[] = {
+      {0.25f, true, {50, 50}, true},     {0.25f, true, {-50, 50}, false},  {0.25f, true, {50, -50}, false},
+      {0.5f, true, {50, -50}, true},     {0.5f, true, {-50, -50}, false},  {0.75f, true, {-50, -50}, true},
+      {0.75f, true, {-50, 50}, false},   {0.6f, true, {-20, -80}, true},   {0.6f, true, {-80, -20}, false},
+      // Near a corner, where a circular sweep would fall short of the square.
+      {0.125f, true, {90, 95}, true},    {0.25f, false, {-50, 50}, true},  {0.25f, false, {50, 50}, false},
+      {0.0f, true, {50, 50}, false},     {1.0f, true, {-95, 95}, true},
+  };
+  for (const Case& c : cases) {
+    overlay->fillAmount = c.amount;
+    overlay->fillClockwise = c.clockwise;
+    (void)render().CaptureToSurface();
+    EXPECT_EQ(At(c.probe) == ToRgba(kRed), c.covered)
+        << c.amount << (c.clockwise ? " cw" : " ccw") << " at " << c.probe.x << "," << c.probe.y;
+  }
+}
+
+TEST_F(CanvasDrawingTest, HorizontalFillShowsTheBarsShare) {
+  Image* bar = Panel("Bar", {0, 0}, {400, 40}, kGreen);
+  bar->type = ImageType::Filled;
+  bar->fillAmount = 0.5f;
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(At({-100, 0}), ToRgba(kGreen));
+  EXPECT_EQ(At({100, 0}), ToRgba(kBackground));
+  bar->fillOrigin = 1;  // from the right
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(At({-100, 0}), ToRgba(kBackground));
+  EXPECT_EQ(At({100, 0}), ToRgba(kGreen));
+}
+
+TEST_F(CanvasDrawingTest, ScreenCanvasDrawsAboveTheWholeWorld) {
+  GameObject* o = GameObject::Create("backdrop");
+  auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+  sprite->size = {4, 4};
+  sprite->color = kRed;
+  sprite->sortingOrder = 10000;
+  Panel("Badge", {0, 0}, {100, 100}, kGreen);
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(At({0, 0}), ToRgba(kGreen));
+  EXPECT_EQ(At({80, 0}), ToRgba(kRed));
+}
+
+TEST_F(CanvasDrawingTest, WorldCanvasDrawsAtItsSortingOrderAmongRenderers) {
+  canvasObject->SetActive(false);
+  auto sprite = [](int order, Color c, float x) {
+    auto* s = GameObject::Create("s")->AddComponent<engine::SpriteRenderer>();
+    s->transform().localPosition = {x, 0, 0};
+    s->size = {2, 2};
+    s->color = c;
+    s->sortingOrder = order;
+  };
+  sprite(0, kRed, 0);      // covers x -1..1
+  sprite(10, kYellow, 1);  // covers x 0..2
+  GameObject* root = GameObject::Create("HpBar");
+  auto* worldCanvas = root->AddComponent<engine::Canvas>(engine::CanvasMode::World);
+  Panel("Fill", {0, 0}, {100, 100}, kGreen, &root->transform());  // one world unit square
+
+  struct Case {
+    int order;
+    Color left, right;  // at x -0.3 and 0.3
+  } cases[] = {{5, kGreen, kYellow}, {20, kGreen, kGreen}, {-1, kRed, kYellow}};
+  for (const Case& c : cases) {
+    worldCanvas->sortingOrder = c.order;
+    (void)render().CaptureToSurface();
+    EXPECT_EQ(WorldPixel({-0.3f, 0}), ToRgba(c.left)) << c.order;
+    EXPECT_EQ(WorldPixel({0.3f, 0}), ToRgba(c.right)) << c.order;
+  }
+  // 100 canvas units are one world unit: the square ends at 0.5.
+  EXPECT_EQ(WorldPixel({-0.7f, 0}), ToRgba(kRed));
+}
+
+TEST_F(CanvasDrawingTest, TreeOrderStacksControlsAndTheRenderersUnderThem) {
+  Image* back = Panel("Back", {0, 0}, {200, 200}, kRed);
+  auto* sprite = GameObject::Create("Spark", &back->transform())->AddComponent<engine::SpriteRenderer>();
+  sprite->size = {100, 100};  // canvas units beneath a canvas
+  sprite->color = kYellow;
+  Panel("Front", {0, 0}, {50, 50}, kGreen);
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(At({0, 0}), ToRgba(kGreen));
+  EXPECT_EQ(At({40, 0}), ToRgba(kYellow));
+  EXPECT_EQ(At({80, 0}), ToRgba(kRed));
+  back->transform().SetAsLastSibling();  // the back panel and its spark now cover the front one
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(At({0, 0}), ToRgba(kYellow));
+}
+
+TEST_F(CanvasDrawingTest, NativeSizeComesFromTheImagesPixels) {
+  auto dir = TestOutputDir() / "ui_test_assets";
+  std::filesystem::create_directories(dir);
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 30, 12, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(img, (dir / "chip.png").c_str()), 0);
+  SDL_FreeSurface(img);
+  std::string saved = engine::RenderAssets::Directory();
+  engine::RenderAssets::SetDirectory(dir.string());
+  Image* chip = Panel("Chip", {0, 0}, {1, 1}, kWhite);
+  chip->sprite = "chip.png";
+  chip->SetNativeSize();
+  EXPECT_EQ(chip->GetComponent<engine::RectTransform>()->size, (Vector2{30, 12}));
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(At({14, 5}), ToRgba(kGreen));
+  EXPECT_EQ(At({17, 0}), ToRgba(kBackground));
+  engine::RenderAssets::SetDirectory(saved);
+}
+
+struct ScreenCase {
+  int width, height;
+  float match;
+  float scale;
+};
+
+class CanvasScalingTest : public UITest, public ::testing::WithParamInterface<ScreenCase> {
+ public:
+  CanvasScalingTest() : UITest(GetParam().width, GetParam().height) { canvas->matchWidthOrHeight = GetParam().match; }
+};
+
+TEST_P(CanvasScalingTest, ScaleAndAnchorsFollowTheScreen) {
+  const ScreenCase& c = GetParam();
+  EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+  // A stretched panel covers the screen less its inset; a corner button keeps its distance from the screen's corner in canvas units.
+  auto* cover = Panel("Cover", {}, {1, 1}, kGreen)->GetComponent<engine::RectTransform>();
+  cover->Stretch(10);
+  cover->gameObject()->GetComponent<Image>()->raycastTarget = false;
+  engine::Button* corner = MakeButton("Corner", {}, {100, 100});
+  auto* rt = corner->GetComponent<engine::RectTransform>();
+  rt->SetAnchors({1, 1}, {1, 1});
+  rt->anchoredPosition = {-50, -50};
+  engine.Step();
+  Vector2 centre = engine::UISystem::ScreenCentre(*corner);
+  EXPECT_NEAR(centre.x, static_cast<float>(c.width) - 50 * c.scale, 0.01f);
+  EXPECT_NEAR(centre.y, static_cast<float>(c.height) - 50 * c.scale, 0.01f);
+  EXPECT_NEAR(cover->size.x * c.scale, static_cast<float>(c.width) - 20 * c.scale, 0.01f);
+  EXPECT_NEAR(cover->size.y * c.scale, static_cast<float>(c.height) - 20 * c.scale, 0.01f);
+  engine::UISystem::Click(*corner);
+  engine.Step();
+  EXPECT_EQ(Events(), "Corner.down Corner.up Corner.click");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalingTest,
+                         ::testing::Values(ScreenCase{1280, 720, 1, 1}, ScreenCase{2340, 1080, 1, 1.5f},
+                                           ScreenCase{2340, 1080, 0, 2340.0f / 1280},
+                                           ScreenCase{1024, 768, 0.5f, 0.9237604f}));
+
+}  // namespace
+}  // namespace enginetest
