@@ -13,7 +13,7 @@ Engine::Engine(EngineOptions options) : options_(options) {
 
 Engine::~Engine() {
   // Systems may hold components' resources; objects go first, then systems.
-  world_.DestroySceneObjects();
+  world_.DestroyAll();
   if (current_ == this) current_ = nullptr;
 }
 

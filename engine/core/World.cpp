@@ -182,6 +182,15 @@ void World::DestroySceneObjects() {
   FlushDestroyed();
 }
 
+void World::DestroyAll() {
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_) {
+    if (o->transform_.parent_ == nullptr && !o->tornDown_) roots.push_back(o.get());
+  }
+  for (GameObject* r : roots) Destroy(r);
+  FlushDestroyed();
+}
+
 void World::Compact() {
   if (!anyDead_) return;
   anyDead_ = false;

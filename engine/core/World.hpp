@@ -27,6 +27,8 @@ class World final {
   void FlushDestroyed();
   // Destroys every object not kept across loads, now.
   void DestroySceneObjects();
+  // Destroys every object, kept ones too, now (the game is shutting down).
+  void DestroyAll();
 
   // While building (a scene or a template), Awake and OnEnable wait until the outermost build
   // ends, so every Awake of the build runs before any OnEnable and before the caller goes on.
