@@ -220,7 +220,7 @@ void World::RunStarts() {
   }
 }
 
-void World::RunUpdates() {
+void World::RunEach(void (Component::*step)()) {
   const bool paused = Time::timeScale <= 0;
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -228,23 +228,13 @@ void World::RunUpdates() {
     if (!Runs(o, paused)) continue;
     for (std::size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (c.enabled_ && c.started_ && o.activeInHierarchy_) c.Update();
+      if (c.enabled_ && c.started_ && o.activeInHierarchy_) (c.*step)();
     }
   }
 }
 
-void World::RunLateUpdates() {
-  const bool paused = Time::timeScale <= 0;
-  const std::size_t n = objects_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    GameObject& o = *objects_[i];
-    if (!Runs(o, paused)) continue;
-    for (std::size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.enabled_ && c.started_ && o.activeInHierarchy_) c.LateUpdate();
-    }
-  }
-}
+void World::RunUpdates() { RunEach(&Component::Update); }
+void World::RunLateUpdates() { RunEach(&Component::LateUpdate); }
 
 void World::RunApplicationQuit() {
   const std::size_t n = objects_.size();

@@ -51,6 +51,8 @@ class World final {
   void RunApplicationQuit();
 
  private:
+  // Runs one per-frame step on every started, enabled component whose object runs this frame.
+  void RunEach(void (Component::*step)());
   void DestroyNow(GameObject* root);
   void AwakeAndEnable(GameObject& object);
   void CollectSubtree(GameObject* root, std::vector<GameObject*>& out);

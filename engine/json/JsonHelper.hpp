@@ -17,6 +17,9 @@
 //   JsonHelper::FromJson<Hero>(text)     -> the list, or std::nullopt (and a warning) when the text
 //                                           is not of that shape; the caller applies its fallback.
 //
+// A list may also hold plain ints, for the saved values that are bare number lists (a date as day,
+// month, year; a bracket of hero ids): ToJson(std::vector<int>{2, 9, 2019}) -> {"Items":[2,9,2019]}.
+//
 // Members are written in table order. Supported member types: bool, integers, enums (as their
 // integer), float, double, std::string, std::vector of any supported type, and records that have
 // a Fields() table of their own. Reading matches members by name, ignores unknown members and
@@ -59,6 +62,10 @@ template <class T>
 concept JsonRecord = std::default_initializable<T> && requires {
   T::Fields();
 };
+
+// What a top-level {"Items":[...]} list may hold: records, or plain ints.
+template <class T>
+concept JsonListItem = JsonRecord<T> || std::same_as<T, int>;
 
 namespace json_detail {
 
@@ -203,7 +210,7 @@ template <class T>
 class JsonHelper final {
  public:
   // {"Items":[...]}: compact, members in their table order, booleans as true/false.
-  template <JsonRecord T>
+  template <JsonListItem T>
   [[nodiscard]] static std::string ToJson(const std::vector<T>& list) {
     json_detail::Ordered items = json_detail::Ordered::array();
     for (const T& record : list) items.push_back(json_detail::Encode(record));
@@ -212,9 +219,9 @@ class JsonHelper final {
     return json_detail::Dump(document);
   }
 
-  // The records of a {"Items":[{...},...]} text, or std::nullopt with a warning naming `what`
+  // The entries of a {"Items":[...]} text, or std::nullopt with a warning naming `what`
   // (e.g. the saved key) when the text is not JSON or not of that shape.
-  template <JsonRecord T>
+  template <JsonListItem T>
   [[nodiscard]] static std::optional<std::vector<T>> FromJson(std::string_view text,
                                                               std::string_view what = {}) {
     json_detail::Json document;

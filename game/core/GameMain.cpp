@@ -14,6 +14,12 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/render/RenderAssets.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/ui/UISystem.hpp"
+#include "game/core/data/GameTables.hpp"
+#include "game/core/save/PrefsCommand.hpp"
+#include "game/core/scene/GameScenes.hpp"
 #include "engine/platform/Http.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/PlatformSystem.hpp"
@@ -53,7 +59,9 @@ constexpr const char* kGameFolder = "lane-brawl";
 int GameMain(int argc, char** argv) {
   CommandLine cl;
   DeclareFlags(cl);
-  const std::string usage = "usage: game [options]";
+  const std::string usage =
+      "usage: game [options]\n"
+      "       game prefs [--data-dir DIR]   print every saved key and its value, sorted by key";
   if (!cl.Parse(argc, argv)) {
     std::cerr << "game: " << cl.error() << "\n" << cl.Help(usage);
     return 2;
@@ -93,14 +101,30 @@ int GameMain(int argc, char** argv) {
   }
   const bool headless = cl.Has("headless");
   const std::string assets = AssetsDirectory();
+  const std::string dataDir =
+      cl.Has("data-dir") ? cl.Get("data-dir") : engine::PlayerPrefs::DefaultDirectory(kGameFolder).string();
+  if (!cl.positional().empty()) {
+    if (cl.positional()[0] == "prefs" && cl.positional().size() == 1) return RunPrefsCommand(dataDir);
+    std::cerr << "game: unknown command '" << cl.positional()[0] << "'\n" << cl.Help(usage);
+    return 2;
+  }
+  if (cl.Has("screenshot") && !headless) {
+    std::cerr << "game: --screenshot goes with --headless\n";
+    return 2;
+  }
   engine::TemplateLibrary::SetAssetsDirectory(assets);
   engine::AudioClip::SetAssetsDir(assets);
+  engine::RenderAssets::SetDirectory(assets);
   if (!engine::Settings::Load(assets + "/settings.json")) return 1;
   if (cl.Has("settings") && !engine::Settings::Override(cl.Get("settings"))) return 1;
   engine::Platform::SetPhoneMode(cl.Has("phone"));
 
-  const std::string dataDir =
-      cl.Has("data-dir") ? cl.Get("data-dir") : engine::PlayerPrefs::DefaultDirectory(kGameFolder).string();
+  GameTables tables;
+  std::string error;
+  if (!tables.Load(assets, error)) {
+    std::cerr << "game: the designer tables cannot be used: " << error << "\n";
+    return 1;
+  }
   if (!engine::PlayerPrefs::Open(dataDir)) {
     std::cerr << "game: cannot open the saved progress in " << dataDir << "\n";
     return 1;
@@ -112,8 +136,22 @@ int GameMain(int argc, char** argv) {
     engine::Audio::Init(headless);
     eng.AddSystem(std::make_unique<engine::PlatformSystem>());
     eng.AddSystem(std::make_unique<engine::InputSystem>());
-
-    engine::RunMainLoop(eng, engine::LoopOptions{headless, static_cast<long>(frames)});
+    eng.AddSystem(std::make_unique<engine::UISystem>());
+    engine::RenderOptions render;
+    render.title = "Lane Brawl";
+    if (cl.Has("screenshot")) {
+      render.screenshotPath = cl.Get("screenshot");
+      render.screenshotFrame = frames > 0 ? static_cast<long>(frames) : 1;
+    }
+    eng.AddSystem(std::make_unique<engine::RenderSystem>(render));
+    RegisterGameTemplates();
+    if (!RegisterGameScenes(eng, tables, error)) {
+      std::cerr << "game: " << error << "\n";
+      result = 1;
+    } else {
+      eng.scenes().LoadNow(eng.world(), kLoadingScene);
+      engine::RunMainLoop(eng, engine::LoopOptions{headless, static_cast<long>(frames)});
+    }
   }
   engine::Http::Shutdown();
   engine::Audio::Shutdown();

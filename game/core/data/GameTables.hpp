@@ -41,7 +41,7 @@ template <DataTable Table>
                                               std::string_view assetName);
 
 // The tables, named and ordered as the match controller holds them.
-struct GameTables final {
+struct GameTables {
   SkillData skillData;
   CooldownData cooldownSkillData;
   SkillImageData skillImageData;

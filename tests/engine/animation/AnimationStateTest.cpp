@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "tests/engine/animation/AllocationCounter.hpp"
+#include "tests/support/AllocationCounter.hpp"
+
+using testsupport::StartCountingAllocations;
+using testsupport::StopCountingAllocations;
 #include "tests/engine/animation/AnimationFixture.hpp"
 
 namespace animtest {

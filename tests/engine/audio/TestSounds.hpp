@@ -9,25 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.hpp"
+
 namespace enginetest {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir final {
- public:
-  explicit TempDir(const std::string& tag)
-      : path(std::filesystem::temp_directory_path() / (tag + "-" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path path;
-};
+using testsupport::TempDir;
 
 inline void WriteBytes(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
   std::filesystem::create_directories(file.parent_path());

@@ -214,6 +214,24 @@ TEST(JsonHelper, WrongTypeInsideNestedMembersIsRejected) {
   EXPECT_NE(log.find("Items[0].Name: expected a string, found number"), std::string::npos) << log;
 }
 
+TEST(JsonHelper, ListsOfPlainIntsRoundTripAndRejectOtherEntries) {
+  EXPECT_EQ(JsonHelper::ToJson(std::vector<int>{2, 9, 2019}), R"({"Items":[2,9,2019]})");
+  EXPECT_EQ(JsonHelper::ToJson(std::vector<int>{}), R"({"Items":[]})");
+  const std::vector<int> extremes{0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  EXPECT_EQ(JsonHelper::FromJson<int>(JsonHelper::ToJson(extremes)), extremes);
+
+  engine::Log::StartCapture();
+  EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Items":[2,"9",2019]})", "Date"), std::nullopt);
+  EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Items":[2,9.5]})", "Date"), std::nullopt);
+  EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Items":[4294967296]})", "Date"), std::nullopt);
+  EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Items":[{"day":2}]})", "Date"), std::nullopt);
+  const std::string log = engine::Log::StopCapture();
+  EXPECT_NE(log.find("Date: Items[1]: expected an integer, found string"), std::string::npos) << log;
+  EXPECT_NE(log.find("Date: Items[1]: expected an integer, found number"), std::string::npos) << log;
+  EXPECT_NE(log.find("Date: Items[0]: 4294967296 is out of range"), std::string::npos) << log;
+  EXPECT_NE(log.find("Date: Items[0]: expected an integer, found object"), std::string::npos) << log;
+}
+
 TEST(JsonHelper, ReadingAFloatMemberAcceptsAnInteger) {
   const auto read = JsonHelper::FromJson<Mixed>(R"({"Items":[{"Speed":3,"Marks":[]}]})");
   ASSERT_TRUE(read.has_value());

@@ -23,6 +23,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/store/PlayerPrefs.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 
@@ -30,24 +31,7 @@ namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 using engine::PrefKind;
 
-class TempDir final {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  [[nodiscard]] const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testsupport::TempDir;
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

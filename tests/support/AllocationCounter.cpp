@@ -1,6 +1,6 @@
 // Replaces the global operator new of the test program with one that counts while armed. Kept
 // in its own file so the compiler never sees the malloc behind operator new next to a delete.
-#include "tests/engine/animation/AllocationCounter.hpp"
+#include "tests/support/AllocationCounter.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -30,7 +30,7 @@ void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
 
-namespace animtest {
+namespace testsupport {
 
 void StartCountingAllocations() {
   count = 0;
@@ -42,4 +42,4 @@ long StopCountingAllocations() {
   return count.load();
 }
 
-}  // namespace animtest
+}  // namespace testsupport

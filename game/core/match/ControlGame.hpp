@@ -1,0 +1,188 @@
+// The match controller: one long-lived object holding the designer tables, the music, the
+// templates of the heroes and of the match objects, the on-screen controls of a match and the
+// state of the current match. The mode starts are in ControlGameStart.cpp, the spawners and the
+// stat formulas in ControlGameSpawn.cpp.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Routine.hpp"
+#include "game/core/data/GameTables.hpp"
+#include "game/core/match/GameMode.hpp"
+
+namespace engine {
+class Button;
+class CameraRig;
+class GameObject;
+class Image;
+class InputField;
+class Joystick;
+class Template;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class PlayerAnim;
+class Wardsoul;
+
+// The tables are inherited so that every reader reaches them as the designers name them:
+// ControlGame::ins->heroData.heroData, ControlGame::ins->campaignData.campaignData, ...
+class ControlGame final : public engine::Component, public GameTables {
+ public:
+  static inline ControlGame* ins = nullptr;
+
+  // Rules of the match starts.
+  static constexpr float kStartWaitSeconds = 0.7f;  // real time, so a start after a loss completes
+  static constexpr float kMusicVolume = 0.7f;
+  static constexpr float kFieldCameraSize = 3.6f;
+  static constexpr float kTournamentCameraSize = 3.3f;
+  static constexpr float kVersusSeconds = 2.625f;  // as long as a computer hero's opening lock
+  // Rules of the spawners.
+  static constexpr float kFieldHalfWidth = 16.2f;
+  static constexpr float kMinEnemyDistance = 7.0f;
+  static constexpr int kBossEvery = 5;
+  static constexpr int kSurvivalWaves = 30;
+  static constexpr int kSurvivalSlots = 4;
+  static constexpr int kEnemiesBeforeSkip = 2;
+  static constexpr int kPlayerLayer = 10;
+  static constexpr int kEnemyLayer = 11;
+  static constexpr int kEmptySlot = -1;
+  static constexpr engine::Vector3 kPlayerStart{0, -0.15f, 0};
+  static constexpr engine::Vector3 kTournamentPlayerStart{-4.7f, -0.4f, 0};
+  static constexpr engine::Vector3 kTournamentEnemyStart{4.7f, -0.4f, 0};
+  static constexpr engine::Vector3 kTournamentRigPosition{0, 0, -10};
+
+  engine::Vector2 leftDown{-8, -3};
+  engine::Vector2 upRight{8, 0};
+  engine::GameObject* oskav = nullptr;
+  // skillData ... randomRewardData: inherited from GameTables.
+  GameMode gameMode = GameMode::Campaign;
+  engine::CameraRig* camera = nullptr;
+  std::vector<PlayerAnim*> activeEnemys;
+  std::vector<int> heroesSurvival = std::vector<int>(kSurvivalSlots, kEmptySlot);
+  PlayerAnim* player = nullptr;
+  // Templates per hero id - 1; null while that hero is not built.
+  std::vector<const engine::Template*> players;
+  std::vector<const engine::Template*> enemies;
+  int idPlayer = 0;
+  int idEnemy = 0;
+  int curLevel = 0;
+  engine::RoutineHandle countCoroutine;
+  int curEnemy = 0;
+  bool isLastestEnemy = false;
+  const engine::Template* cinderplate = nullptr;
+  const engine::Template* shield = nullptr;
+  engine::GameObject* Bomb = nullptr;
+  const engine::Template* merrithImprint = nullptr;
+  Wardsoul* wardsoul = nullptr;
+  const engine::Template* decreaseHP = nullptr;
+  int heroIndexSurvival = 0;
+  engine::GameObject* startTour = nullptr;
+  engine::Transform* taggetCam = nullptr;
+  engine::GameObject* influTrigger = nullptr;
+  engine::GameObject* panel18 = nullptr;
+  engine::InputField* age = nullptr;
+  std::vector<engine::Image*> skillImages;
+  std::vector<engine::Button*> skillButtons;   // 0 attack, 1 to 4 skills, 5 dash
+  std::vector<engine::Image*> cooldownImages;  // 0 to 3 skills, 4 dash
+  engine::Joystick* joystick = nullptr;
+  int totalDamage = 0;
+  int totalHP = 0;
+  int totalCritRate = 0;
+  int totalLifeSteel = 0;
+  std::vector<const engine::Template*> receiveDamageEffect;
+  std::vector<EnemyCampaign> enemysCampaign;
+  std::vector<int> enemySurvival;
+  std::shared_ptr<engine::AudioClip> mainMusic;
+  std::shared_ptr<engine::AudioClip> campaign;
+  std::shared_ptr<engine::AudioClip> survival;
+  std::shared_ptr<engine::AudioClip> tournament;
+  std::shared_ptr<engine::AudioClip> win;
+  std::shared_ptr<engine::AudioClip> lose;
+  const engine::Template* itemEffect = nullptr;
+  std::vector<engine::Button*> fight;
+
+  ControlGame();
+
+  // Singleton set-up, called first by the start-up component.
+  void OnStart();
+  // Restarts the online-time countdown after an online reward was claimed.
+  void StartCount();
+
+  // The three mode starts and the routines that finish them.
+  void StartCampaign();
+  void StartSurvival();
+  void StartTournament();
+  engine::Routine StartCampaign2();
+  engine::Routine StartSurvival2();
+  engine::Routine StartTournament2();
+  engine::Routine StartTournament3();
+
+  // Stat formulas. The user's hero always takes the selected hero's stats at its saved level;
+  // a computer hero takes the first-level stats of its row (`id` counted from 0).
+  [[nodiscard]] int CalculateHeroDamage() const;
+  [[nodiscard]] int CalculateHeroHP() const;
+  [[nodiscard]] int CalculateTotalDamage() const { return CalculateHeroDamage(); }
+  [[nodiscard]] int CalculateTotalHP() const { return CalculateHeroHP(); }
+  [[nodiscard]] int CalculateEnemyDamage(int id) const;
+  [[nodiscard]] int CalculateEnemyHP(int id) const;
+
+  // Enemy queues of a match start.
+  void RandomListEnemy();
+  void RandomListEnemySurvival();
+  // Spawners.
+  void SpawnPlayer();
+  void SpawnPlayerSurvival();
+  void SpawnPLayerTournament();
+  void SpawnEnemyCampaign();
+  void SpawnEnemySurvival();
+  void SpawnEnemyTournament();
+
+  // The template of a hero id (1-based) from `list`. A hero that is not built yet is stood in for
+  // by the first one that is, with a log line naming both; null when none is built.
+  [[nodiscard]] static const engine::Template* HeroTemplate(const std::vector<const engine::Template*>& list,
+                                                            int id);
+
+  // The wallet: a spend larger than the balance is refused and calls nothing; otherwise the
+  // callback hears true before the balance changes.
+  void UpdateCoin(int value, const std::function<void(bool)>& callback = {});
+  void UpdateGem(int value, const std::function<void(bool)>& callback = {});
+
+  // A lost match.
+  void Lose();
+
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+ private:
+  engine::Routine Count();
+  // The steps every mode start shares after its wait, up to the spawning.
+  void ResetMatch();
+  // After the spawning: the in-match screens and the time scale.
+  void ShowMatch();
+  void DisableFight();
+  void SetCameraSize(float size);
+  void ActivateSkillButtons();
+  // Set-up of the user's hero from a template: out of the player pool, stats, tag and layer,
+  // spawn step. Null when there is nothing to spawn.
+  PlayerAnim* SetUpPlayer(const engine::Template* prefab);
+  // A computer hero out of the enemy pool, with its stats and place, started and registered.
+  PlayerAnim* SpawnEnemy(const engine::Template* prefab, int hpValue, int damageValue, engine::Vector3 position,
+                         int type);
+  void FollowWithCamera(PlayerAnim& hero);
+  [[nodiscard]] engine::Vector3 DrawEnemyPosition() const;
+  [[nodiscard]] const std::vector<int>* RoundHeroes() const;
+  [[nodiscard]] bool HasSurvivalHero() const;
+
+  std::vector<EnemyCampaign> queueBuild_;
+  engine::RoutineHandle countRoutine_;
+};
+
+}  // namespace game

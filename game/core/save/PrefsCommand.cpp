@@ -1,0 +1,68 @@
+// The listing behind `game prefs`: opens the store, prints every entry, closes it again.
+#include "game/core/save/PrefsCommand.hpp"
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+
+#include "engine/store/PlayerPrefs.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::PlayerPrefs;
+using engine::PrefKind;
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string FloatText(float value) {
+  char text[64];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : std::string("?");
+}
+
+}  // namespace
+
+int RunPrefsCommand(const std::string& dataDir) { return RunPrefsCommand(dataDir, std::cout, std::cerr); }
+
+int RunPrefsCommand(const std::string& dataDir, std::ostream& out, std::ostream& err) {
+  const std::filesystem::path file = std::filesystem::path(dataDir) / PlayerPrefs::kFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    err << "game prefs: no saved progress in " << dataDir << "\n";
+    return 0;
+  }
+  if (!PlayerPrefs::Open(dataDir)) {
+    err << "game prefs: cannot open the saved progress in " << dataDir << "\n";
+    return 1;
+  }
+  for (const std::string& key : PlayerPrefs::Keys()) {
+    std::string value;
+    switch (PlayerPrefs::KindOf(key)) {
+      case PrefKind::Int: value = std::to_string(PlayerPrefs::GetInt(key)); break;
+      case PrefKind::Float: value = FloatText(PlayerPrefs::GetFloat(key)); break;
+      case PrefKind::String: value = Escaped(PlayerPrefs::GetString(key)); break;
+      case PrefKind::None: continue;
+    }
+    out << Escaped(key) << '\t' << value << '\n';
+  }
+  PlayerPrefs::Close();
+  return 0;
+}
+
+}  // namespace game

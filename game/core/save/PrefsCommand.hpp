@@ -1,0 +1,16 @@
+// `game prefs`: every saved key with its value, for looking into a player's save.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace game {
+
+// Prints one "key<TAB>value" line per key of the store in `dataDir`, sorted by key, on stdout.
+// Tabs, line breaks and backslashes inside keys and values are written as \t, \n, \r and \\ so
+// every entry stays on its line. A folder without a store prints nothing (no store is made
+// there). Returns 0, or 1 when the store cannot be opened.
+int RunPrefsCommand(const std::string& dataDir);
+int RunPrefsCommand(const std::string& dataDir, std::ostream& out, std::ostream& err);
+
+}  // namespace game

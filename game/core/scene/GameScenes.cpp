@@ -1,0 +1,236 @@
+#include "game/core/scene/GameScenes.hpp"
+
+#include <fstream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/CameraRig.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/core/ads/ManagerAds.hpp"
+#include "game/core/match/ControlGame.hpp"
+#include "game/core/pool/EffectPool.hpp"
+#include "game/core/pool/EffectSoundPool.hpp"
+#include "game/core/pool/EnemyPool.hpp"
+#include "game/core/pool/PlayerPool.hpp"
+#include "game/core/pool/SkillPool.hpp"
+#include "game/core/pool/UIPool.hpp"
+#include "game/core/save/GameManager.hpp"
+#include "game/core/screen/UI.hpp"
+#include "game/core/screen/UIGameplay.hpp"
+#include "game/core/screen/UIIngame.hpp"
+#include "game/core/sound/SoundManager.hpp"
+#include "game/core/startup/Init.hpp"
+#include "game/core/startup/Loading.hpp"
+#include "game/core/startup/MultiScreen.hpp"
+#include "game/ui/UIMainMenu.hpp"
+#include "game/ui/Widgets.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::TemplateValues;
+
+struct SceneValues {
+  std::string name = "game";
+  nlohmann::json doc;
+  [[nodiscard]] TemplateValues Of(const std::string& section) const {
+    return TemplateValues(&name, &doc).Child(section);
+  }
+};
+
+std::shared_ptr<engine::AudioClip> Clip(const TemplateValues& v, const std::string& field) {
+  std::string path = v.String(field, "");
+  return path.empty() ? nullptr : engine::AudioClip::Load(path);
+}
+
+// A list of template names; null or "" leaves a slot empty (a hero not built yet).
+std::vector<const engine::Template*> Templates(const TemplateValues& v, const std::string& field) {
+  std::vector<const engine::Template*> out;
+  if (!v.Has(field) || !v.Raw()[field].is_array()) return out;
+  for (const nlohmann::json& entry : v.Raw()[field]) {
+    const bool named = entry.is_string() && !entry.get<std::string>().empty();
+    out.push_back(named ? engine::TemplateLibrary::Get(entry.get<std::string>()) : nullptr);
+  }
+  return out;
+}
+
+const engine::Template* TemplateOf(const TemplateValues& v, const std::string& field) {
+  std::string name = v.String(field, "");
+  return name.empty() ? nullptr : engine::TemplateLibrary::Get(name);
+}
+
+std::vector<std::string> Strings(const TemplateValues& v, const std::string& field) {
+  std::vector<std::string> out;
+  if (!v.Has(field) || !v.Raw()[field].is_array()) return out;
+  for (const nlohmann::json& entry : v.Raw()[field]) out.push_back(entry.is_string() ? entry.get<std::string>() : "");
+  return out;
+}
+
+GameObject* Manager(const std::string& name) {
+  GameObject* o = GameObject::Create(name);
+  o->SetDomain(engine::TimeDomain::Interface);
+  return o;
+}
+
+void BuildLoadingScene() {
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->SetDomain(engine::TimeDomain::Interface);
+  canvasObject->AddComponent<engine::Canvas>(engine::CanvasMode::Screen);
+  widgets::Panel(&canvasObject->transform(), "Backdrop", {0, 0}, {1280, 720}, widgets::colors::kPanel);
+  widgets::Label(&canvasObject->transform(), "Title", "LOADING", {0, 60}, {600, 80}, 56, widgets::colors::kAccent);
+  Loading* loading = canvasObject->AddComponent<Loading>();
+  loading->gameSceneIndex = kGameScene;
+  loading->valueTxt = widgets::Label(&canvasObject->transform(), "Value", "", {0, -30}, {300, 60}, 40);
+}
+
+void BuildGameScene(const GameTables& tables, const SceneValues& values) {
+  // Battlefield: camera and background, in the game's time domain.
+  TemplateValues cameraValues = values.Of("Camera");
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = cameraValues.Float("orthographicSize", 3.6f);
+  camera->backgroundColor = cameraValues.Colour("backgroundColor", engine::Color{0.35f, 0.55f, 0.8f, 1});
+  cameraObject->transform().localPosition = {0, 0, -10};
+  auto* rig = cameraObject->AddComponent<engine::CameraRig>();
+  rig->smoothTime = cameraValues.Float("smoothTime", 0.3f);
+
+  TemplateValues bgValues = values.Of("Background");
+  GameObject* bg = GameObject::Create("Background");
+  auto* bgSprite = bg->AddComponent<engine::SpriteRenderer>();
+  bgSprite->sprite = bgValues.String("sprite", "images/backgrounds/battlefield.png");
+  bgSprite->size = bgValues.Vec2("size", {12.8f, 7.2f});
+  bgSprite->sortingOrder = bgValues.Int("sortingOrder", -100);
+  bg->AddComponent<MoveBG>()->rate = bgValues.Float("rate", 0.0f);
+
+  // Long-lived managers, in the interface domain so they run through a pause.
+  TemplateValues cgValues = values.Of("ControlGame");
+  auto* controlGame = Manager("ControlGame")->AddComponent<ControlGame>();
+  static_cast<GameTables&>(*controlGame) = tables;
+  controlGame->leftDown = cgValues.Vec2("leftDown", controlGame->leftDown);
+  controlGame->upRight = cgValues.Vec2("upRight", controlGame->upRight);
+  controlGame->mainMusic = Clip(cgValues, "mainMusic");
+  controlGame->campaign = Clip(cgValues, "campaign");
+  controlGame->survival = Clip(cgValues, "survival");
+  controlGame->tournament = Clip(cgValues, "tournament");
+  controlGame->win = Clip(cgValues, "win");
+  controlGame->lose = Clip(cgValues, "lose");
+  controlGame->camera = rig;
+  controlGame->players = Templates(cgValues, "players");
+  controlGame->enemies = Templates(cgValues, "enemies");
+  controlGame->players.resize(tables.heroData.heroData.size(), nullptr);
+  controlGame->enemies.resize(tables.heroData.heroData.size(), nullptr);
+  controlGame->receiveDamageEffect = Templates(cgValues, "receiveDamageEffect");
+  controlGame->cinderplate = TemplateOf(cgValues, "cinderplate");
+  controlGame->shield = TemplateOf(cgValues, "shield");
+  controlGame->merrithImprint = TemplateOf(cgValues, "merrithImprint");
+  controlGame->decreaseHP = TemplateOf(cgValues, "decreaseHP");
+  controlGame->itemEffect = TemplateOf(cgValues, "itemEffect");
+  // The point the tournament camera holds on, and the rig's influence area of the open field.
+  GameObject* cameraTarget = GameObject::Create("CameraTarget");
+  const engine::Vector2 targetAt = cgValues.Vec2("taggetCam", {0, 0});
+  cameraTarget->transform().localPosition = {targetAt.x, targetAt.y, 0};
+  controlGame->taggetCam = &cameraTarget->transform();
+  controlGame->influTrigger = GameObject::Create("InfluTrigger");
+
+  auto* gameManager = Manager("GameManager")->AddComponent<GameManager>(
+      values.Of("GameManager").String("FirstPlay", "FirstPlay"));
+  gameManager->SetTables(controlGame);
+
+  GameObject::Create("SkillPool")->AddComponent<SkillPool>();
+  GameObject::Create("EffectPool")->AddComponent<EffectPool>();
+  GameObject::Create("EffectSoundPool")->AddComponent<EffectSoundPool>();
+  GameObject::Create("EnemyPool")->AddComponent<EnemyPool>();
+  GameObject::Create("PlayerPool")->AddComponent<PlayerPool>();
+  auto* uiPool = GameObject::Create("UIPool")->AddComponent<UIPool>();
+
+  TemplateValues soundValues = values.Of("SoundManager");
+  GameObject* soundObject = Manager("SoundManager");
+  auto* sound = soundObject->AddComponent<SoundManager>();
+  sound->effectPrefab = engine::TemplateLibrary::Get(soundValues.String("effectPrefab", "effect_audio"));
+  sound->effect = GameObject::Create("Effect", &soundObject->transform());
+  sound->music = GameObject::Create("Music", &soundObject->transform())->AddComponent<engine::AudioSource>();
+  sound->music->loop = true;
+
+  // The screens: a pixel canvas, the scaler that fits the 1280 x 720 layout to the screen, and
+  // the two screen sets under it.
+  TemplateValues uiValues = values.Of("UI");
+  GameObject* uiObject = Manager("UI");
+  auto* canvas = uiObject->AddComponent<engine::Canvas>(engine::CanvasMode::Screen);
+  auto* ui = uiObject->AddComponent<UI>();
+  ui->click = Clip(uiValues, "click");
+  GameObject* scaler = widgets::Node(&uiObject->transform(), "Scaler", {0, 0}, {1280, 720});
+  ui->mainMenu = UIMainMenu::Build(&scaler->transform());
+  TemplateValues hudValues = values.Of("HUD");
+  HudArt art;
+  art.attackSprite = hudValues.String("attackSprite", "");
+  art.dashSprite = hudValues.String("dashSprite", "");
+  art.joystickSprite = hudValues.String("joystickSprite", "");
+  art.knobSprite = hudValues.String("knobSprite", "");
+  art.icons = Strings(hudValues, "icons");
+  ui->ingame = UIIngame::Build(&scaler->transform(), art);
+  const UIGameplay* hud = ui->ingame->gameplay;
+  controlGame->skillButtons = hud->skillButtons;
+  controlGame->skillImages = hud->skillImages;
+  controlGame->cooldownImages = hud->cooldownImages;
+  controlGame->joystick = hud->joystick;
+  // The tournament's versus intro, over everything else while a tournament match opens.
+  GameObject* versus = widgets::FullScreen(&scaler->transform(), "StartTour");
+  versus->AddComponent<engine::Image>()->color = widgets::colors::kShade;
+  widgets::Label(&versus->transform(), "Versus", hudValues.String("versusText", "VS"), {0, 0}, {400, 160}, 120,
+                 widgets::colors::kAccent);
+  versus->SetActive(false);
+  controlGame->startTour = versus;
+
+  TemplateValues screenValues = values.Of("MultiScreen");
+  auto* multi = uiObject->AddComponent<MultiScreen>();
+  multi->canvas = canvas;
+  multi->scaler = scaler;
+  multi->menus = {ui->mainMenu->gameObject(), ui->ingame->gameObject()};
+  multi->screenSize = screenValues.Vec2("screenSize", {1280, 720});
+  multi->bg = bg;
+
+  auto* ads = Manager("ManagerAds")->AddComponent<ManagerAds>();
+
+  auto* init = Manager("Init")->AddComponent<Init>();
+  init->controlGame = controlGame;
+  init->gameManager = gameManager;
+  init->pool = uiPool;
+  init->ui = ui;
+  init->soundManager = sound;
+  init->ads = ads;
+}
+
+}  // namespace
+
+bool RegisterGameScenes(engine::Engine& engine, const GameTables& tables, std::string& error) {
+  auto values = std::make_shared<SceneValues>();
+  std::string path = engine::TemplateLibrary::AssetsDirectory() + "/scenes/game.json";
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  values->doc = nlohmann::json::parse(in, nullptr, false);
+  if (values->doc.is_discarded() || !values->doc.is_object()) {
+    error = path + " is not a JSON object";
+    return false;
+  }
+  engine.scenes().Register(kLoadingScene, "Loading", [] { BuildLoadingScene(); });
+  const GameTables* t = &tables;
+  engine.scenes().Register(kGameScene, "Game", [t, values] { BuildGameScene(*t, *values); });
+  return true;
+}
+
+}  // namespace game

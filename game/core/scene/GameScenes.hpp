@@ -1,0 +1,24 @@
+// The game's two scenes: the loading scene (0) and the game scene (1), built from the designer
+// values of assets/scenes/, and the builders of the game's templates.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+struct GameTables;
+
+constexpr int kLoadingScene = 0;
+constexpr int kGameScene = 1;
+
+// Registers both scenes with the engine. The tables are the loaded designer tables; the scene
+// values come from assets/scenes/game.json. False (with the reason) when that file is unusable.
+[[nodiscard]] bool RegisterGameScenes(engine::Engine& engine, const GameTables& tables, std::string& error);
+// Registers the builder of every template kind the game's assets name.
+void RegisterGameTemplates();
+
+}  // namespace game

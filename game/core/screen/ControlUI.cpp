@@ -1,0 +1,12 @@
+#include "game/core/screen/ControlUI.hpp"
+
+#include "engine/core/GameObject.hpp"
+
+namespace game {
+
+void ControlUI::Show(bool value) {
+  gameObject()->SetActive(value);
+  if (value) UpdateInformation();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// The loading scene's component: loads the game scene in the background and shows how far it got.
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class Loading final : public engine::Component {
+ public:
+  engine::Text* valueTxt = nullptr;
+  int gameSceneIndex = 1;
+
+  void Start() override;
+  // The percentage shown for a load progress: cut toward zero, 0 to 100.
+  [[nodiscard]] static int Percent(float progress);
+
+ private:
+  engine::Routine Load();
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/ui/UITitledScreen.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "game/ui/UIMainMenu.hpp"
+#include "game/ui/Widgets.hpp"
+
+namespace game {
+
+engine::GameObject* UITitledScreen::BuildFrame(engine::Transform* parent, const std::string& name,
+                                               const std::string& title) {
+  using namespace widgets;
+  engine::GameObject* page = FullScreen(parent, name);
+  Panel(&page->transform(), "Backdrop", {0, -20}, {1240, 600});
+  Label(&page->transform(), "Title", title, {0, 250}, {800, 70}, 48, colors::kAccent)->bold = true;
+  TextButton(&page->transform(), "Back", "BACK", {-520, 250}, {170, 64}, [] {
+    if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(MainMenuField::Change);
+  });
+  page->SetActive(false);
+  return page;
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+// Start-up: the loading percentage, the managers woken in their order, the screen fit, and the
+// screen root's switch between the two sets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "game/core/ads/ManagerAds.hpp"
+#include "game/core/match/ControlGame.hpp"
+#include "game/core/pool/EnemyPool.hpp"
+#include "game/core/pool/UIPool.hpp"
+#include "game/core/save/GameManager.hpp"
+#include "game/core/screen/UI.hpp"
+#include "game/core/screen/UIIngame.hpp"
+#include "game/core/sound/SoundManager.hpp"
+#include "game/core/scene/GameScenes.hpp"
+#include "game/core/startup/Loading.hpp"
+#include "game/core/startup/MultiScreen.hpp"
+#include "game/ui/UIMainMenu.hpp"
+#include "engine/ui/Text.hpp"
+#include "tests/game/support/GameFixture.hpp"
+
+using namespace game;
+
+TEST(LoadingTest, PercentCutsTowardZeroAndStopsAtAHundred) {
+  struct Case {
+    float progress;
+    int shown;
+  } cases[] = {{0.0f, 0}, {0.45f, 50}, {0.899f, 99}, {0.9f, 100}, {1.0f, 100}, {-0.2f, 0}};
+  for (const Case& c : cases) EXPECT_EQ(Loading::Percent(c.progress), c.shown) << c.progress;
+}
+
+class StartupTest : public gametest::GameFixture {};
+
+TEST_F(StartupTest, LoadingSceneShowsItsProgressThenGivesWayToTheGame) {
+  engine->scenes().LoadNow(engine->world(), game::kLoadingScene);
+  std::string seen;
+  for (int i = 0; i < 10 && GameManager::ins == nullptr; ++i) {
+    if (engine::GameObject* value = engine::GameObject::Find("Value")) {
+      seen += value->GetComponent<engine::Text>()->text + " ";
+    }
+    Step();
+  }
+  EXPECT_EQ(seen, " 0 33 66 ");  // the label starts empty; the swap comes in the frame it reads 100
+  ASSERT_NE(GameManager::ins, nullptr);
+  EXPECT_EQ(engine::GameObject::Find("Value"), nullptr);
+}
+
+TEST_F(StartupTest, GameSceneWakesEveryManagerAndShowsTheMainMenu) {
+  StartGame();
+  EXPECT_NE(ControlGame::ins, nullptr);
+  EXPECT_NE(GameManager::ins, nullptr);
+  EXPECT_NE(UI::ins, nullptr);
+  EXPECT_NE(SoundManager::ins, nullptr);
+  EXPECT_NE(ManagerAds::Ins, nullptr);
+  EXPECT_NE(UIPool::pool, nullptr);
+  EXPECT_NE(EnemyPool::pool, nullptr);
+  Step();
+  EXPECT_TRUE(UI::ins->mainMenu->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(UI::ins->ingame->gameObject()->activeInHierarchy());
+  EXPECT_EQ(GameManager::ins->Heroes().size(), 12u);  // the save was made from the shipped tables
+}
+
+TEST_F(StartupTest, ScreenRootShowsOneSetAndRefreshesIt) {
+  StartGame();
+  Step();
+  UI::ins->Change(1);
+  EXPECT_FALSE(UI::ins->mainMenu->gameObject()->activeSelf());
+  EXPECT_TRUE(UI::ins->ingame->gameObject()->activeSelf());
+  EXPECT_EQ(UI::ins->field, UIField::Ingame);
+  UI::ins->Change(5);  // any other value hides both
+  EXPECT_FALSE(UI::ins->mainMenu->gameObject()->activeSelf());
+  EXPECT_FALSE(UI::ins->ingame->gameObject()->activeSelf());
+  UI::ins->Change(0);
+  EXPECT_TRUE(UI::ins->mainMenu->gameObject()->activeSelf());
+}
+
+TEST_F(StartupTest, SecondManagersDestroyThemselves) {
+  StartGame();
+  ControlGame* first = ControlGame::ins;
+  engine::GameObject* copy = engine::GameObject::Create("ControlGame copy");
+  copy->AddComponent<ControlGame>()->OnStart();
+  Step();
+  EXPECT_EQ(ControlGame::ins, first);
+  EXPECT_EQ(engine::GameObject::Find("ControlGame copy"), nullptr);
+}
+
+TEST_F(StartupTest, OnlineCountdownWritesItsKeyEverySecond) {
+  StartGame();
+  Step(61);
+  EXPECT_EQ(GameManager::ins->CountOnline().totalSeconds, 5 * 60 - 1);
+  Step(60);
+  EXPECT_EQ(GameManager::ins->CountOnline().totalSeconds, 5 * 60 - 2);
+}
+
+TEST(MultiScreenTest, MenusKeepTheirProportionsAndTheBackgroundCoversTheView) {
+  engine::Engine eng;
+  struct Case {
+    int width, height;
+    engine::Vector3 menu;
+  } cases[] = {
+      {1280, 720, {1, 1, 1}},
+      {2560, 720, {0.5f, 1, 1}},   // twice as wide as the reference proportions
+      {1280, 1440, {1, 0.5f, 1}},  // twice as tall
+      {2340, 1080, {0.8205128f, 1, 1}},  // a 19.5:9 phone
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* scaler = engine::GameObject::Create("scaler");
+    engine::GameObject* menu = engine::GameObject::Create("menu", &scaler->transform());
+    engine::GameObject* bg = engine::GameObject::Create("bg");
+    bg->transform().localScale = {1, 1, 7};
+    MultiScreen* fit = engine::GameObject::Create("fit")->AddComponent<MultiScreen>();
+    fit->scaler = scaler;
+    fit->menus = {nullptr, menu};  // an empty entry is skipped
+    fit->bg = bg;
+    fit->Fit(c.width, c.height, 3.6f);
+    float rw = c.width / 1280.0f, rh = c.height / 720.0f;
+    EXPECT_FLOAT_EQ(scaler->transform().localScale.x, rw);
+    EXPECT_FLOAT_EQ(scaler->transform().localScale.y, rh);
+    EXPECT_NEAR(menu->transform().localScale.x, c.menu.x, 1e-5);
+    EXPECT_NEAR(menu->transform().localScale.y, c.menu.y, 1e-5);
+    float aspect = static_cast<float>(c.width) / c.height;
+    EXPECT_NEAR(bg->transform().localScale.x, 2 * 3.6f * aspect / 12.8f, 1e-5);
+    EXPECT_NEAR(bg->transform().localScale.y, 2 * 3.6f / 7.2f, 1e-5);
+    EXPECT_EQ(bg->transform().localScale.z, 7);
+  }
+}
+
+TEST(MultiScreenTest, ParallaxFollowsTheCameraByItsRate) {
+  engine::Engine eng;
+  engine::GameObject* cam = engine::GameObject::Create("cam");
+  cam->AddComponent<engine::Camera>();
+  cam->transform().localPosition = {4, 2, -10};
+  struct Case {
+    float rate, x;
+  } cases[] = {{0, 0}, {1, 4}, {0.5f, 2}};
+  for (const Case& c : cases) {
+    engine::GameObject* layer = engine::GameObject::Create("layer");
+    layer->transform().localPosition = {9, 9, 9};
+    layer->AddComponent<MoveBG>()->rate = c.rate;
+    eng.Step();
+    EXPECT_EQ(layer->transform().position(), (engine::Vector3{c.x, 0, 0}));
+  }
+}

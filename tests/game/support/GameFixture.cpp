@@ -1,0 +1,73 @@
+#include "tests/game/support/GameFixture.hpp"
+
+#include <cstdlib>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/platform/PlatformSystem.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/render/RenderAssets.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/store/PlayerPrefs.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/UISystem.hpp"
+#include "game/core/scene/GameScenes.hpp"
+
+namespace gametest {
+
+std::string GameFixture::AssetsDir() {
+  const char* env = std::getenv("GAME_ASSETS_DIR");
+  return env != nullptr ? env : "assets";
+}
+
+void GameFixture::SetUp() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  dataDir = pattern;
+  ASSERT_TRUE(engine::PlayerPrefs::Open(dataDir));
+  engine::Random::Seed(1);
+  engine::Clock::SetToday(engine::Date{2026, 12, 26});
+  const std::string assets = AssetsDir();
+  engine::TemplateLibrary::SetAssetsDirectory(assets);
+  engine::AudioClip::SetAssetsDir(assets);
+  engine::RenderAssets::SetDirectory(assets);
+  ASSERT_TRUE(engine::Settings::Load(assets + "/settings.json"));
+  std::string error;
+  ASSERT_TRUE(tables.Load(assets, error)) << error;
+  engine::Input::Reset();
+  engine = std::make_unique<engine::Engine>(engine::EngineOptions{true});
+  engine::Audio::Init(true);
+  engine->AddSystem(std::make_unique<engine::PlatformSystem>());
+  engine->AddSystem(std::make_unique<engine::InputSystem>());
+  engine->AddSystem(std::make_unique<engine::UISystem>());
+  engine->AddSystem(std::make_unique<engine::RenderSystem>(engine::RenderOptions{}));
+  game::RegisterGameTemplates();
+  ASSERT_TRUE(game::RegisterGameScenes(*engine, tables, error)) << error;
+}
+
+void GameFixture::TearDown() {
+  engine.reset();
+  engine::Audio::Shutdown();
+  engine::TemplateLibrary::Clear();
+  engine::PlayerPrefs::Close();
+  engine::Clock::ClearToday();
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir, ec);
+}
+
+void GameFixture::StartGame() { engine->scenes().LoadNow(engine->world(), game::kGameScene); }
+
+bool GameFixture::Click(const std::string& buttonName) {
+  engine::Button* button = engine::UISystem::FindButton(buttonName);
+  if (button == nullptr) return false;
+  engine::UISystem::Click(*button);
+  Step();
+  return true;
+}
+
+}  // namespace gametest

@@ -1,0 +1,34 @@
+// The whole game for tests: the engine with its systems, headless; a preference store in a fresh
+// temporary folder; the shipped designer tables; and the game scene built as the game builds it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "game/core/data/GameTables.hpp"
+
+namespace gametest {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds the game scene now (the loading scene's load, without its frames).
+  void StartGame();
+  void Step(int frames = 1) { engine->StepFrames(frames); }
+  // Presses and releases the active button of that name through the pointer, then runs the frame.
+  bool Click(const std::string& buttonName);
+
+  [[nodiscard]] static std::string AssetsDir();
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<engine::Engine> engine;
+  game::GameTables tables;
+};
+
+}  // namespace gametest
