@@ -1,0 +1,211 @@
+// The three mode starts, their waits and the state a match starts from; the quit payout.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/CameraRig.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/core/pool/EffectPool.hpp"
+#include "game/core/pool/EnemyPool.hpp"
+#include "game/core/pool/PlayerPool.hpp"
+#include "game/core/pool/SkillPool.hpp"
+#include "game/core/screen/UI.hpp"
+#include "game/core/sound/SoundManager.hpp"
+#include "tests/game/core/match/MatchFixture.hpp"
+
+using namespace game;
+
+namespace {
+
+// A pooled object that notes the pool it went back to.
+class Probe final : public PoolPrefab {
+ public:
+  static inline std::vector<std::string>* returned = nullptr;
+  void OnDisable() override {
+    if (returned != nullptr && owningPool() != nullptr) returned->push_back(owningPool()->PoolName());
+  }
+};
+
+}  // namespace
+
+class ControlGameTest : public gametest::MatchFixture {
+ protected:
+  void SetUp() override {
+    MatchFixture::SetUp();
+    BuildHeroes({1, 2});
+    SelectHero(1, 1, 30, 300);
+    probe = engine::TemplateLibrary::Add(std::make_unique<engine::Template>(
+        "probe", [](engine::GameObject& root, const engine::Template&) { root.AddComponent<Probe>(); }));
+    fightButton = engine::GameObject::Create("Fight")->AddComponent<engine::Button>();
+    cg->fight = {fightButton};
+    Probe::returned = &returned;
+  }
+  void TearDown() override {
+    Probe::returned = nullptr;
+    MatchFixture::TearDown();
+  }
+
+  // Something of the last match left in every pool, spawned in another order than they are
+  // emptied.
+  void LeaveLastMatch() {
+    for (SpawnPool* pool : {EffectPool::pool, SkillPool::pool, PlayerPool::pool, EnemyPool::pool}) {
+      PoolPrefab* left = pool->Spawn(*probe);
+      ASSERT_NE(left, nullptr);
+      leftOver.push_back(left);
+    }
+    cg->skillButtons[2]->gameObject()->SetActive(false);  // a cooldown cut short
+    returned.clear();  // a fresh instance is built inactive first
+  }
+  [[nodiscard]] bool LastMatchStillThere() const {
+    for (PoolPrefab* p : leftOver) {
+      if (!p->gameObject()->activeSelf()) return false;
+    }
+    return true;
+  }
+  // Frames until the in-match screens show.
+  int FramesUntilIngame(int limit = 300) {
+    for (int i = 1; i <= limit; ++i) {
+      Step();
+      if (UI::ins->field == UIField::Ingame) return i;
+      EXPECT_TRUE(LastMatchStillThere()) << "frame " << i;
+    }
+    return -1;
+  }
+  [[nodiscard]] float CameraSize() const { return cg->camera->GetComponent<engine::Camera>()->orthographicSize; }
+  [[nodiscard]] bool AllSkillButtonsShown() const {
+    for (engine::Button* b : cg->skillButtons) {
+      if (!b->gameObject()->activeSelf()) return false;
+    }
+    return true;
+  }
+  void ExpectPoolsEmptiedInOrder() {
+    EXPECT_EQ(returned, (std::vector<std::string>{"Enemy", "Player", "Skill", "Effect"}));
+  }
+
+  const engine::Template* probe = nullptr;
+  engine::Button* fightButton = nullptr;
+  std::vector<PoolPrefab*> leftOver;
+  std::vector<std::string> returned;
+};
+
+TEST_F(ControlGameTest, CampaignStartCompletesInRealTimeAfterALoss) {
+  CampaignLevel(0, {{2, 2, 1, 1}});
+  LeaveLastMatch();
+  cg->activeEnemys.push_back(nullptr);
+  cg->curEnemy = 9;
+  cg->isLastestEnemy = true;
+  engine::Time::timeScale = 0;  // a lost match froze the battlefield
+  cg->StartCampaign();
+  EXPECT_EQ(cg->gameMode, GameMode::Campaign);
+  EXPECT_FALSE(fightButton->interactable);
+  EXPECT_FALSE(cg->startTour->activeSelf());
+  const int frames = FramesUntilIngame();
+  EXPECT_NEAR(frames, 42, 1);  // 0.7 s of real time
+  ExpectPoolsEmptiedInOrder();
+  EXPECT_EQ(CameraSize(), 3.6f);
+  EXPECT_TRUE(cg->influTrigger->activeSelf());
+  EXPECT_EQ(SoundManager::ins->music->clip, cg->campaign);
+  EXPECT_TRUE(AllSkillButtonsShown());
+  ASSERT_NE(cg->player, nullptr);
+  EXPECT_TRUE(cg->player->gameObject()->activeSelf());
+  ASSERT_EQ(cg->activeEnemys.size(), 1u);
+  EXPECT_NE(cg->activeEnemys[0], nullptr);
+  EXPECT_EQ(cg->curEnemy, 1);
+  EXPECT_FALSE(cg->isLastestEnemy);
+  EXPECT_EQ(cg->enemysCampaign.size(), 2u);
+  EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(ControlGameTest, SurvivalStartBringsInTheFirstHeroAndTheFirstWave) {
+  LeaveLastMatch();
+  cg->heroesSurvival = {-1, 2, -1, -1};
+  cg->heroIndexSurvival = 3;
+  cg->survivalData.survivalData[0].number = 2;
+  engine::Time::timeScale = 0;
+  cg->StartSurvival();
+  EXPECT_EQ(cg->gameMode, GameMode::Survival);
+  EXPECT_FALSE(fightButton->interactable);
+  EXPECT_NEAR(FramesUntilIngame(), 42, 1);
+  ExpectPoolsEmptiedInOrder();
+  EXPECT_EQ(CameraSize(), 3.6f);
+  EXPECT_EQ(SoundManager::ins->music->clip, cg->survival);
+  EXPECT_TRUE(AllSkillButtonsShown());
+  ASSERT_NE(cg->player, nullptr);
+  EXPECT_EQ(cg->player->heroID, 2);
+  EXPECT_EQ(cg->heroIndexSurvival, 2);
+  EXPECT_EQ(cg->enemySurvival.size(), 30u);
+  EXPECT_EQ(cg->curEnemy, 1);
+  EXPECT_EQ(cg->activeEnemys.size(), 2u);
+  EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(ControlGameTest, AnEmptyLineUpNeverStartsAMatch) {
+  cg->gameMode = GameMode::Campaign;
+  cg->heroesSurvival = {-1, -1, -1, -1};
+  cg->StartSurvival();
+  Step(120);
+  EXPECT_EQ(cg->gameMode, GameMode::Campaign);
+  EXPECT_TRUE(fightButton->interactable);
+  EXPECT_EQ(UI::ins->field, UIField::MainMenu);
+  EXPECT_EQ(cg->player, nullptr);
+}
+
+TEST_F(ControlGameTest, TournamentStartShowsTheVersusIntroForItsOpeningLock) {
+  LeaveLastMatch();
+  gm->SetRoundTounament(1);
+  gm->SetRound2HeroesTournament({1, 2});
+  cg->StartTournament();
+  EXPECT_EQ(cg->gameMode, GameMode::Tournament);
+  EXPECT_TRUE(cg->startTour->activeSelf()) << "the intro shows from the press";
+  EXPECT_FALSE(fightButton->interactable);
+  EXPECT_EQ(FramesUntilIngame(), 1);
+  ExpectPoolsEmptiedInOrder();
+  EXPECT_EQ(CameraSize(), 3.3f);
+  EXPECT_EQ(cg->camera->targets.front(), cg->taggetCam);
+  EXPECT_FALSE(cg->influTrigger->activeSelf());
+  EXPECT_EQ(SoundManager::ins->music->clip, cg->tournament);
+  EXPECT_TRUE(AllSkillButtonsShown());
+  ASSERT_NE(cg->player, nullptr);
+  EXPECT_EQ(cg->player->heroID, 1);
+  ASSERT_EQ(cg->activeEnemys.size(), 1u);
+  EXPECT_EQ(cg->activeEnemys[0]->heroID, 2);
+  EXPECT_EQ(cg->activeEnemys[0]->typeAI, 2);
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  const engine::Vector3 rig = cg->camera->transform().position();
+  EXPECT_EQ(rig.z, -10);
+  int frames = 0;
+  while (cg->startTour->activeSelf() && frames < 400) {
+    Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 158);  // 2.625 s of game time
+}
+
+TEST_F(ControlGameTest, QuitPaysOutOnlyFromAMatch) {
+  const int coins = gm->Coin();
+  const int gems = gm->Gem();
+  gm->SetRound1HeroesTournament({1, 2, 3, 4});
+  cg->curEnemy = 5;
+  struct Case {
+    GameMode mode;
+    bool inMatch;
+    int coins;
+    int gems;
+    bool bracketKept;
+  } cases[] = {{GameMode::Survival, false, 0, 0, true},
+               {GameMode::Campaign, true, 0, 0, true},
+               {GameMode::Survival, true, cg->survivalData.survivalData[4].reward, 5, true},
+               {GameMode::Tournament, true, cg->survivalData.survivalData[4].reward, 5, false}};
+  for (const Case& c : cases) {
+    UI::ins->Change(static_cast<int>(c.inMatch ? UIField::Ingame : UIField::MainMenu));
+    cg->gameMode = c.mode;
+    cg->OnApplicationQuit();
+    EXPECT_EQ(gm->Coin() - coins, c.coins);
+    EXPECT_EQ(gm->Gem() - gems, c.gems);
+    EXPECT_EQ(gm->Round1HeroesTournament().empty(), !c.bracketKept);
+  }
+}

@@ -1,0 +1,61 @@
+// The game scene with test heroes standing in the hero templates, and a save whose selected
+// hero the test chooses.
+#pragma once
+
+#include "game/combat/PlayerAnim.hpp"
+#include "game/core/match/ControlGame.hpp"
+#include "game/core/save/GameManager.hpp"
+#include "tests/game/support/GameFixture.hpp"
+#include "tests/game/support/TestHero.hpp"
+
+namespace gametest {
+
+class MatchFixture : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    StartGame();
+    Step();
+    cg = game::ControlGame::ins;
+    gm = game::GameManager::ins;
+    ASSERT_NE(cg, nullptr);
+    ASSERT_NE(gm, nullptr);
+  }
+
+  // Test heroes for these ids (1-based), the user's and the computer's templates.
+  void BuildHeroes(std::initializer_list<int> ids) {
+    for (int id : ids) {
+      TestHeroOptions user;
+      user.heroID = id;
+      user.name = "test_player_" + std::to_string(id);
+      cg->players[static_cast<std::size_t>(id - 1)] = AddTestHero(user);
+      TestHeroOptions enemy = user;
+      enemy.computer = true;
+      enemy.levels = 5;
+      enemy.name = "test_enemy_" + std::to_string(id);
+      cg->enemies[static_cast<std::size_t>(id - 1)] = AddTestHero(enemy);
+    }
+  }
+
+  // The selected hero at a level with these stats.
+  void SelectHero(int id, int level, int damage, int health) {
+    gm->SetHeroID(id);
+    auto& heroes = gm->Heroes();
+    heroes[static_cast<std::size_t>(id - 1)].level = level;
+    gm->SetHeroes(heroes);
+    game::HeroLevel& row = cg->heroData.heroData[static_cast<std::size_t>(id - 1)].levels[static_cast<std::size_t>(level - 1)];
+    row.damage = damage;
+    row.health = health;
+  }
+
+  // One campaign level holding only these groups.
+  void CampaignLevel(int level, std::vector<game::CampaignInfor> groups) {
+    cg->curLevel = level;
+    cg->campaignData.campaignData[static_cast<std::size_t>(level)].campaignInfor = std::move(groups);
+  }
+
+  game::ControlGame* cg = nullptr;
+  game::GameManager* gm = nullptr;
+};
+
+}  // namespace gametest
