@@ -18,15 +18,17 @@ int Loading::Percent(float progress) {
   return engine::Truncate(static_cast<double>(share) * 100.0);
 }
 
+bool Loading::ShowProgress(const engine::AsyncOperation& op, engine::Text* text) {
+  if (op.isDone) return true;
+  if (text != nullptr) text->text = std::to_string(Percent(op.progress));
+  return false;
+}
+
 void Loading::Start() { StartRoutine(Load()); }
 
 engine::Routine Loading::Load() {
   auto op = engine::Engine::Current()->scenes().LoadSceneAsync(gameSceneIndex);
-  for (;;) {
-    if (op->isDone) co_return;
-    if (valueTxt != nullptr) valueTxt->text = std::to_string(Percent(op->progress));
-    co_await engine::NextFrame{};
-  }
+  while (!ShowProgress(*op, valueTxt)) co_await engine::NextFrame{};
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Text;
+struct AsyncOperation;
 }
 
 namespace game {
@@ -17,6 +18,9 @@ class Loading final : public engine::Component {
   void Start() override;
   // The percentage shown for a load progress: cut toward zero, 0 to 100.
   [[nodiscard]] static int Percent(float progress);
+  // One step of the wait: true once the load is done (nothing is written then), else the
+  // percentage goes into the text.
+  static bool ShowProgress(const engine::AsyncOperation& op, engine::Text* text);
 
  private:
   engine::Routine Load();

@@ -31,6 +31,21 @@ TEST(LoadingTest, PercentCutsTowardZeroAndStopsAtAHundred) {
   for (const Case& c : cases) EXPECT_EQ(Loading::Percent(c.progress), c.shown) << c.progress;
 }
 
+TEST(LoadingTest, ALoadDoneAtOnceWritesNoPercentage) {
+  engine::Engine eng;
+  engine::Text* text = engine::GameObject::Create("label")->AddComponent<engine::Text>();
+  text->text = "untouched";
+  engine::AsyncOperation done;
+  done.isDone = true;
+  done.progress = 1;
+  EXPECT_TRUE(Loading::ShowProgress(done, text));
+  EXPECT_EQ(text->text, "untouched");
+  engine::AsyncOperation half;
+  half.progress = 0.45f;
+  EXPECT_FALSE(Loading::ShowProgress(half, text));
+  EXPECT_EQ(text->text, "50");
+}
+
 class StartupTest : public gametest::GameFixture {};
 
 TEST_F(StartupTest, LoadingSceneShowsItsProgressThenGivesWayToTheGame) {
