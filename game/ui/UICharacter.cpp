@@ -29,7 +29,7 @@ void UICharacter::UnequipItem() {
 }
 
 UICharacter* UICharacter::Build(engine::Transform* parent) {
-  return UITitledScreen::BuildFrame(parent, "Character", "HEROES")->AddComponent<UICharacter>();
+  return UITitledScreen::BuildFrame(parent, "Character", "HEROES", false)->AddComponent<UICharacter>();
 }
 
 }  // namespace game

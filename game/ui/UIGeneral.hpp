@@ -18,6 +18,9 @@ class UIGeneral final : public ControlUI {
   // Writes the saved balance as a plain decimal into the bar.
   void UpdateCoin();
   void UpdateGem();
+  // The bar's shortcuts into the shop: the pack tab for gems, the coin tab for coins.
+  void ShowGem();
+  void ShowCoin();
 
   static UIGeneral* Build(engine::Transform* parent);
 };

@@ -1,15 +1,13 @@
 #include "game/ui/UIMainMenu.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "game/core/match/ControlGame.hpp"
 #include "game/core/screen/UICampaign.hpp"
 #include "game/core/screen/UISurvival.hpp"
 #include "game/core/screen/UITournament.hpp"
 #include "game/core/sound/SoundManager.hpp"
 #include "game/ui/UIChange.hpp"
-#include "game/ui/UICharacter.hpp"
 #include "game/ui/UIGeneral.hpp"
-#include "game/ui/UIOnlineReward.hpp"
+#include "game/ui/UISetting.hpp"
 #include "game/ui/UIShop.hpp"
 #include "game/ui/UITitledScreen.hpp"
 #include "game/ui/Widgets.hpp"
@@ -22,26 +20,25 @@ void ShowIf(ControlUI* screen, bool value) {
 }
 }  // namespace
 
-void UIMainMenu::Change(MainMenuField value) {
-  ShowIf(change, value == MainMenuField::Change);
-  ShowIf(campaign, value == MainMenuField::Campaign);
-  ShowIf(shop, value == MainMenuField::Shop);
-  ShowIf(survival, value == MainMenuField::Survival);
-  ShowIf(tournament, value == MainMenuField::Tournament);
+void UIMainMenu::Change(int value) {
+  const auto field = static_cast<MainMenuField>(value);
+  ShowIf(change, field == MainMenuField::Change);
+  ShowIf(campaign, field == MainMenuField::Campaign);
+  ShowIf(shop, field == MainMenuField::Shop);
+  ShowIf(survival, field == MainMenuField::Survival);
+  ShowIf(tournament, field == MainMenuField::Tournament);
 }
 
 void UIMainMenu::UpdateInformation() {
+  ControlUI::UpdateInformation();
   ShowIf(general, true);
   ShowIf(change, true);
   ShowIf(campaign, false);
   ShowIf(shop, false);
-  ShowIf(firstTimeReward, false);
+  ShowIf(daysReward, false);
   ShowIf(survival, false);
   ShowIf(tournament, false);
-  ShowIf(character, false);
-  if (SoundManager::ins != nullptr && ControlGame::ins != nullptr) {
-    SoundManager::ins->PlayMusic(ControlGame::ins->mainMusic, 1.0f);
-  }
+  if (SoundManager::ins != nullptr) SoundManager::ins->PlayMusic(mainMenu, 1.0f);
 }
 
 UIMainMenu* UIMainMenu::Build(engine::Transform* canvas) {
@@ -53,10 +50,10 @@ UIMainMenu* UIMainMenu::Build(engine::Transform* canvas) {
   menu->campaign = UICampaign::Build(t);
   menu->survival = UISurvival::Build(t);
   menu->tournament = UITournament::Build(t);
-  menu->shop = UIShop::Build(t);
-  menu->character = UICharacter::Build(t);
-  menu->firstTimeReward = UITitledScreen::BuildFrame(t, "FirstTimeReward", "FIRST WEEK")->AddComponent<ControlUI>();
+  menu->shop = UIShop::Build(t, menu->change);
+  menu->daysReward = UITitledScreen::BuildFrame(t, "DaysReward", "FIRST WEEK")->AddComponent<ControlUI>();
   menu->general = UIGeneral::Build(t);
+  menu->setting = UISetting::Build(t);
   return menu;
 }
 

@@ -1,6 +1,10 @@
-// The main-menu screen set: the top bar, the hub, and the sub-screens reached from it.
+// The main-menu screen set: the currency bar, the hub, the mode screens and the shop, shown and
+// hidden, never made or destroyed while the game runs.
 #pragma once
 
+#include <memory>
+
+#include "engine/audio/AudioClip.hpp"
 #include "game/core/screen/ControlUI.hpp"
 
 namespace engine {
@@ -15,8 +19,7 @@ class UICampaign;
 class UISurvival;
 class UITournament;
 class UIShop;
-class UICharacter;
-class UIOnlineReward;
+class UISetting;
 
 enum class MainMenuField : int { Change = 0, Campaign = 1, Survival = 2, Tournament = 3, Shop = 4 };
 
@@ -24,18 +27,19 @@ class UIMainMenu final : public ControlUI {
  public:
   static inline UIMainMenu* ins = nullptr;
 
-  UIGeneral* general = nullptr;
   UIChange* change = nullptr;
   UICampaign* campaign = nullptr;
   UISurvival* survival = nullptr;
   UITournament* tournament = nullptr;
   UIShop* shop = nullptr;
-  ControlUI* firstTimeReward = nullptr;
-  UICharacter* character = nullptr;
-  UIOnlineReward* onlineReward = nullptr;
+  UIGeneral* general = nullptr;
+  ControlUI* daysReward = nullptr;
+  std::shared_ptr<engine::AudioClip> mainMenu;
+  // The settings panel stands outside the hub; the home panel's gear opens it.
+  UISetting* setting = nullptr;
 
-  // Shows the hub for Change, else exactly the one sub-screen named.
-  void Change(MainMenuField value);
+  // Shows exactly the one of the hub, the three mode screens and the shop that `value` names.
+  void Change(int value);
   void UpdateInformation() override;
 
   void Awake() override { ins = this; }

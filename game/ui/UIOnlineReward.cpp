@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/save/GameManager.hpp"
+#include "game/ui/UITitledScreen.hpp"
+#include "game/ui/Widgets.hpp"
 
 namespace game {
 
@@ -18,6 +20,15 @@ void UIOnlineReward::UpdateInformation() {
 
 void UIOnlineReward::ShowClaim() {
   if (claimButton != nullptr) claimButton->SetActive(true);
+}
+
+UIOnlineReward* UIOnlineReward::Build(engine::Transform* parent) {
+  engine::GameObject* page = UITitledScreen::BuildFrame(parent, "OnlineReward", "ONLINE REWARD", false);
+  auto* panel = page->AddComponent<UIOnlineReward>();
+  panel->countText = widgets::Label(&page->transform(), "Count", "05:00", {0, 40}, {300, 80}, 60);
+  panel->claimButton = widgets::TextButton(&page->transform(), "Claim", "CLAIM", {0, -100}, {240, 90}, {})->gameObject();
+  panel->claimButton->SetActive(false);
+  return panel;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 namespace engine {
 class Text;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -18,6 +19,8 @@ class UIOnlineReward final : public ControlUI {
   void UpdateInformation() override;
   // The countdown reached zero: the reward can be claimed.
   void ShowClaim();
+
+  static UIOnlineReward* Build(engine::Transform* parent);
 };
 
 }  // namespace game

@@ -1,14 +1,79 @@
 #include "game/ui/UIShop.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/ui/UIChange.hpp"
+#include "game/ui/UICoin.hpp"
+#include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UITitledScreen.hpp"
+#include "game/ui/Widgets.hpp"
 
 namespace game {
 
-void UIShop::Show(bool value) { ControlUI::Show(value); }
+namespace {
+void ShowIf(ControlUI* screen, bool value) {
+  if (screen != nullptr) screen->Show(value);
+}
+}  // namespace
 
-UIShop* UIShop::Build(engine::Transform* parent) {
-  return UITitledScreen::BuildFrame(parent, "Shop", "SHOP")->AddComponent<UIShop>();
+void UIShop::UpdateInformation() {
+  ControlUI::UpdateInformation();
+  ShowIf(change, false);
+  if (backButton != nullptr) backButton->gameObject()->SetActive(true);
+  Change(static_cast<int>(ShopField::Pack));
+  ShowIf(buyHero, false);
+}
+
+void UIShop::Change(int value) {
+  const auto f = static_cast<ShopField>(value);
+  ShowIf(pack, f == ShopField::Pack);
+  ShowIf(hero, f == ShopField::Hero);
+  ShowIf(item, f == ShopField::Item);
+  ShowIf(coin, f == ShopField::Coin);
+}
+
+UIShop* UIShop::Build(engine::Transform* parent, UIChange* hub) {
+  using namespace widgets;
+  engine::GameObject* page = FullScreen(parent, "Shop");
+  auto* shop = page->AddComponent<UIShop>();
+  shop->change = hub;
+  engine::Transform* t = &page->transform();
+  Panel(t, "Backdrop", {0, -20}, {1240, 600});
+  Label(t, "Title", "SHOP", {0, 250}, {600, 70}, 48, colors::kAccent)->bold = true;
+  shop->backButton = TextButton(t, "ShopBack", "BACK", {-520, 250}, {170, 64}, [] {
+    if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
+  });
+  struct Tab {
+    const char* name;
+    const char* label;
+    ShopField field;
+  } tabs[] = {{"PackTab", "PACKS", ShopField::Pack},
+              {"HeroTab", "HEROES", ShopField::Hero},
+              {"ItemTab", "ITEMS", ShopField::Item},
+              {"CoinTab", "COINS", ShopField::Coin}};
+  float x = -330;
+  for (const Tab& tab : tabs) {
+    ShopField field = tab.field;
+    TextButton(t, tab.name, tab.label, {x, 170}, {210, 70}, [shop, field] { shop->Change(static_cast<int>(field)); },
+               colors::kButtonCool);
+    x += 220;
+  }
+  // The tabs fill the area under the tab row.
+  engine::GameObject* area = Node(t, "Tabs", {0, -70}, {1200, 380});
+  auto tabPage = [&](const char* name, const char* title) {
+    engine::GameObject* p = FullScreen(&area->transform(), name);
+    Label(&p->transform(), "Title", title, {0, 150}, {600, 50}, 32, colors::kMuted);
+    p->SetActive(false);
+    return p->AddComponent<ControlUI>();
+  };
+  shop->pack = tabPage("Pack", "PACKS");
+  shop->hero = tabPage("Hero", "HEROES");
+  shop->item = tabPage("Item", "ITEMS");
+  shop->coin = UICoin::Build(&area->transform());
+  engine::GameObject* popup = UITitledScreen::BuildFrame(t, "BuyHero", "NEW HERO!", false);
+  shop->buyHero = popup->AddComponent<ControlUI>();
+  page->SetActive(false);
+  return shop;
 }
 
 }  // namespace game

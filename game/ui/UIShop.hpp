@@ -1,19 +1,36 @@
-// The shop: its tabs (packs, heroes, items, coins).
+// The shop: its four tabs (packs, heroes, items, coins), the back control, and the popup that
+// celebrates a hero bought.
 #pragma once
 
 #include "game/core/screen/ControlUI.hpp"
 
 namespace engine {
+class Button;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
+class UIChange;
+class UICoin;
+
+enum class ShopField : int { Pack = 0, Hero = 1, Item = 2, Coin = 3 };
+
 class UIShop final : public ControlUI {
  public:
-  // Showing the shop refreshes it and opens it on its first tab.
-  void Show(bool value) override;
-  static UIShop* Build(engine::Transform* parent);
+  ControlUI* pack = nullptr;
+  ControlUI* hero = nullptr;
+  ControlUI* item = nullptr;
+  UICoin* coin = nullptr;
+  UIChange* change = nullptr;
+  engine::Button* backButton = nullptr;
+  ControlUI* buyHero = nullptr;
+
+  // The shop always opens on the pack tab with the popup closed.
+  void UpdateInformation() override;
+  void Change(int value);
+
+  static UIShop* Build(engine::Transform* parent, UIChange* hub);
 };
 
 }  // namespace game

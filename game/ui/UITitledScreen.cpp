@@ -7,14 +7,16 @@
 namespace game {
 
 engine::GameObject* UITitledScreen::BuildFrame(engine::Transform* parent, const std::string& name,
-                                               const std::string& title) {
+                                               const std::string& title, bool ownBackButton) {
   using namespace widgets;
   engine::GameObject* page = FullScreen(parent, name);
   Panel(&page->transform(), "Backdrop", {0, -20}, {1240, 600});
   Label(&page->transform(), "Title", title, {0, 250}, {800, 70}, 48, colors::kAccent)->bold = true;
-  TextButton(&page->transform(), "Back", "BACK", {-520, 250}, {170, 64}, [] {
-    if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(MainMenuField::Change);
-  });
+  if (ownBackButton) {
+    TextButton(&page->transform(), "Back", "BACK", {-520, 250}, {170, 64}, [] {
+      if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
+    });
+  }
   page->SetActive(false);
   return page;
 }

@@ -15,8 +15,10 @@ namespace game {
 
 class UITitledScreen : public ControlUI {
  public:
-  // Builds the page under `parent` (the menu canvas); the page starts hidden.
-  static engine::GameObject* BuildFrame(engine::Transform* parent, const std::string& name, const std::string& title);
+  // Builds the page under `parent`; the page starts hidden. A page of its own (a mode screen)
+  // has a back button to the hub; a panel inside the hub uses the hub's back control instead.
+  static engine::GameObject* BuildFrame(engine::Transform* parent, const std::string& name, const std::string& title,
+                                        bool ownBackButton = true);
 };
 
 }  // namespace game

@@ -117,7 +117,10 @@ ManagerAds::AgeGate ManagerAds::BuildAgeGate(engine::Transform* canvas) {
   // answered.
   gate.panel->AddComponent<engine::Image>()->color = w::colors::kShade;
   engine::Transform* root = &gate.panel->transform();
-  engine::Transform* box = &w::Panel(root, "Box", {0, 0}, {640, 360})->transform();
+  // Opaque, so the menu behind does not show through the question.
+  engine::Color boxColor = w::colors::kPanel;
+  boxColor.a = 1;
+  engine::Transform* box = &w::Panel(root, "Box", {0, 0}, {640, 360}, boxColor)->transform();
   w::Label(box, "Question", "How old are you?", {0, 110}, {580, 60}, 40, w::colors::kAccent)->bold = true;
   w::Label(box, "Hint", "Enter your age to continue", {0, 55}, {580, 40}, 24, w::colors::kMuted);
 

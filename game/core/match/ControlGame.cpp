@@ -8,6 +8,7 @@
 #include "game/core/screen/UIIngame.hpp"
 #include "game/core/sound/SoundManager.hpp"
 #include "game/ui/UIGeneral.hpp"
+#include "game/ui/UIChange.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UIOnlineReward.hpp"
 
@@ -19,7 +20,7 @@ constexpr std::size_t kEnemyListReserve = 16;
 
 UIOnlineReward* OnlinePanel() {
   if (UI::ins == nullptr || UI::ins->mainMenu == nullptr) return nullptr;
-  return UI::ins->mainMenu->onlineReward;
+  return UI::ins->mainMenu->change != nullptr ? UI::ins->mainMenu->change->onlineReward : nullptr;
 }
 
 UIGeneral* TopBar() { return UIMainMenu::ins != nullptr ? UIMainMenu::ins->general : nullptr; }

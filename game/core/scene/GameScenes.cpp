@@ -16,6 +16,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/core/ads/ManagerAds.hpp"
+#include "game/core/ads/NoticeLine.hpp"
+#include "game/core/ads/VideoOverlay.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EffectSoundPool.hpp"
@@ -31,6 +33,7 @@
 #include "game/core/startup/Init.hpp"
 #include "game/core/startup/Loading.hpp"
 #include "game/core/startup/MultiScreen.hpp"
+#include "game/ui/UICoin.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/Widgets.hpp"
 
@@ -171,7 +174,14 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   auto* ui = uiObject->AddComponent<UI>();
   ui->click = Clip(uiValues, "click");
   GameObject* scaler = widgets::Node(&uiObject->transform(), "Scaler", {0, 0}, {1280, 720});
+  UICoin::offers.clear();
+  for (const auto& offer : values.doc.value("CoinShop", nlohmann::json::array())) {
+    if (offer.is_array() && offer.size() == 2 && offer[0].is_number_integer() && offer[1].is_number_integer()) {
+      UICoin::offers.push_back({offer[0].get<int>(), offer[1].get<int>()});
+    }
+  }
   ui->mainMenu = UIMainMenu::Build(&scaler->transform());
+  ui->mainMenu->mainMenu = controlGame->mainMusic;
   TemplateValues hudValues = values.Of("HUD");
   HudArt art;
   art.attackSprite = hudValues.String("attackSprite", "");
@@ -202,6 +212,12 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   multi->bg = bg;
 
   auto* ads = Manager("ManagerAds")->AddComponent<ManagerAds>();
+  // Over every screen, in this order: the age question, the video stand-in, the notice line.
+  ManagerAds::AgeGate ageGate = ManagerAds::BuildAgeGate(&uiObject->transform());
+  controlGame->panel18 = ageGate.panel;
+  controlGame->age = ageGate.input;
+  VideoOverlay::Build(&uiObject->transform());
+  NoticeLine::Build(&uiObject->transform());
 
   auto* init = Manager("Init")->AddComponent<Init>();
   init->controlGame = controlGame;

@@ -12,6 +12,7 @@
 #include "game/combat/effects/ControlEffectAudio.hpp"
 #include "game/combat/effects/MoveDecreaseHP.hpp"
 #include "game/combat/effects/TiedEfx.hpp"
+#include "game/combat/input/GetInput.hpp"
 #include "game/core/scene/GameScenes.hpp"
 
 namespace game {
@@ -92,6 +93,7 @@ void RegisterGameTemplates() {
   engine::TemplateLibrary::RegisterBuilder("ControlEffectUI", BuildEffectUI);
   engine::TemplateLibrary::RegisterBuilder("TiedEfx", BuildTiedEfx);
   engine::TemplateLibrary::RegisterBuilder("MoveDecreaseHP", BuildDecreaseHP);
+  engine::TemplateLibrary::RegisterBuilder("GetInput", BuildGetInput);
 }
 
 }  // namespace game

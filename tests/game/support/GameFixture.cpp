@@ -30,6 +30,10 @@ void GameFixture::SetUp() {
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   dataDir = pattern;
   ASSERT_TRUE(engine::PlayerPrefs::Open(dataDir));
+  if (answeredAgeGate) {
+    engine::PlayerPrefs::SetInt("Age", 18);
+    engine::PlayerPrefs::SetInt("FirstTimeLoadADS3", 0);
+  }
   engine::Random::Seed(1);
   engine::Clock::SetToday(engine::Date{2026, 12, 26});
   const std::string assets = AssetsDir();

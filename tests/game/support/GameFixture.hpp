@@ -26,6 +26,9 @@ class GameFixture : public ::testing::Test {
 
   [[nodiscard]] static std::string AssetsDir();
 
+  // Most tests play as an adult who answered the age question on an earlier run, so its panel
+  // does not cover the menus; the age-gate tests clear this before SetUp.
+  bool answeredAgeGate = true;
   std::filesystem::path dataDir;
   std::unique_ptr<engine::Engine> engine;
   game::GameTables tables;

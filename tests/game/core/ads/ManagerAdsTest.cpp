@@ -46,6 +46,7 @@ int Count(const std::string& text, const std::string& what) {
 class ManagerAdsTest : public gametest::GameFixture {
  protected:
   void SetUp() override {
+    answeredAgeGate = false;
     GameFixture::SetUp();
     ResetPlatform();
     Settings::SetDouble("videoSeconds", 0.5);  // 30 frames

@@ -1,0 +1,151 @@
+// The main menu's navigation: what each move shows and hides, the home panel, the switches, the
+// coin offers and the settings pop-in.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/store/PlayerPrefs.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/match/ControlGame.hpp"
+#include "game/core/save/GameManager.hpp"
+#include "game/core/screen/UI.hpp"
+#include "game/core/screen/UICampaign.hpp"
+#include "game/core/screen/UISurvival.hpp"
+#include "game/core/screen/UITournament.hpp"
+#include "game/core/sound/SoundManager.hpp"
+#include "game/ui/UIChange.hpp"
+#include "game/ui/UICharacter.hpp"
+#include "game/ui/UICoin.hpp"
+#include "game/ui/UIGeneral.hpp"
+#include "game/ui/UIHome.hpp"
+#include "game/ui/UIMainMenu.hpp"
+#include "game/ui/UIOnlineReward.hpp"
+#include "game/ui/UISetting.hpp"
+#include "game/ui/UIShop.hpp"
+#include "tests/game/support/GameFixture.hpp"
+
+using namespace game;
+
+namespace {
+
+bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+
+class MainMenuTest : public gametest::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    StartGame();
+    Step();
+    menu = UIMainMenu::ins;
+    ASSERT_NE(menu, nullptr);
+  }
+  UIMainMenu* menu = nullptr;
+};
+
+TEST_F(MainMenuTest, ShowingTheMenuLeavesTheBarAndTheHomePanel) {
+  menu->Change(static_cast<int>(MainMenuField::Tournament));
+  menu->shop->Show(true);
+  UI::ins->Change(0);
+  EXPECT_TRUE(Shown(menu->general));
+  EXPECT_TRUE(Shown(menu->change));
+  EXPECT_TRUE(Shown(menu->change->home));
+  for (const engine::Component* hidden : {static_cast<const engine::Component*>(menu->campaign),
+                                          static_cast<const engine::Component*>(menu->survival),
+                                          static_cast<const engine::Component*>(menu->tournament),
+                                          static_cast<const engine::Component*>(menu->shop),
+                                          static_cast<const engine::Component*>(menu->daysReward)}) {
+    EXPECT_FALSE(Shown(hidden));
+  }
+  EXPECT_EQ(SoundManager::ins->music->clip, ControlGame::ins->mainMusic);
+  EXPECT_FLOAT_EQ(SoundManager::ins->music->volume, 1.0f);
+}
+
+TEST_F(MainMenuTest, ShopOpensOnPacksAndTheBarShortcutsPickTheirTab) {
+  menu->Change(static_cast<int>(MainMenuField::Shop));
+  EXPECT_FALSE(Shown(menu->change));
+  EXPECT_TRUE(Shown(menu->shop->pack));
+  EXPECT_FALSE(Shown(menu->shop->buyHero));
+  menu->general->ShowCoin();
+  EXPECT_TRUE(Shown(menu->shop->coin));
+  EXPECT_FALSE(Shown(menu->shop->pack));
+  EXPECT_FALSE(Shown(menu->shop->hero));
+  EXPECT_FALSE(Shown(menu->shop->item));
+}
+
+TEST_F(MainMenuTest, HubOpensOnePanelAndItsBackControlOnlyAwayFromHome) {
+  UIChange* hub = menu->change;
+  const ControlUI* panels[] = {hub->home, hub->character, hub->dailyQuest, hub->onlineReward, hub->dailyReward,
+                               hub->achievement};
+  for (int field = 0; field < 6; ++field) {
+    hub->ChangeField(field);
+    EXPECT_EQ(hub->back->activeSelf(), field != 0) << field;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Shown(panels[i]), i == field) << field << " " << i;
+  }
+  hub->ChangeField(0);
+  hub->Show(false);
+  EXPECT_FALSE(hub->home->heroAvatar->gameObject()->activeSelf());
+}
+
+TEST_F(MainMenuTest, HomePanelShowsTheSelectedHeroAndTheFirstWeekWhileItRuns) {
+  auto heroes = GameManager::ins->Heroes();
+  heroes[0].level = 12;
+  GameManager::ins->SetHeroes(heroes);
+  struct Case {
+    int claimed;
+    bool rewardShown;
+  } cases[] = {{0, true}, {6, true}, {7, false}};
+  for (const Case& c : cases) {
+    GameManager::ins->SetFirstTimeReward(c.claimed);
+    menu->change->home->Show(true);
+    EXPECT_EQ(menu->change->home->reward->activeSelf(), c.rewardShown) << c.claimed;
+  }
+  EXPECT_EQ(menu->change->home->heroLevel->text, "Level 12");
+  EXPECT_EQ(menu->change->home->heroName->text, ControlGame::ins->heroData.heroData[0].heroName);
+  menu->change->home->Show(false);
+  EXPECT_FALSE(menu->change->home->heroName->gameObject()->activeSelf());
+}
+
+TEST_F(MainMenuTest, MusicSwitchTwiceLeavesItAsItWasWithTheIconMatching) {
+  UISetting* setting = menu->setting;
+  setting->Show(true);
+  const bool before = SoundManager::ins->MusicOn();
+  setting->TurnOnOffMusic(0);
+  EXPECT_NE(SoundManager::ins->MusicOn(), before);
+  EXPECT_EQ(setting->music->sprite, SoundManager::ins->MusicOn() ? setting->musicOn : setting->musicOff);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(SoundManager::kMusicKey), 0);
+  setting->TurnOnOffMusic(0);
+  EXPECT_EQ(SoundManager::ins->MusicOn(), before);
+  EXPECT_EQ(setting->music->sprite, setting->musicOn);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(SoundManager::kMusicKey), 1);
+}
+
+TEST_F(MainMenuTest, CoinOfferNeedsEnoughGemsAndTradesThemForCoins) {
+  ASSERT_FALSE(menu->shop->coin->coins.empty());
+  ControlCoinShop* offer = menu->shop->coin->coins[0];
+  ControlGame::ins->UpdateGem(offer->cost - 1);
+  offer->Buy();
+  EXPECT_EQ(GameManager::ins->Gem(), offer->cost - 1);
+  EXPECT_EQ(GameManager::ins->Coin(), 0);
+  ControlGame::ins->UpdateGem(1);
+  offer->Buy();
+  EXPECT_EQ(GameManager::ins->Gem(), 0);
+  EXPECT_EQ(GameManager::ins->Coin(), offer->value);
+  EXPECT_EQ(menu->general->coinText->text, std::to_string(offer->value));
+}
+
+TEST_F(MainMenuTest, SettingsPopInStartsFromItsOwnSizeEvenWhenCutShort) {
+  UISetting* setting = menu->setting;
+  setting->Show(true);
+  engine::Transform& body = setting->setting->transform();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    setting->Anim();
+    EXPECT_NEAR(body.localScale.x, 0.7f, 1e-5);
+    Step(3);  // the second round cuts the first one short
+  }
+  Step(7);
+  EXPECT_NEAR(body.localScale.x, 1.0f, 1e-5);
+  EXPECT_NEAR(body.localScale.y, 1.0f, 1e-5);
+}
+
+}  // namespace
