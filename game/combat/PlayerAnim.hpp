@@ -1,7 +1,9 @@
 // The hero base: every hero on the battlefield, the user's and the computer's, is one pooled
 // PlayerAnim. It holds the stats, locks, availability flags and item flags of a life, resets
 // them at spawn, runs the skill and dash cooldowns (on the HUD buttons for the user's hero, as
-// flags for a computer hero) and the attack-chain window.
+// flags for a computer hero) and the attack-chain window, resolves every hit that reaches it
+// with the death that may follow (PlayerAnimDamage.cpp) and runs the status effects a hit
+// carries (PlayerAnimStatus.cpp).
 #pragma once
 
 #include <string>
@@ -151,6 +153,31 @@ class PlayerAnim : public EntityAnim, public IEntity {
   [[nodiscard]] virtual bool IsIllusion() const { return false; }
   // The duelist, whose hits light imprints.
   [[nodiscard]] virtual bool IsSelvane() const { return false; }
+  // The crossbow hero, whose hits advance the three-stage mark on their target.
+  [[nodiscard]] virtual bool IsMerrith() const { return false; }
+
+  // The damage operation's helpers (PlayerAnimDamage.cpp).
+  // The surviving victim's reaction and the user's hit counter.
+  void Hit();
+  // Restarts the 0.74 s reset of `combo` on this hero.
+  void StartCombo();
+  // maxHP and hp into the bar over a computer hero.
+  void UpdateHPBar();
+  // Restarts the 4 s life of the crossbow mark on this hero.
+  void StartDespawnImprintCoroutine();
+
+  // Status effects (PlayerAnimStatus.cpp). A second slow while one runs is ignored.
+  void Slow(float rate, float time);
+  // Ends the running slow early; its undo runs exactly once per slow.
+  void StopSlow();
+  // The pushes and the scripted throw, started on the hero by the damage operation.
+  engine::Routine KnockBack(bool isLeft, float time);
+  engine::Routine KnockBackMerrith(bool isLeft);
+  engine::Routine OnThrownDunna();
+  // The physics throw, started by StartThroughAway.
+  engine::Routine ThrownAway(float time);
+  // The tie, started by Tied.
+  engine::Routine OnTied(float time);
 
   void StartCooldownSkill1();
   void StartCooldownSkill2();
@@ -183,6 +210,24 @@ class PlayerAnim : public EntityAnim, public IEntity {
   void BindSkillButtons();
   void ReadTableRows();
   void ReturnCarriedMarks();
+  // The crossbow mark and the tie visual this hero carries go back to their pool, each only
+  // while it still hangs on this hero; the fields are cleared either way.
+  void ReturnMerrithImprint();
+  void ReturnTiedEfx();
+
+  // Steps of the damage operation.
+  void SpawnHitEffect();
+  [[nodiscard]] int CountMerrithImprint(int d);
+  void ShowDecreaseHP(int reduced);
+  void ApplyEffect(Effect efx, float timeEfx, float rateSlow, engine::Vector3 firstPos);
+  engine::Routine DespawnImprint();
+  engine::Routine ResetCombo();
+
+  // Steps of the status effects.
+  engine::Routine OnSlow(float time);
+  void UndoSlow();
+  void Unlock();
+  void EndPush();
 
   engine::Rigidbody2D* rigidbody_ = nullptr;
   bool designerHasSlip_ = true;

@@ -66,7 +66,7 @@ engine::Button* TextButton(engine::Transform* parent, const std::string& name, c
   engine::Image* bg = Panel(parent, name, centre, size, color);
   bg->sprite = "images/ui/button.png";
   // Long labels shrink to stay inside the button.
-  float fit = 1.2f * size.x / static_cast<float>(label.empty() ? 1 : label.size());
+  float fit = 1.05f * size.x / static_cast<float>(label.empty() ? 1 : label.size());
   engine::Text* t = Label(&bg->transform(), "Label", label, {0, 0}, size, std::min(size.y * 0.42f, fit));
   t->bold = true;
   return Wire(bg->gameObject(), std::move(onClick));

@@ -83,6 +83,8 @@ void UIGameplay::UpdateHeroIcon() {
 UIGameplay* UIGameplay::Build(engine::Transform* parent, const HudArt& art) {
   engine::GameObject* root = widgets::FullScreen(parent, "Gameplay");
   auto* hud = root->AddComponent<UIGameplay>();
+  // The menus read the portraits before the first match shows the HUD.
+  ins = hud;
   engine::Transform* t = &root->transform();
   hud->icons = art.icons;
 
