@@ -9,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Collider2D.hpp"
 
 namespace {
 
@@ -33,10 +34,12 @@ Routine Blink() {
   co_await NextFrame{};
 }
 
-void BuildBattlefield(int objects, int routines) {
+void BuildBattlefield(int objects, int routines, int colliders = 0) {
   for (int i = 0; i < objects; ++i) {
     GameObject* o = GameObject::Create("unit");
+    o->transform().localPosition = {static_cast<float>(i % 20) - 10, static_cast<float>(i / 20) * 0.4f, 0};
     o->AddComponent<Walker>()->speed = 1.0f + static_cast<float>(i % 7);
+    if (i < colliders) o->AddComponent<BoxCollider2D>()->size = {0.6f, 0.6f};
   }
   Walker* owner = GameObject::Create("routines")->AddComponent<Walker>();
   for (int i = 0; i < routines; ++i) (void)owner->StartRoutine(Ticker(0.05f + 0.01f * static_cast<float>(i % 50)));
@@ -56,6 +59,23 @@ void BM_Frame200Objects2000Routines(benchmark::State& state) {
       static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_Frame200Objects2000Routines)->Unit(benchmark::kMicrosecond);
+
+// The whole busy frame: the same battlefield with 100 of the units carrying a trigger collider
+// that walks through the others.
+void BM_Frame200Objects2000Routines100Colliders(benchmark::State& state) {
+  Engine engine;
+  BuildBattlefield(200, 2000, 100);
+  engine.StepFrames(600);  // every pair the walkers make has been seen
+  std::size_t before = bench::AllocationCount();
+  long frames = 0;
+  for (auto _ : state) {
+    engine.Step();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_Frame200Objects2000Routines100Colliders)->Unit(benchmark::kMicrosecond);
 
 void BM_StartAndEndRoutine(benchmark::State& state) {
   Engine engine;

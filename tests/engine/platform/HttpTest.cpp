@@ -9,12 +9,13 @@
 
 #include "engine/platform/Http.hpp"
 #include "engine/platform/MainThread.hpp"
-#include "tests/engine/platform/TinyHttpServer.hpp"
+#include "tests/support/TinyHttpServer.hpp"
 
 namespace enginetest {
 namespace {
 
 using engine::Http;
+using testsupport::TinyHttpServer;
 using engine::HttpResult;
 using engine::MainThread;
 

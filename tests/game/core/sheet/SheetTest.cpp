@@ -11,7 +11,7 @@
 #include "engine/platform/Settings.hpp"
 #include "game/core/sheet/AddData.hpp"
 #include "game/core/sheet/ReadExcelOnline.hpp"
-#include "tests/game/core/sheet/SheetServer.hpp"
+#include "tests/support/TinyHttpServer.hpp"
 
 namespace {
 
@@ -68,7 +68,7 @@ class ReadExcelOnlineServerTest : public ::testing::Test {
     return got;
   }
 
-  std::optional<gametest::SheetServer> server;
+  std::optional<testsupport::TinyHttpServer> server;
 };
 
 TEST_F(ReadExcelOnlineServerTest, DocumentIdAndSheetNameAreEscapedIntoTheAddress) {

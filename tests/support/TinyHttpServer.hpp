@@ -1,6 +1,9 @@
-// A one-thread HTTP server on 127.0.0.1 for the web request tests. Routes:
+// A one-thread HTTP server on 127.0.0.1 for the web request tests. Made without a reply, it has
+// routes:
 //   /hello  200 with a short body      /big     200 with more than Http::kMaxBodyBytes
 //   /silent accepts and never answers  anything else: 404 with a short body
+// Made with a reply, it answers every request with that body and status (a stand-in service).
+// Either way it keeps the target (path and query) of the last request, as sent.
 #pragma once
 
 #include <arpa/inet.h>
@@ -10,26 +13,23 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-namespace enginetest {
+namespace testsupport {
 
 class TinyHttpServer final {
  public:
   static constexpr const char* kHelloBody = "hello from the lanes";
   static constexpr std::size_t kBigBytes = 9 * 1024 * 1024;
 
-  TinyHttpServer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    if (listener_ < 0 || bind(listener_, Addr(address), sizeof(address)) != 0 || listen(listener_, 16) != 0)
-      return;
-    socklen_t size = sizeof(address);
-    getsockname(listener_, Addr(address), &size);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { Serve(); });
+  TinyHttpServer() { Listen(); }
+  TinyHttpServer(std::string body, std::string status = "200 OK") : fixed_(Reply{std::move(body), std::move(status)}) {
+    Listen();
   }
   ~TinyHttpServer() {
     stop_ = true;
@@ -44,6 +44,11 @@ class TinyHttpServer final {
   [[nodiscard]] std::string Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
+  [[nodiscard]] std::string Address() const { return Url(""); }
+  [[nodiscard]] std::string LastTarget() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastTarget_;
+  }
 
   // A port that nothing listens on: bound once, then closed again.
   [[nodiscard]] static int ClosedPort() {
@@ -57,6 +62,21 @@ class TinyHttpServer final {
   }
 
  private:
+  struct Reply {
+    std::string body, status;
+  };
+
+  void Listen() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = Loopback(0);
+    if (listener_ < 0 || bind(listener_, Addr(address), sizeof(address)) != 0 || listen(listener_, 16) != 0)
+      return;
+    socklen_t size = sizeof(address);
+    getsockname(listener_, Addr(address), &size);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+
   static sockaddr_in Loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -87,6 +107,14 @@ class TinyHttpServer final {
     }
     const std::size_t end = request.size() > 4 ? request.find(' ', 4) : std::string::npos;
     const std::string path = end == std::string::npos ? std::string() : request.substr(4, end - 4);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      lastTarget_ = path;
+    }
+    if (fixed_) {
+      Send(client, fixed_->status, "text/csv", fixed_->body);
+      return;
+    }
     if (path == "/silent") {
       silent_.push_back(client);
       return;
@@ -99,7 +127,11 @@ class TinyHttpServer final {
       status = "404 Not Found";
       body = "no such page";
     }
-    const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+    Send(client, status, "text/plain", body);
+  }
+
+  static void Send(int client, const std::string& status, const char* type, const std::string& body) {
+    const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
                               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     for (std::size_t sent = 0; sent < reply.size();) {
       const ssize_t n = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
@@ -109,11 +141,14 @@ class TinyHttpServer final {
     close(client);
   }
 
+  std::optional<Reply> fixed_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
   std::vector<int> silent_;
+  mutable std::mutex mutex_;
+  std::string lastTarget_;
   std::thread thread_;
 };
 
-}  // namespace enginetest
+}  // namespace testsupport
