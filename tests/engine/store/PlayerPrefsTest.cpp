@@ -406,8 +406,6 @@ long ReadCounter(const std::string& key) {
 [[noreturn]] void RunWriter(const fs::path& dir, const std::vector<std::string>& keys, long start,
                             int readyFd) {
   if (!PlayerPrefs::Open(dir)) _exit(3);
-  const char byte = 1;
-  if (write(readyFd, &byte, 1) != 1) _exit(4);
   for (long counter = start;; ++counter) {
     // One set at a time, in key order: the first keys, then the others, take each counter.
     PlayerPrefs::SetInt(keys[0], static_cast<int>(counter));
@@ -416,6 +414,11 @@ long ReadCounter(const std::string& key) {
     PlayerPrefs::SetString(keys[3], std::to_string(counter));
     PlayerPrefs::SetInt(keys[4], static_cast<int>(counter));
     PlayerPrefs::SetInt(keys[5], static_cast<int>(counter));
+    // Ready once a whole round of sets has landed, however slow the machine is.
+    if (counter == start) {
+      const char byte = 1;
+      if (write(readyFd, &byte, 1) != 1) _exit(4);
+    }
   }
 }
 
@@ -463,11 +466,11 @@ TEST(PlayerPrefsCrash, AWriterKilledAtRandomLeavesEveryKeyOldOrNew) {
       RunWriter(dir.Path(), keys, start, ready[1]);
     }
     close(ready[1]);
-    // Half the rounds wait until the writer has its store open, so most kills land among the
-    // sets; the others may kill it while it is still opening.
+    // Half the rounds wait until the writer has landed its first round of sets, so most kills
+    // fall among the sets; the others may kill it while it is still opening.
     if (round % 2 == 0) {
       char byte = 0;
-      ASSERT_EQ(read(ready[0], &byte, 1), 1) << "round " << round << ": the writer did not open its store";
+      ASSERT_EQ(read(ready[0], &byte, 1), 1) << "round " << round << ": the writer did not get its first sets in";
     }
     std::this_thread::sleep_for(std::chrono::microseconds(sleepMicros(random)));
     ASSERT_EQ(kill(child, SIGKILL), 0);
