@@ -1,5 +1,5 @@
-// The hero base's life cycle: creation, the spawn reset, the base versions of the virtual
-// operations and the per-frame step.
+// The hero base's life cycle: creation, the spawn reset, the despawn, the base versions of the
+// virtual operations that only lock and the per-frame step.
 #include "game/combat/PlayerAnim.hpp"
 
 #include "engine/animation/AfterImageTrail.hpp"
@@ -13,7 +13,9 @@
 #include "game/combat/effects/TiedEfx.hpp"
 #include "game/core/data/Tags.hpp"
 #include "game/core/match/ControlGame.hpp"
+#include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/SkillPool.hpp"
+#include "game/heroes/merrith/ControlMerrithImprint.hpp"
 
 namespace game {
 
@@ -184,8 +186,8 @@ void PlayerAnim::BindSkillButtons() {
 }
 
 void PlayerAnim::ReturnCarriedMarks() {
-  // A mark or tie still hanging on this hero from its last life goes back to the skill pool; the
-  // references of the old life are dropped either way.
+  // A mark, tie or hit effect still hanging on this hero from its last life goes back to its pool;
+  // the references of the old life are dropped either way.
   if (tiedEfx != nullptr && tiedEfx->gameObject()->activeSelf() &&
       tiedEfx->transform().IsChildOf(transform()) && tiedEfx->owningPool() != nullptr) {
     tiedEfx->owningPool()->Despawn(tiedEfx);
@@ -193,21 +195,37 @@ void PlayerAnim::ReturnCarriedMarks() {
   tiedEfx = nullptr;
   merrithImprint = nullptr;
   selvaneImprint = nullptr;
-  if (SkillPool::pool == nullptr) return;
+  // A hit effect cut short when its hero left the field would stand frozen on it ever after.
   for (engine::Transform* child : transform().children()) {
     auto* pooled = child->gameObject()->GetComponent<PoolPrefab>();
-    if (pooled != nullptr && pooled->owningPool() == SkillPool::pool && child->gameObject()->activeSelf()) {
+    if (pooled == nullptr || !child->gameObject()->activeSelf()) continue;
+    SpawnPool* pool = pooled->owningPool();
+    if (pool != nullptr && (pool == SkillPool::pool || pool == EffectPool::pool)) {
       // Despawn moves nothing out of the children list, so the walk stays valid.
-      SkillPool::pool->Despawn(pooled);
+      pool->Despawn(pooled);
     }
   }
 }
 
 void PlayerAnim::OnDespawn() {
   EntityAnim::OnDespawn();
-  if (tiedEfx != nullptr && tiedEfx->gameObject()->activeSelf() && SkillPool::pool != nullptr) {
-    SkillPool::pool->Despawn(tiedEfx);
-  }
+  ReturnMerrithImprint();
+  ReturnTiedEfx();
+}
+
+void PlayerAnim::ReturnMerrithImprint() {
+  ControlMerrithImprint* mark = merrithImprint;
+  merrithImprint = nullptr;
+  // A mark given back earlier may already serve another hero: only one still on this hero goes.
+  if (mark == nullptr || !mark->transform().IsChildOf(transform())) return;
+  if (mark->gameObject()->activeInHierarchy()) mark->OnDespawn();
+}
+
+void PlayerAnim::ReturnTiedEfx() {
+  TiedEfx* visual = tiedEfx;
+  tiedEfx = nullptr;
+  if (visual == nullptr || !visual->transform().IsChildOf(transform())) return;
+  if (visual->gameObject()->activeInHierarchy()) visual->OnDespawn();
 }
 
 void PlayerAnim::Update() {
@@ -227,35 +245,6 @@ void PlayerAnim::Attack() {
   lockedMove = true;
 }
 
-void PlayerAnim::Die() {
-  lockedAttack = true;
-  lockedSkill = true;
-  lockedMove = true;
-  isDie = true;
-}
-
-void PlayerAnim::ReceiveDamage(int /*_damage*/, Effect /*efx*/, float /*timeEfx*/, float /*rateSlow*/,
-                               engine::Vector3 /*firstPos*/, bool /*_isBloodScent*/, bool /*isCinderplate*/,
-                               PlayerAnim* /*enemy*/) {
-  // Hits are resolved by the damage rules, which hero kits reach through this operation.
-}
-
-void PlayerAnim::KnockBack() {
-  if (!KeepsAttackCountWhenHit()) attackCount = 0;
-}
-
-void PlayerAnim::StartThroughAway(float /*timeEfx*/) {}
-
-void PlayerAnim::Tied(float /*time*/) {}
-
 void PlayerAnim::Slip() { StartRoutine(CooldownSlip()); }
-
-void PlayerAnim::Stun(float /*time*/) {
-  if (!KeepsAttackCountWhenHit()) attackCount = 0;
-  lockedAttack = true;
-  lockedSkill = true;
-  lockedMove = true;
-  isStun = true;
-}
 
 }  // namespace game

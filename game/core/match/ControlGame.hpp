@@ -107,6 +107,8 @@ class ControlGame final : public engine::Component, public GameTables {
   std::shared_ptr<engine::AudioClip> lose;
   const engine::Template* itemEffect = nullptr;
   std::vector<engine::Button*> fight;
+  // A win was called by the death of a computer hero and waits for the win path.
+  bool winPending = false;
 
   ControlGame();
 
@@ -156,6 +158,13 @@ class ControlGame final : public engine::Component, public GameTables {
 
   // A lost match.
   void Lose();
+  // The match is won: the win path starts (ControlGameEnd.cpp).
+  void StartWin();
+
+  // The counting steps of daily quests and achievements: add to the entry with this id, clamp to
+  // its table row's target, save the list at once. An id the save does not hold counts nothing.
+  void AddQuestValue(int id, int amount);
+  void AddAchievementValue(int id, int amount);
 
   void Start() override;
   void OnDestroy() override;

@@ -27,8 +27,11 @@
 #include "game/core/pool/UIPool.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/UI.hpp"
+#include "game/core/screen/UICampaign.hpp"
 #include "game/core/screen/UIGameplay.hpp"
 #include "game/core/screen/UIIngame.hpp"
+#include "game/core/screen/UISurvival.hpp"
+#include "game/core/screen/UITournament.hpp"
 #include "game/core/sound/SoundManager.hpp"
 #include "game/core/startup/Init.hpp"
 #include "game/core/startup/Loading.hpp"
@@ -180,6 +183,9 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
       UICoin::offers.push_back({offer[0].get<int>(), offer[1].get<int>()});
     }
   }
+  UICampaign::settings = CampaignSettings::Read(values.Of("Campaign"));
+  UISurvival::settings = SurvivalSettings::Read(values.Of("Survival"), Strings(values.Of("HUD"), "icons"));
+  UITournament::settings = TournamentSettings::Read(values.Of("Tournament"), Strings(values.Of("HUD"), "icons"));
   ui->mainMenu = UIMainMenu::Build(&scaler->transform());
   ui->mainMenu->mainMenu = controlGame->mainMusic;
   TemplateValues hudValues = values.Of("HUD");

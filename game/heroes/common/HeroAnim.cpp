@@ -45,6 +45,14 @@ void HeroAnim<Base>::OnSpawn() {
   Base::OnSpawn();
   // A dash cut short by the pool leaves a stale handle behind.
   slipcoroutine = {};
+  bodyHiddenBySkill_ = false;
+}
+
+template <class Base>
+void HeroAnim<Base>::ShowHiddenBody() {
+  if (!bodyHiddenBySkill_) return;
+  bodyHiddenBySkill_ = false;
+  if (this->body != nullptr && !this->isDie) this->body->SetActive(true);
 }
 
 // --- Idle, move, knock-back, death -------------------------------------------------------------
@@ -69,6 +77,7 @@ template <class Base>
 void HeroAnim<Base>::KnockBack() {
   if (this->isDie) return;
   Base::KnockBack();
+  ShowHiddenBody();
   LockAll();
   SetupPose();
   Play(EntityAnim::main, this->knock_back, true);
@@ -151,7 +160,10 @@ bool HeroAnim<Base>::PressSkill(int skill, const SkillPress& press) {
     this->StartRoutine(this->OnUseSkill());
   }
   LockAll();
-  if (press.hidesBody && this->body != nullptr) this->body->SetActive(false);
+  if (press.hidesBody && this->body != nullptr) {
+    this->body->SetActive(false);
+    bodyHiddenBySkill_ = true;
+  }
   if (press.clip == nullptr) return true;
   engine::TrackEntry* entry = Play(EntityAnim::main, *press.clip, false);
   if (entry != nullptr && press.speedFactor != 0) entry->timeScale = this->timeScaleAnim * press.speedFactor;
@@ -176,7 +188,10 @@ void HeroAnim<Base>::OnComplete(engine::TrackEntry& trackEntry) {
   // 4
   if (clip == this->slip_2 || IsOverlayClip(clip)) return;
   // 5
-  if (HidesBody(clip) && this->body != nullptr && !this->isDie) this->body->SetActive(true);
+  if (HidesBody(clip) && this->body != nullptr && !this->isDie) {
+    this->body->SetActive(true);
+    bodyHiddenBySkill_ = false;
+  }
   // 6
   if (clip == this->slip_1) {
     Slip_2();
@@ -202,6 +217,12 @@ void HeroAnim<Base>::DefaultComplete() {
   if (!this->isTied) this->lockedMove = false;
   this->lockedSkill = false;
   Idle();
+}
+
+template <class Base>
+void HeroAnim<Base>::Tied(float time) {
+  Base::Tied(time);
+  ShowHiddenBody();
 }
 
 // --- Dash --------------------------------------------------------------------------------------
@@ -264,6 +285,7 @@ void HeroAnim<Base>::Stun(float time) {
   // A stun must not replace the death clip or cancel its fade.
   if (this->isDie) return;
   Base::Stun(time);
+  ShowHiddenBody();
   Play(EntityAnim::main, this->stun, true);
   SetupPose();
   // A new stun restarts the timer with its own time; the times do not add up.

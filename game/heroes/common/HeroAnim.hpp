@@ -58,6 +58,7 @@ class HeroAnim : public Base {
   void Die() override;
   void Move() override;
   void KnockBack() override;
+  void Tied(float time) override;
   void Slip() override;
   void Stun(float time) override;
 
@@ -119,6 +120,11 @@ class HeroAnim : public Base {
  private:
   void LockAll();
   void SetupPose();
+  // A skill that hid the hurtbox and is cut short (stun, knock-back, tie) shows it again, so the
+  // hero never stays untargetable; only its death keeps it hidden.
+  void ShowHiddenBody();
+
+  bool bodyHiddenBySkill_ = false;
 };
 
 using MeleeHeroAnim = HeroAnim<MeleePlayer>;

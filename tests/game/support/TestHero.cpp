@@ -15,7 +15,11 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/animation/SkeletonRenderer.hpp"
 #include "game/combat/ControlAI.hpp"
+#include "game/combat/input/DunnaInput.hpp"
+#include "game/combat/input/GetInput.hpp"
+#include "game/combat/input/OskavInput.hpp"
 
 namespace gametest {
 
@@ -47,6 +51,80 @@ void TestHeroAnim::OnEvent(engine::TrackEntry& e, const engine::EventData& data)
 void TestHeroAnim::OnComplete(engine::TrackEntry& e) {
   MeleePlayer::OnComplete(e);
   events.push_back("complete:" + e.animationName());
+}
+
+std::vector<TestAnimation> KitTestAnimations() {
+  std::vector<TestAnimation> list = DefaultTestAnimations();
+  for (const char* name : {"attack1", "attack2", "attack3"}) {
+    list.push_back({name, 0.5f, {{"attack", 0.1f}, {"call", 0.3f}}, {}});
+  }
+  for (const char* name : {"skill1", "skill2", "skill3", "skill4"}) {
+    list.push_back({name, 0.5f, {{"attack", 0.2f}}, {}});
+  }
+  return list;
+}
+
+void TestKitAnim::Idle() {
+  game::MeleeHeroAnim::Idle();
+  ++idleCalls;
+}
+
+bool TestKitAnim::Completed(const std::string& clip) const {
+  for (const std::string& c : completed) {
+    if (c == clip) return true;
+  }
+  return false;
+}
+
+void TestKitAnim::OnComplete(engine::TrackEntry& e) {
+  completed.push_back(e.animationName());
+  game::MeleeHeroAnim::OnComplete(e);
+}
+
+void TestKitAnim::Move() {
+  game::MeleeHeroAnim::Move();
+  ++moveCalls;
+}
+
+const std::string& TestKitAnim::AttackClip(int number) const {
+  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
+}
+
+void TestKitAnim::Skill1() {
+  if (!chargeSkill1) {
+    if (PressSkill(1, {&skill1})) skills.push_back(1);
+    return;
+  }
+  lockedAttack = true;
+  lockedSkill = true;
+  isSkill1 = true;
+  skills.push_back(1);
+  skill1Coroutine = StartRoutine(Charge());
+}
+
+engine::Routine TestKitAnim::Charge() {
+  co_await engine::WaitSeconds{chargeSeconds};
+  skill1Coroutine = {};
+  Skill1_3();
+}
+
+void TestKitAnim::Skill1_3() {
+  ++punches;
+  StartCooldownSkill1();
+  isSkill1 = false;
+  PressSkill(1, {&skill1, false, false});
+}
+
+void TestKitAnim::Skill2() {
+  if (PressSkill(2, {&skill2, true, true, game::UseMark::EitherSide, true})) skills.push_back(2);
+}
+
+void TestKitAnim::Skill3() {
+  if (PressSkill(3, {&skill3, false, true, game::UseMark::UserHeroOnly})) skills.push_back(3);
+}
+
+void TestKitAnim::Skill4() {
+  if (PressSkill(4, {&skill4, false, true, game::UseMark::None, false, kFastClipFactor})) skills.push_back(4);
 }
 
 namespace {
@@ -85,7 +163,13 @@ const engine::Template* AddTestHero(const TestHeroOptions& options) {
     root.AddComponent<engine::BoundingBoxFollower>();
     root.AddComponent<engine::Rigidbody2D>();
     auto* ghost = root.AddComponent<engine::AfterImageTrail>();
-    auto* hero = root.AddComponent<TestHeroAnim>();
+    game::PlayerAnim* hero = nullptr;
+    if (options.kit) {
+      root.AddComponent<engine::SkeletonRenderer>();
+      hero = root.AddComponent<TestKitAnim>();
+    } else {
+      hero = root.AddComponent<TestHeroAnim>();
+    }
     hero->heroID = options.heroID;
     hero->hasSlip = options.hasSlip;
     hero->timeScaleAnim = options.timeScaleAnim;
@@ -117,6 +201,9 @@ const engine::Template* AddTestHero(const TestHeroOptions& options) {
       auto* selector = root.AddComponent<game::ControlAI>();
       for (int i = 0; i < options.levels; ++i) selector->AI.push_back(root.AddComponent<TestLevel>());
     }
+    if (options.input == "GetInput") root.AddComponent<game::GetInput>();
+    if (options.input == "DunnaInput") root.AddComponent<game::DunnaInput>();
+    if (options.input == "OskavInput") root.AddComponent<game::OskavInput>();
   };
   return engine::TemplateLibrary::Add(std::make_unique<engine::Template>(options.name, build));
 }

@@ -9,6 +9,8 @@
 #include "engine/core/Template.hpp"
 #include "game/combat/EnemyAI.hpp"
 #include "game/combat/MeleePlayer.hpp"
+#include "game/combat/input/ChargeSkill1.hpp"
+#include "game/heroes/common/HeroAnim.hpp"
 
 namespace gametest {
 
@@ -39,6 +41,55 @@ class TestHeroAnim final : public game::MeleePlayer {
   [[nodiscard]] bool IsIllusion() const override { return illusion; }
 };
 
+// A hero controller on the shared hero routines: a three-hit combo and four skills. Skill 2 is
+// refused while tied, marks its use for the computer heroes and hides the hurtbox; skill 4 plays
+// faster. With `chargeSkill1` its skill 1 holds a charge the brawler's input releases.
+class TestKitAnim final : public game::MeleeHeroAnim, public game::ChargeSkill1 {
+ public:
+  std::string attack1 = "attack1";
+  std::string attack2 = "attack2";
+  std::string attack3 = "attack3";
+  std::string skill1 = "skill1";
+  std::string skill2 = "skill2";
+  std::string skill3 = "skill3";
+  std::string skill4 = "skill4";
+  bool chargeSkill1 = false;
+  float chargeSeconds = 1;
+
+  int idleCalls = 0;
+  int moveCalls = 0;
+  std::vector<int> hits;    // the amount of each basic hit, in order
+  std::vector<int> skills;  // the skill presses that went through
+  int clearMixCalls = 0;
+  int punches = 0;
+  std::vector<std::string> completed;  // the clips whose completion reached the controller
+
+  [[nodiscard]] bool Completed(const std::string& clip) const;
+  void OnComplete(engine::TrackEntry& e) override;
+
+  void Idle() override;
+  void Move() override;
+  void Skill1() override;
+  void Skill2() override;
+  void Skill3() override;
+  void Skill4() override;
+  void ClearMix() override { ++clearMixCalls; }
+  void Skill1_3() override;
+
+ protected:
+  [[nodiscard]] int ComboLength() const override { return 3; }
+  [[nodiscard]] const std::string& AttackClip(int number) const override;
+  void BasicHit(int /*number*/) override { hits.push_back(BasicHitDamage()); }
+  [[nodiscard]] bool HidesBody(const std::string& clip) const override { return clip == skill2; }
+
+ private:
+  engine::Routine Charge();
+};
+
+// The clips of the kit hero: the shared ones, three attacks ("attack" at 0.1 s, "call" at 0.3 s of
+// 0.5 s) and four skills ("attack" at 0.2 s of 0.5 s).
+[[nodiscard]] std::vector<TestAnimation> KitTestAnimations();
+
 // A behaviour level that counts its starts.
 class TestLevel final : public game::EnemyAI {
  public:
@@ -55,6 +106,8 @@ struct TestHeroOptions {
   float timeScaleAnim = 1;
   float slipCooldown = 1;
   std::vector<TestAnimation> animations = DefaultTestAnimations();
+  bool kit = false;   // a TestKitAnim in place of the TestHeroAnim (give it KitTestAnimations())
+  std::string input;  // "", or the input component to carry: "GetInput", "DunnaInput", "OskavInput"
 };
 
 // Registers the template with the library and returns it.
