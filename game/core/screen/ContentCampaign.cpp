@@ -38,12 +38,12 @@ void ContentCampaign::StartMove(int direction) {
   const int target = vt + direction;
   if (target < 0 || target >= kStages) return;
   vt = target;
-  move_ = StartRoutine(Move(direction));
+  move_ = StartRoutine(direction < 0 ? MoveLeft() : MoveRight());
   SetButton();
   UpdateStage();
 }
 
-engine::Routine ContentCampaign::Move(int direction) {
+engine::Routine ContentCampaign::Slide(int direction) {
   isMove = true;
   // The content moves against the arrow: the next page comes in from the right.
   const float step = -static_cast<float>(direction) * pageWidth / kSlideFrames;

@@ -42,7 +42,10 @@ class ContentCampaign final : public engine::Component {
 
  private:
   void StartMove(int direction);
-  engine::Routine Move(int direction);
+  // The slides: the content moves right to bring in the page on the left, and the other way.
+  engine::Routine MoveLeft() { return Slide(-1); }
+  engine::Routine MoveRight() { return Slide(1); }
+  engine::Routine Slide(int direction);
   void PlaceAtPage();
   engine::RoutineHandle move_;
 };

@@ -34,7 +34,7 @@ constexpr float kPathRise = 100;  // up or down from the middle line
 constexpr engine::Vector2 kLevelSize{96, 96};
 constexpr engine::Vector2 kBossSize{124, 96};
 constexpr float kMarkerSize = 190;
-constexpr float kBossCaptionGap = 74;  // from the boss button's centre, away from the middle line
+constexpr float kBossCaptionGap = 102;  // from the boss button's centre, away from the middle line
 constexpr float kBossCaptionFont = 24;
 constexpr float kPathThickness = 12;
 constexpr float kLevelFont = 38;

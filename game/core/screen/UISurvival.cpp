@@ -24,13 +24,15 @@ constexpr float kSlotsY = 120;
 constexpr float kSlotPitch = 220;
 constexpr engine::Vector2 kSlotFrame{176, 176};
 constexpr engine::Vector2 kSlotIcon{150, 150};
-constexpr engine::Vector2 kChooserCentre{0, -95};
+constexpr engine::Vector2 kChooserCentre{0, -105};
 constexpr engine::Vector2 kChooserSize{1000, 250};
 constexpr int kChooserColumns = 6;
 constexpr float kChooserPitch = 140;
 constexpr float kChooserRowGap = 115;
 constexpr engine::Vector2 kHeroButton{104, 104};
 constexpr engine::Vector2 kBadge{40, 40};
+// Opaque, so the hint beneath never shows through the open chooser.
+constexpr engine::Color kChooserColor{0.06f, 0.07f, 0.11f, 1};
 
 }  // namespace
 
@@ -137,7 +139,7 @@ UISurvival* UISurvival::Build(engine::Transform* parent) {
   }
 
   engine::Transform* ct = &chooserObject->transform();
-  Panel(ct, "Panel", {0, 0}, kChooserSize, colors::kShade);
+  Panel(ct, "Panel", {0, 0}, kChooserSize, kChooserColor);
   const std::size_t heroCount = s.portraits.size();
   for (std::size_t h = 0; h < heroCount; ++h) {
     const int column = static_cast<int>(h) % kChooserColumns;
