@@ -28,6 +28,10 @@ constexpr std::array<float, UITournament::kRounds> kColumnX{540, 420, 300, 185};
 constexpr float kFirstRoundPitch = 60;
 constexpr engine::Vector2 kPlace{54, 54};
 constexpr float kMarkerSize = 84;
+// A loser's cross sits on the lower corner of its place, so the greyed portrait stays readable.
+constexpr engine::Vector2 kCross{34, 34};
+constexpr engine::Vector2 kCrossOffset{16, -14};
+constexpr engine::Color kGlow{1, 1, 1, 0.45f};  // the champion's turning backgrounds
 constexpr float kLineThickness = 4;
 constexpr engine::Color kLine{0.65f, 0.68f, 0.75f, 0.6f};
 constexpr engine::Vector2 kCupAt{0, 150};
@@ -96,10 +100,21 @@ const std::vector<int>* UITournament::RoundList(int r) {
 
 bool UITournament::Animating() const { return animation_.Running(); }
 
+std::vector<engine::Image*>& UITournament::RoundImg(int r) {
+  std::vector<engine::Image*>* rounds[] = {&round1Img, &round2Img, &round3Img, &round4Img};
+  return *rounds[engine::Clamp(r, 0, kRounds - 1)];
+}
+
+std::vector<engine::Image*>& UITournament::RoundX(int r) {
+  std::vector<engine::Image*>* rounds[] = {&round1X, &round2X, &round3X, &round4X};
+  return *rounds[engine::Clamp(r, 0, kRounds - 1)];
+}
+
 void UITournament::Awake() {
-  for (std::size_t r = 0; r < kRounds; ++r) {
-    for (engine::Image* place : roundImg[r]) placeScale_[r].push_back(place->transform().localScale);
-    for (engine::Image* cross : roundX[r]) crossScale_[r].push_back(cross->transform().localScale);
+  for (int r = 0; r < kRounds; ++r) {
+    const auto at = static_cast<std::size_t>(r);
+    for (engine::Image* place : RoundImg(r)) placeScale_[at].push_back(place->transform().localScale);
+    for (engine::Image* cross : RoundX(r)) crossScale_[at].push_back(cross->transform().localScale);
   }
   if (cup != nullptr) cupScale_ = cup->transform().localScale;
   modescreen::RegisterFight(fight);
@@ -119,12 +134,15 @@ void UITournament::Update() {
 void UITournament::StopAnimations() {
   // A moment cut short (the screen left halfway) must leave every control at its own size.
   StopRoutine(animation_);
-  for (std::size_t r = 0; r < kRounds; ++r) {
-    for (std::size_t i = 0; i < roundImg[r].size(); ++i) {
-      SetScale(roundImg[r][i], placeScale_[r][i]);
-      roundImg[r][i]->gameObject()->SetActive(true);
+  for (int r = 0; r < kRounds; ++r) {
+    const auto at = static_cast<std::size_t>(r);
+    const auto& places = RoundImg(r);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      SetScale(places[i], placeScale_[at][i]);
+      places[i]->gameObject()->SetActive(true);
     }
-    for (std::size_t i = 0; i < roundX[r].size(); ++i) SetScale(roundX[r][i], crossScale_[r][i]);
+    const auto& crosses = RoundX(r);
+    for (std::size_t i = 0; i < crosses.size(); ++i) SetScale(crosses[i], crossScale_[at][i]);
   }
   SetScale(cup, cupScale_);
 }
@@ -163,7 +181,7 @@ void UITournament::UpdateInformation() {
   const bool stamp = running && round != kWon && firstTime;
   Draw(round, stamp ? round : 0);
   if (!running) {
-    for (engine::Image* place : roundImg[0]) place->gameObject()->SetActive(false);
+    for (engine::Image* place : round1Img) place->gameObject()->SetActive(false);
     revealed_.fill(false);
     animation_ = StartRoutine(Reveal());
   } else if (round == kWon) {
@@ -198,7 +216,7 @@ void UITournament::Draw(int round, int stampRound) {
   // Portraits of every round decided so far, the next one included.
   for (int r = 0; r < std::min(round + 1, kRounds); ++r) {
     const std::vector<int>* list = RoundList(r);
-    const auto& places = roundImg[static_cast<std::size_t>(r)];
+    const auto& places = RoundImg(r);
     for (std::size_t i = 0; i < places.size(); ++i) {
       places[i]->sprite = list != nullptr && i < list->size() ? Portrait((*list)[i]) : Portrait(0);
       places[i]->color = kWhite;
@@ -207,19 +225,19 @@ void UITournament::Draw(int round, int stampRound) {
   // Crosses on the losers of the rounds played; the round about to be stamped gets its crosses
   // one by one from the stamp.
   for (int r = 0; r < kRounds; ++r) {
-    const auto& crosses = roundX[static_cast<std::size_t>(r)];
+    const auto& crosses = RoundX(r);
     const std::vector<int>* list = RoundList(r);
     const std::vector<int>* next = RoundList(r + 1);
     const bool played = r < std::min(round, kRounds - 1) && list != nullptr && next != nullptr;
     for (std::size_t i = 0; i < crosses.size(); ++i) {
       const bool loser = played && r + 1 != stampRound && !IsWinner(*list, *next, i);
       crosses[i]->gameObject()->SetActive(loser);
-      if (loser) roundImg[static_cast<std::size_t>(r)][i]->color = kLoser;
+      if (loser) RoundImg(r)[i]->color = kLoser;
     }
   }
   // Places not decided yet.
   for (int r = round + 1; r < kRounds; ++r) {
-    for (engine::Image* place : roundImg[static_cast<std::size_t>(r)]) place->sprite = Portrait(0);
+    for (engine::Image* place : RoundImg(r)) place->sprite = Portrait(0);
   }
   for (std::size_t i = 0; i < playerImg.size(); ++i) {
     playerImg[i]->color = {1, 1, 1, static_cast<int>(i) == round ? 1.0f : 0.0f};
@@ -242,7 +260,7 @@ void UITournament::Play() {
 
 engine::Routine UITournament::Reveal() {
   SetButtons(false);
-  auto& places = roundImg[0];
+  auto& places = round1Img;
   const int count = static_cast<int>(places.size());
   for (int shown = 0; shown < count; ++shown) {
     int i = 0;
@@ -272,9 +290,10 @@ engine::Routine UITournament::Stamp(int round) {
   const std::vector<int>* next = RoundList(round);
   if (round >= 1 && round < kRounds && list != nullptr && next != nullptr) {
     const auto r = static_cast<std::size_t>(round - 1);
-    for (std::size_t i = 0; i < roundX[r].size(); ++i) {
+    const auto& crosses = RoundX(round - 1);
+    for (std::size_t i = 0; i < crosses.size(); ++i) {
       if (IsWinner(*list, *next, i)) continue;
-      engine::Image* cross = roundX[r][i];
+      engine::Image* cross = crosses[i];
       const engine::Vector3 s = crossScale_[r][i];
       cross->gameObject()->SetActive(true);
       engine::Transform& t = cross->transform();
@@ -284,7 +303,7 @@ engine::Routine UITournament::Stamp(int round) {
         co_await engine::NextFrame{};
       }
       t.localScale = s;
-      roundImg[r][i]->color = kLoser;
+      RoundImg(round - 1)[i]->color = kLoser;
     }
   }
   SetButtons(true);
@@ -354,8 +373,10 @@ UITournament* UITournament::Build(engine::Transform* parent) {
 
   // The centre: the cup over the champion.
   screen->backCup = Picture(t, "BackCup", s.backCup, kCupAt, {kBackCupSize, kBackCupSize});
+  screen->backCup->color = kGlow;
   screen->cup = Picture(t, "Cup", s.cup, kCupAt, {kCupSize, kCupSize});
   screen->backChampion = Picture(t, "BackChampion", s.backChampion, kChampionAt, {kBackChampionSize, kBackChampionSize});
+  screen->backChampion->color = kGlow;
   engine::GameObject* frame = Node(t, "ChampionFrame", kChampionAt, {0, 0});
   frame->transform().localScale = {kChampionScale, kChampionScale, 1};
 
@@ -371,15 +392,15 @@ UITournament* UITournament::Build(engine::Transform* parent) {
   for (int r = 0; r < kRounds; ++r) {
     for (int i = 0; i < kPlaces[static_cast<std::size_t>(r)]; ++i) {
       const std::string id = std::to_string(r + 1) + "_" + std::to_string(i + 1);
-      screen->roundImg[static_cast<std::size_t>(r)].push_back(Picture(t, "Place" + id, s.placeholder, PlaceCentre(r, i), kPlace));
+      screen->RoundImg(r).push_back(Picture(t, "Place" + id, s.placeholder, PlaceCentre(r, i), kPlace));
     }
   }
   for (int r = 0; r < kRounds; ++r) {
     for (int i = 0; i < kPlaces[static_cast<std::size_t>(r)]; ++i) {
       engine::Image* cross = Picture(t, "Cross" + std::to_string(r + 1) + "_" + std::to_string(i + 1), s.cross,
-                                     PlaceCentre(r, i), kPlace);
+                                     PlaceCentre(r, i) + kCrossOffset, kCross);
       cross->gameObject()->SetActive(false);
-      screen->roundX[static_cast<std::size_t>(r)].push_back(cross);
+      screen->RoundX(r).push_back(cross);
     }
   }
 

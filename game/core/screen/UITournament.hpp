@@ -64,9 +64,11 @@ class UITournament final : public ControlUI {
 
   engine::Button* backBtn = nullptr;
   std::vector<std::string> heroIcon;  // portraits by hero id - 1, then the undecided place
-  std::array<std::vector<engine::Image*>, kRounds> roundImg;  // round1Img ... round4Img
-  std::vector<engine::Image*> playerImg;                      // one marker a round, 0 to 4
-  std::array<std::vector<engine::Image*>, kRounds> roundX;    // round1X ... round4X
+  // The places of each round, in list order.
+  std::vector<engine::Image*> round1Img, round2Img, round3Img, round4Img;
+  std::vector<engine::Image*> playerImg;  // one marker a round, 0 to 4
+  // The loser's cross of each place.
+  std::vector<engine::Image*> round1X, round2X, round3X, round4X;
   engine::Button* fight = nullptr;
   float speed = 0;
   float speed2 = 0;
@@ -93,6 +95,9 @@ class UITournament final : public ControlUI {
   // The saved list of round r, from 0.
   [[nodiscard]] static const std::vector<int>* RoundList(int r);
   [[nodiscard]] bool Animating() const;
+  // The places and the crosses of round r, from 0.
+  [[nodiscard]] std::vector<engine::Image*>& RoundImg(int r);
+  [[nodiscard]] std::vector<engine::Image*>& RoundX(int r);
 
   void Awake() override;
   void OnDestroy() override;

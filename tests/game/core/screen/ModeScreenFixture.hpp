@@ -1,0 +1,80 @@
+// The whole game at its main menu, for the three mode screens: opening a screen, pictures of it
+// in the build folder, and a phone-shaped screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/ui/UISystem.hpp"
+#include "game/ui/UIMainMenu.hpp"
+#include "tests/game/support/GameFixture.hpp"
+
+namespace gametest {
+
+class ModeScreenFixture : public GameFixture {
+ protected:
+  // 19.5 : 9 at the reference height.
+  static constexpr int kPhoneWidth = 1560;
+  static constexpr int kPhoneHeight = 720;
+
+  void SetUp() override {
+    GameFixture::SetUp();
+    StartGame();
+    Step();
+    menu = game::UIMainMenu::ins;
+    ASSERT_NE(menu, nullptr);
+  }
+
+  void Open(game::MainMenuField field) {
+    menu->Change(static_cast<int>(field));
+    Step();
+  }
+
+  // From here on the game draws to a phone-shaped screen; the screen fitter follows next frame.
+  void UsePhoneScreen() {
+    engine::RenderOptions options;
+    options.width = kPhoneWidth;
+    options.height = kPhoneHeight;
+    engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
+    Step();
+  }
+
+  // Draws the frame as it stands into <build>/screenshots/<name>.png.
+  void Shot(const std::string& name) {
+    const char* dir = std::getenv("GAME_BUILD_DIR");
+    const std::filesystem::path folder = std::filesystem::path(dir != nullptr ? dir : ".") / "screenshots";
+    std::filesystem::create_directories(folder);
+    engine::RenderSystem* render = engine::RenderSystem::Current();
+    ASSERT_NE(render, nullptr);
+    render->Render();
+    EXPECT_TRUE(render->SavePng((folder / (name + ".png")).string())) << name;
+  }
+
+  // Presses a control, drags the pointer to a screen point in `steps` moves, one a frame, and lets
+  // go there.
+  void Drag(const engine::Component& from, engine::Vector2 to, int steps = 4) {
+    const engine::Vector2 start = engine::UISystem::ScreenCentre(from);
+    engine::UISystem::PressAt(start);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+      engine::UISystem::MoveTo(start + (to - start) * (static_cast<float>(i) / static_cast<float>(steps)));
+      Step();
+    }
+    engine::UISystem::ReleaseAt(to);
+    Step();
+  }
+
+  [[nodiscard]] static bool Shown(const engine::Component* c) {
+    return c != nullptr && c->gameObject()->activeInHierarchy();
+  }
+
+  game::UIMainMenu* menu = nullptr;
+};
+
+}  // namespace gametest
