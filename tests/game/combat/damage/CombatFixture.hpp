@@ -16,7 +16,7 @@
 #include "game/core/pool/SkillPool.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/heroes/merrith/ControlMerrithImprint.hpp"
-#include "tests/game/support/GameFixture.hpp"
+#include "tests/game/core/match/MatchFixture.hpp"
 #include "tests/game/support/TestHero.hpp"
 
 namespace gametest {
@@ -30,16 +30,10 @@ class FakeAttacker final : public game::RangePlayer {
   [[nodiscard]] bool IsSelvane() const override { return selvane; }
 };
 
-class CombatFixture : public GameFixture {
+class CombatFixture : public MatchFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    StartGame();
-    Step();
-    cg = game::ControlGame::ins;
-    gm = game::GameManager::ins;
-    ASSERT_NE(cg, nullptr);
-    ASSERT_NE(gm, nullptr);
+    MatchFixture::SetUp();
     cg->gameMode = game::GameMode::Tournament;
     TestHeroOptions user;
     user.name = "combat_user";
@@ -124,8 +118,6 @@ class CombatFixture : public GameFixture {
     return -1;
   }
 
-  game::ControlGame* cg = nullptr;
-  game::GameManager* gm = nullptr;
   const engine::Template* userTemplate = nullptr;
   const engine::Template* enemyTemplate = nullptr;
 };
