@@ -14,6 +14,7 @@
 #include "game/combat/effects/TiedEfx.hpp"
 #include "game/combat/input/GetInput.hpp"
 #include "game/core/scene/GameScenes.hpp"
+#include "game/heroes/pellis/PellisTemplates.hpp"
 
 namespace game {
 
@@ -94,6 +95,7 @@ void RegisterGameTemplates() {
   engine::TemplateLibrary::RegisterBuilder("TiedEfx", BuildTiedEfx);
   engine::TemplateLibrary::RegisterBuilder("MoveDecreaseHP", BuildDecreaseHP);
   engine::TemplateLibrary::RegisterBuilder("GetInput", BuildGetInput);
+  RegisterPellisTemplates();
 }
 
 }  // namespace game

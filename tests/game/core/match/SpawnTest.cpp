@@ -1,6 +1,8 @@
 // The spawners and the stat formulas of the three modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
@@ -179,6 +181,9 @@ TEST_F(SpawnTest, LineUpWithGapsBringsInEachHeroThenRunsOut) {
 }
 
 TEST_F(SpawnTest, AHeroNotBuiltYetIsStoodInForByTheFirstBuiltOne) {
+  // Only hero 2 is built here, whatever the shipped roster holds.
+  std::fill(cg->players.begin(), cg->players.end(), nullptr);
+  std::fill(cg->enemies.begin(), cg->enemies.end(), nullptr);
   BuildHeroes({2});
   SelectHero(7, 1, 10, 100);
   engine::Log::StartCapture();

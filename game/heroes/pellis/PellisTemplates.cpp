@@ -1,0 +1,325 @@
+#include "game/heroes/pellis/PellisTemplates.hpp"
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/AfterImageTrail.hpp"
+#include "engine/animation/AnimationNameCheck.hpp"
+#include "engine/animation/BoundingBoxFollower.hpp"
+#include "engine/animation/SkeletonAnimation.hpp"
+#include "engine/animation/SkeletonRenderer.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/combat/ControlAI.hpp"
+#include "game/combat/input/GetInput.hpp"
+#include "game/combat/weapon/RangeWeapon.hpp"
+#include "game/heroes/pellis/PellisAnim.hpp"
+#include "game/heroes/pellis/PellisArrows.hpp"
+#include "game/ui/Widgets.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Template;
+using engine::TemplateValues;
+
+// The hero's clip fields, checked against her skeleton when the tuning asset loads.
+const std::vector<std::string> kClipFields{"idle",    "move",    "die",     "stun",    "slip_1",  "slip_2",
+                                           "slip_3",  "knock_back", "mix_hit", "attack1", "attack2", "attack3",
+                                           "skill1",  "skill2",  "skill3",  "skill4"};
+
+std::shared_ptr<engine::AudioClip> Clip(const TemplateValues& v, const std::string& field) {
+  const std::string path = v.String(field, "");
+  return path.empty() ? nullptr : engine::AudioClip::Load(path);
+}
+
+const Template* TemplateOf(const TemplateValues& v, const std::string& field) {
+  const std::string name = v.String(field, "");
+  return name.empty() ? nullptr : engine::TemplateLibrary::Get(name);
+}
+
+engine::Vector3 Vec3(const TemplateValues& v, const std::string& field, engine::Vector3 fallback) {
+  if (!v.Has(field) || !v.Raw()[field].is_array() || v.Raw()[field].size() < 3) return fallback;
+  const nlohmann::json& a = v.Raw()[field];
+  return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
+}
+
+engine::SkeletonAnimation* Figure(GameObject& root, const TemplateValues& v, int sortingOrder) {
+  auto* animation = root.AddComponent<engine::SkeletonAnimation>();
+  animation->skeletonDataAsset = v.String("skeleton", "");
+  auto* renderer = root.AddComponent<engine::SkeletonRenderer>();
+  renderer->sortingOrder = v.Int("sortingOrder", sortingOrder);
+  return animation;
+}
+
+engine::BoxCollider2D* Trigger(GameObject& object, const TemplateValues& v) {
+  auto* box = object.AddComponent<engine::BoxCollider2D>();
+  box->size = v.Vec2("colliderSize", box->size);
+  box->offset = v.Vec2("colliderOffset", box->offset);
+  return box;
+}
+
+RangeWeapon* ArrowWeapon(GameObject& root, const TemplateValues& v, PoolPrefab& owner) {
+  Trigger(root, v);
+  auto* weapon = root.AddComponent<RangeWeapon>();
+  weapon->numberLane = v.Int("numberLane", 3);
+  weapon->isBullet = v.Bool("isBullet", true);
+  weapon->owner = &owner;
+  return weapon;
+}
+
+// The bar over a computer hero: a world canvas above its head, with the slider on a child so
+// the hero's mirroring (which the bar copies) never touches the canvas scale.
+engine::Slider* HPBar(GameObject& root, const TemplateValues& v) {
+  GameObject* canvasObject = GameObject::Create("HPCanvas", &root.transform());
+  const engine::Vector2 at = v.Vec2("hpBarPosition", {0, 1.75f});
+  canvasObject->transform().localPosition = {at.x, at.y, 0};
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>(engine::CanvasMode::World);
+  canvas->sortingOrder = v.Int("hpBarSortingOrder", 25);
+  const engine::Vector2 size = v.Vec2("hpBarSize", {110, 14});
+  engine::RectTransform::Ensure(*canvasObject).size = size;
+  widgets::Panel(&canvasObject->transform(), "HPBack", {0, 0}, size, widgets::colors::kShade)->raycastTarget = false;
+  GameObject* node = widgets::Node(&canvasObject->transform(), "HPBar", {0, 0}, size);
+  auto* slider = node->AddComponent<engine::Slider>();
+  slider->interactable = false;
+  engine::Image* fill = widgets::Panel(&node->transform(), "Fill", {0, 0}, size, v.Colour("hpBarColor", {0.9f, 0.2f, 0.2f, 1}));
+  fill->type = engine::ImageType::Filled;
+  fill->fillMethod = engine::FillMethod::Horizontal;
+  fill->raycastTarget = false;
+  slider->fill = fill;
+  slider->targetGraphic = fill;
+  return slider;
+}
+
+// --- The hero ----------------------------------------------------------------------------------
+
+void ReadHero(PellisAnim& hero, const TemplateValues& v) {
+  hero.heroID = v.Int("heroID", 1);
+  hero.baseSpeed = v.Float("baseSpeed", hero.baseSpeed);
+  hero.baseCritRate = v.Float("baseCritRate", hero.baseCritRate);
+  hero.baseCritDamageRate = v.Float("baseCritDamageRate", hero.baseCritDamageRate);
+  hero.baseAttackSpeed = v.Float("baseAttackSpeed", hero.baseAttackSpeed);
+  hero.baseMoveSpeed = v.Float("baseMoveSpeed", hero.baseMoveSpeed);
+  hero.baseReduceDamageRate = v.Float("baseReduceDamageRate", hero.baseReduceDamageRate);
+  hero.slipCooldown = v.Float("slipCooldown", hero.slipCooldown);
+  hero.rangeSlip = v.Float("rangeSlip", hero.rangeSlip);
+  hero.hasSlip = v.Bool("hasSlip", hero.hasSlip);
+  hero.timeScaleAnim = v.Float("timeScaleAnim", hero.timeScaleAnim);
+  hero.range = v.Float("range", hero.range);
+  hero.idle = v.String("idle", "");
+  hero.move = v.String("move", "");
+  hero.die = v.String("die", "");
+  hero.stun = v.String("stun", "");
+  hero.slip_1 = v.String("slip_1", "");
+  hero.slip_2 = v.String("slip_2", "");
+  hero.slip_3 = v.String("slip_3", "");
+  hero.knock_back = v.String("knock_back", "");
+  hero.mix_hit = v.String("mix_hit", "");
+  hero.attack1 = v.String("attack1", "");
+  hero.attack2 = v.String("attack2", "");
+  hero.attack3 = v.String("attack3", "");
+  hero.skill1 = v.String("skill1", "");
+  hero.skill2 = v.String("skill2", "");
+  hero.skill3 = v.String("skill3", "");
+  hero.skill4 = v.String("skill4", "");
+  hero.attack1Audio = Clip(v, "attack1Audio");
+  hero.attack2Audio = Clip(v, "attack2Audio");
+  hero.attack3Audio = Clip(v, "attack3Audio");
+  hero.skill4Audio = Clip(v, "skill4Audio");
+  hero.skill2Audio = Clip(v, "skill2Audio");
+  hero.skill31Audio = Clip(v, "skill31Audio");
+  hero.normalArrow = TemplateOf(v, "normalArrow");
+  hero.skill3Hawk = TemplateOf(v, "skill3Hawk");
+  hero.skill4Arrow = TemplateOf(v, "skill4Arrow");
+  if (v.Has("skill2Arrows") && v.Raw()["skill2Arrows"].is_array()) {
+    const nlohmann::json& names = v.Raw()["skill2Arrows"];
+    for (std::size_t k = 0; k < hero.skill2Arrows.size() && k < names.size(); ++k) {
+      if (names[k].is_string()) hero.skill2Arrows[k] = engine::TemplateLibrary::Get(names[k].get<std::string>());
+    }
+  }
+  hero.timeSkill1 = v.Float("timeSkill1", hero.timeSkill1);
+  hero.timeSkill2Attack = v.Float("timeSkill2Attack", hero.timeSkill2Attack);
+  hero.speedSkill2_1 = v.Float("speedSkill2_1", hero.speedSkill2_1);
+  hero.speedSkill2_2 = v.Float("speedSkill2_2", hero.speedSkill2_2);
+}
+
+void BuildPellis(GameObject& root, const Template& t) {
+  const TemplateValues side = t.values();
+  const Template* tuning = engine::TemplateLibrary::Get(side.String("tuning", "pellis"));
+  if (tuning == nullptr) {
+    engine::Log::Error("template '", t.name(), "': the archer's tuning asset is missing");
+    return;
+  }
+  const TemplateValues v = tuning->values();
+  Figure(root, v, 6);
+  root.AddComponent<engine::BoundingBoxFollower>();
+  root.AddComponent<engine::Rigidbody2D>();
+  auto* ghost = root.AddComponent<engine::AfterImageTrail>();
+  ghost->sortingOrder = 5;
+  ghost->tint = v.Colour("ghostTint", ghost->tint);
+  auto* hero = root.AddComponent<PellisAnim>();
+  ReadHero(*hero, v);
+  hero->ghost = ghost;
+
+  // Her ground shadow, which the leap hides while she rises.
+  GameObject* shadow = GameObject::Create("CD", &root.transform());
+  auto* shadowSprite = shadow->AddComponent<engine::SpriteRenderer>();
+  shadowSprite->shape = engine::SpriteShape::Ellipse;
+  shadowSprite->size = v.Vec2("shadowSize", {0.7f, 0.16f});
+  shadowSprite->color = v.Colour("shadowColor", {0, 0, 0, 0.33f});
+  shadowSprite->sortingOrder = 0;
+  hero->cd = shadow;
+
+  // The hurtbox, on a direct child as every weapon expects.
+  GameObject* body = GameObject::Create("body", &root.transform());
+  auto* box = body->AddComponent<engine::BoxCollider2D>();
+  box->size = v.Vec2("bodySize", {0.5f, 1.5f});
+  box->offset = v.Vec2("bodyOffset", {0, 0.75f});
+  hero->body = body;
+
+  if (v.Has("skill2Pos") && v.Raw()["skill2Pos"].is_array()) {
+    const nlohmann::json& points = v.Raw()["skill2Pos"];
+    for (std::size_t k = 0; k < hero->skill2Pos.size() && k < points.size(); ++k) {
+      GameObject* point = GameObject::Create("Skill2Pos" + std::to_string(k), &root.transform());
+      const nlohmann::json& p = points[k];
+      if (p.is_array() && p.size() >= 3) {
+        point->transform().localPosition = {p[0].get<float>(), p[1].get<float>(), 0};
+        point->transform().localRotation = p[2].get<float>();
+      }
+      hero->skill2Pos[k] = &point->transform();
+    }
+  }
+
+  if (side.Bool("computer", false)) {
+    hero->hpBar = HPBar(root, v);
+    root.AddComponent<ControlAI>();
+  } else {
+    AddInput(root, side.Child("input"));
+  }
+}
+
+// --- Arrows and skill objects ------------------------------------------------------------------
+
+void BuildNormalArrow(GameObject& root, const Template& t) {
+  const TemplateValues v = t.values();
+  Figure(root, v, 12);
+  auto* arrow = root.AddComponent<ControlPellisNormalArrow>();
+  arrow->weapon = ArrowWeapon(root, v, *arrow);
+  arrow->speed = v.Float("speed", arrow->speed);
+}
+
+void BuildRainArrow(GameObject& root, const Template& t) {
+  const TemplateValues v = t.values();
+  Figure(root, v, 12);
+  auto* arrow = root.AddComponent<ControlPellisSkill2Arrow>();
+  arrow->weapon = ArrowWeapon(root, v, *arrow);
+  arrow->speed = v.Float("speed", arrow->speed);
+  arrow->effect = TemplateOf(v, "effect");
+}
+
+void BuildFanArrow(GameObject& root, const Template& t) {
+  const TemplateValues v = t.values();
+  Figure(root, v, 12);
+  auto* arrow = root.AddComponent<PellisSkill3Arrow>();
+  arrow->weapon = ArrowWeapon(root, v, *arrow);
+  arrow->speed = v.Float("speed", arrow->speed);
+  arrow->timeLife = v.Float("timeLife", arrow->timeLife);
+  arrow->effect = TemplateOf(v, "effect");
+}
+
+void BuildHawk(GameObject& root, const Template& t) {
+  const TemplateValues v = t.values();
+  Figure(root, v, 12);
+  auto* hawk = root.AddComponent<PellisSkill3>();
+  hawk->idle = v.String("idle", "");
+  hawk->speed = v.Float("speed", hawk->speed);
+  hawk->timeLife = v.Float("timeLife", hawk->timeLife);
+  hawk->Explo = TemplateOf(v, "Explo");
+}
+
+void BuildBurst(GameObject& root, const Template& t) {
+  const TemplateValues v = t.values();
+  Figure(root, v, 13);
+  auto* burst = root.AddComponent<PellisSkill3Explo>();
+  burst->idle = v.String("idle", "");
+  burst->startRot = v.Float("startRot", burst->startRot);
+  burst->addRot = v.Float("addRot", burst->addRot);
+  burst->skill3Arrow = TemplateOf(v, "skill3Arrow");
+  burst->skill32Audio = Clip(v, "skill32Audio");
+}
+
+void BuildUltimateArrow(GameObject& root, const Template& t) {
+  const TemplateValues v = t.values();
+  Figure(root, v, 12);
+  auto* arrow = root.AddComponent<PellisSkill4Arrow>();
+  Trigger(root, v);
+  // With "endsAtContact" the arrow's weapon is a bullet that ends it, and so blasts it, at the
+  // first hero it touches; without, it flies on to the field's end.
+  if (v.Bool("endsAtContact", false)) {
+    auto* weapon = root.AddComponent<RangeWeapon>();
+    weapon->isBullet = true;
+    weapon->owner = arrow;
+    arrow->weapon = weapon;
+  } else {
+    arrow->weapon = root.AddComponent<Weapon>();
+    arrow->weapon->owner = arrow;
+  }
+  arrow->weapon->numberLane = v.Int("numberLane", 3);
+  arrow->idle = v.String("idle", "");
+  arrow->explo = TemplateOf(v, "explo");
+  arrow->effect = TemplateOf(v, "effect");
+  arrow->range = v.Float("range", arrow->range);
+  arrow->timeStun = v.Float("timeStun", arrow->timeStun);
+  arrow->speed = v.Float("speed", arrow->speed);
+}
+
+void BuildUltimateMark(GameObject& root, const Template& t) {
+  const TemplateValues v = t.values();
+  GameObject* art = GameObject::Create("Stars", &root.transform());
+  const engine::Vector3 at = Vec3(v, "spritePosition", {0, 1.7f, 0});
+  art->transform().localPosition = at;
+  auto* sprite = art->AddComponent<engine::SpriteRenderer>();
+  sprite->shape = engine::SpriteShape::Ellipse;
+  sprite->sprite = v.String("sprite", "");
+  sprite->size = v.Vec2("size", {0.9f, 0.25f});
+  sprite->color = v.Colour("color", {1, 0.9f, 0.3f, 0.8f});
+  root.AddComponent<PellisSkill4Effect>()->time = v.Float("time", 0);
+}
+
+void BuildBlastLook(GameObject& root, const Template& t) {
+  const TemplateValues v = t.values();
+  Figure(root, v, 13);
+  root.AddComponent<PellisSkill4Explo>()->idle = v.String("idle", "");
+}
+
+// A tuning asset only carries values; it builds nothing.
+void BuildTuning(GameObject& /*root*/, const Template& /*t*/) {}
+
+}  // namespace
+
+void RegisterPellisTemplates() {
+  engine::TemplateLibrary::RegisterBuilder("PellisTuning", BuildTuning);
+  engine::TemplateLibrary::RegisterCheck("PellisTuning", engine::AnimationNameCheck("skeletons/pellis.json", kClipFields));
+  engine::TemplateLibrary::RegisterBuilder("PellisAnim", BuildPellis);
+  engine::TemplateLibrary::RegisterBuilder("ControlPellisNormalArrow", BuildNormalArrow);
+  engine::TemplateLibrary::RegisterBuilder("ControlPellisSkill2Arrow", BuildRainArrow);
+  engine::TemplateLibrary::RegisterBuilder("PellisSkill3", BuildHawk);
+  engine::TemplateLibrary::RegisterBuilder("PellisSkill3Explo", BuildBurst);
+  engine::TemplateLibrary::RegisterBuilder("PellisSkill3Arrow", BuildFanArrow);
+  engine::TemplateLibrary::RegisterBuilder("PellisSkill4Arrow", BuildUltimateArrow);
+  engine::TemplateLibrary::RegisterBuilder("PellisSkill4Effect", BuildUltimateMark);
+  engine::TemplateLibrary::RegisterBuilder("PellisSkill4Explo", BuildBlastLook);
+}
+
+}  // namespace game

@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""Writes the figures of assets/skeletons/: the humanoid rig every hero shares, drawn from bones
+(head, body, arms, legs and a weapon per hero), posed by each hero's animations and coloured per
+hero, and the simple shapes of the heroes' projectiles and effects.
+
+    python3 tools/skeletons/make_skeletons.py            # rewrite assets/skeletons/
+    python3 tools/skeletons/make_skeletons.py --check    # exit 1 if the files are not up to date
+
+A hero faces left at a positive x scale, so the rig is drawn facing -x. Projectiles and effects
+face right (+x). A new hero adds its colours to HEROES, its weapon to WEAPONS and its clips to
+a function like pellis_animations(). Standard library only; the output is deterministic.
+"""
+
+import argparse
+import json
+import sys
+from pathlib import Path
+
+OUT = Path(__file__).resolve().parents[2] / "assets" / "skeletons"
+
+# --- The shared rig ---------------------------------------------------------------------------
+
+def box(w, h, x=0.0, y=0.0, rotation=0.0, slot=None):
+    a = {"shape": "box", "width": w, "height": h}
+    if x: a["x"] = x
+    if y: a["y"] = y
+    if rotation: a["rotation"] = rotation
+    if slot: a["slot"] = slot
+    return a
+
+
+def circle(r, x=0.0, y=0.0, slot=None):
+    a = {"shape": "circle", "radius": r}
+    if x: a["x"] = x
+    if y: a["y"] = y
+    if slot: a["slot"] = slot
+    return a
+
+
+def poly(points, slot=None):
+    a = {"shape": "polygon", "points": points}
+    if slot: a["slot"] = slot
+    return a
+
+
+def bone(name, parent=None, attachment=None, **kw):
+    b = {"name": name}
+    if parent: b["parent"] = parent
+    b.update(kw)
+    if attachment: b["attachment"] = attachment
+    return b
+
+
+# Weapon shapes per hero, on bones under the front hand ("weapon" and its children).
+WEAPONS = {
+    "bow": [
+        bone("weapon", "arm_f_l", box(0.08, 0.1, 0.02, slot="weapon_grip"), x=0.28),
+        bone("bow_upper", "weapon", box(0.05, 0.46, 0.05, 0.23, -12, slot="weapon"), y=0.02),
+        bone("bow_lower", "weapon", box(0.05, 0.46, 0.05, -0.23, 12, slot="weapon"), y=-0.02),
+        bone("bow_string", "weapon", box(0.015, 0.86, -0.02, slot="weapon_string"), x=0.0),
+    ],
+}
+
+# Colours per hero: slot -> "#rrggbb(aa)".
+HEROES = {
+    "pellis": {
+        "weapon": "bow",
+        "colours": {
+            "skin": "#f2c9a0", "hair": "#c8662a", "eye": "#1d2330", "cloth": "#3f8a4a",
+            "cloth2": "#2f6b3a", "pants": "#6b4a2e", "boots": "#3b2a1c", "weapon": "#8a5a2b",
+            "weapon_grip": "#4a2f18", "weapon_string": "#f0ead8", "quiver": "#7a4a22",
+            "aura": "#ffe37acc",
+        },
+    },
+}
+
+# The three skins the items and status effects switch to: the whole figure in one tone.
+SKIN_TONES = {"yellow": ("#ffe14a", "#c9a800"), "black": ("#2a2a2e", "#111114"), "white": ("#ffffff", "#d8d8d8")}
+
+
+def rig(weapon):
+    bones = [
+        bone("root"),
+        bone("hip", "root", y=0.8),
+        bone("leg_b_u", "hip", box(0.42, 0.14, 0.21, slot="pants"), x=0.06, rotation=-90),
+        bone("leg_b_l", "leg_b_u", box(0.42, 0.13, 0.21, slot="boots"), x=0.4),
+        bone("leg_f_u", "hip", box(0.42, 0.15, 0.21, slot="pants"), x=-0.05, rotation=-90),
+        bone("leg_f_l", "leg_f_u", box(0.42, 0.14, 0.21, slot="boots"), x=0.4),
+        bone("torso", "hip", box(0.58, 0.36, 0.27, slot="cloth"), rotation=90),
+        bone("quiver", "torso", box(0.42, 0.11, 0.0, 0.0, -18, slot="quiver"), x=0.34, y=-0.2),
+        bone("arm_b_u", "torso", box(0.3, 0.11, 0.15, slot="cloth2"), x=0.52, rotation=180),
+        bone("arm_b_l", "arm_b_u", box(0.3, 0.09, 0.15, slot="skin"), x=0.29),
+        bone("head", "torso", circle(0.18, slot="skin"), x=0.72),
+        bone("hair", "head", circle(0.19, 0.04, -0.05, slot="hair")),
+        bone("eye", "head", circle(0.03, 0.03, 0.1, slot="eye")),
+        bone("arm_f_u", "torso", box(0.3, 0.12, 0.15, slot="cloth2"), x=0.5, rotation=180),
+        bone("arm_f_l", "arm_f_u", box(0.3, 0.1, 0.15, slot="skin"), x=0.29),
+    ] + [dict(b) for b in WEAPONS[weapon]] + [
+        # The stance glow: nearly nothing in the setup pose, scaled up by the overlay clip.
+        bone("aura", "hip", circle(0.7, slot="aura"), scaleX=0.01, scaleY=0.01),
+    ]
+    order = ["aura", "hair", "arm_b_u", "arm_b_l", "leg_b_u", "leg_b_l", "quiver", "torso",
+             "leg_f_u", "leg_f_l", "head", "eye"]
+    order += [b["name"] for b in WEAPONS[weapon] if "attachment" in b]
+    order += ["arm_f_u", "arm_f_l"]
+    return bones, order
+
+
+def skins(colours):
+    out = {"default": dict(colours)}
+    for name, (light, dark) in SKIN_TONES.items():
+        tone = {}
+        for slot in colours:
+            if slot == "aura":
+                continue
+            tone[slot] = dark if slot in ("eye", "pants", "boots", "weapon_grip", "cloth2") else light
+        out[name] = tone
+    return out
+
+
+# --- Pellis's clips ---------------------------------------------------------------------------
+
+def keys(*frames):
+    """frames: (time, {channel: value}) pairs."""
+    out = []
+    for t, channels in frames:
+        k = {"time": round(t, 4)}
+        k.update(channels)
+        out.append(k)
+    return out
+
+
+def rot(*pairs):
+    return keys(*[(t, {"rotation": r}) for t, r in pairs])
+
+
+def clip(name, duration, bones, events=(), boxes=()):
+    c = {"name": name, "duration": duration, "bones": bones}
+    if events:
+        c["events"] = [{"name": n, "time": t} for n, t in events]
+    if boxes:
+        c["boxes"] = [{"box": b, "start": s, "end": e} for b, s, e in boxes]
+    return c
+
+
+def draw_pose(t0, t_draw, t_release, t_end, aim=0.0, lean=0.0):
+    """A bow shot: the front arm comes up to aim (aim > 0 points higher), the back arm draws the
+    string and snaps forward at the release."""
+    front = -90 - aim
+    return {
+        "arm_f_u": rot((t0, 0), (t_draw, front), (t_release + 0.06, front), (t_end, 0)),
+        "arm_f_l": rot((t0, 0), (t_draw, -6), (t_end, 0)),
+        "arm_b_u": rot((t0, 0), (t_draw, -70 - aim), (t_release, -74 - aim), (t_release + 0.04, -95 - aim), (t_end, 0)),
+        "arm_b_l": rot((t0, 0), (t_draw, -120), (t_release, -125), (t_release + 0.04, -10), (t_end, 0)),
+        "torso": rot((t0, 0), (t_draw, lean), (t_release + 0.04, lean - 4), (t_end, 0)),
+        "head": rot((t0, 0), (t_draw, -lean * 0.5), (t_end, 0)),
+    }
+
+
+def pellis_animations():
+    walk = 0.6
+    a = [
+        clip("idle", 1.0, {
+            "hip": keys((0, {"y": 0}), (0.5, {"y": -0.025}), (1.0, {"y": 0})),
+            "torso": rot((0, 0), (0.5, 2), (1.0, 0)),
+            "arm_f_u": rot((0, 0), (0.5, 4), (1.0, 0)),
+            "arm_b_u": rot((0, 0), (0.5, -4), (1.0, 0)),
+        }),
+        clip("move", walk, {
+            "hip": keys((0, {"y": 0}), (0.15, {"y": 0.04}), (0.3, {"y": 0}), (0.45, {"y": 0.04}), (0.6, {"y": 0})),
+            "leg_f_u": rot((0, -28), (0.3, 28), (0.6, -28)),
+            "leg_b_u": rot((0, 28), (0.3, -28), (0.6, 28)),
+            "leg_f_l": rot((0, 8), (0.15, 35), (0.3, 5), (0.6, 8)),
+            "leg_b_l": rot((0, 5), (0.3, 8), (0.45, 35), (0.6, 5)),
+            "arm_f_u": rot((0, 22), (0.3, -22), (0.6, 22)),
+            "arm_b_u": rot((0, -22), (0.3, 22), (0.6, -22)),
+            "torso": rot((0, 6), (0.6, 6)),
+        }),
+        clip("die", 0.8, {
+            "root": rot((0, 0), (0.5, -84), (0.8, -88)),
+            "torso": rot((0, 0), (0.3, -15), (0.8, -10)),
+            "head": rot((0, 0), (0.5, -25)),
+            "arm_f_u": rot((0, 0), (0.5, 60)),
+            "arm_b_u": rot((0, 0), (0.5, -50)),
+            "leg_f_u": rot((0, 0), (0.5, -20)),
+        }),
+        clip("stun", 0.8, {
+            "head": rot((0, -18), (0.4, -26), (0.8, -18)),
+            "torso": rot((0, -6), (0.4, 4), (0.8, -6)),
+            "arm_f_u": rot((0, 12), (0.4, 18), (0.8, 12)),
+            "arm_b_u": rot((0, -12), (0.4, -18), (0.8, -12)),
+            "leg_f_l": rot((0, 12), (0.8, 12)),
+        }),
+        clip("slip_1", 0.15, {
+            "hip": keys((0, {"y": 0}), (0.15, {"y": -0.12})),
+            "torso": rot((0, 0), (0.15, 28)),
+            "leg_f_u": rot((0, 0), (0.15, -40)), "leg_f_l": rot((0, 0), (0.15, 50)),
+            "leg_b_u": rot((0, 0), (0.15, 30)), "leg_b_l": rot((0, 0), (0.15, 30)),
+        }),
+        clip("slip_2", 0.2, {
+            "hip": keys((0, {"y": -0.12}), (0.2, {"y": -0.12})),
+            "torso": rot((0, 34), (0.2, 34)),
+            "leg_f_u": rot((0, -50), (0.2, -50)), "leg_f_l": rot((0, 60), (0.2, 60)),
+            "leg_b_u": rot((0, 45), (0.2, 45)), "leg_b_l": rot((0, 20), (0.2, 20)),
+            "arm_f_u": rot((0, -60), (0.2, -60)), "arm_b_u": rot((0, 50), (0.2, 50)),
+        }),
+        clip("slip_3", 0.15, {
+            "hip": keys((0, {"y": -0.12}), (0.15, {"y": 0})),
+            "torso": rot((0, 28), (0.15, 0)),
+            "leg_f_u": rot((0, -40), (0.15, 0)), "leg_f_l": rot((0, 50), (0.15, 0)),
+            "leg_b_u": rot((0, 30), (0.15, 0)), "leg_b_l": rot((0, 30), (0.15, 0)),
+        }),
+        clip("knock_back", 0.4, {
+            "torso": rot((0, -22), (0.2, -28), (0.4, -22)),
+            "head": rot((0, -15), (0.4, -15)),
+            "arm_f_u": rot((0, -70), (0.2, -90), (0.4, -70)),
+            "arm_b_u": rot((0, 70), (0.2, 90), (0.4, 70)),
+            "leg_f_u": rot((0, -25), (0.4, -25)),
+        }),
+        # The hit reaction plays under the action on the lowest track: it keys only the head.
+        clip("mix_hit", 0.25, {"head": rot((0, 0), (0.06, -22), (0.25, 0))}),
+    ]
+    # The combo: three shots, "attack" releases the arrow and a press before "call" chains the next.
+    for name, aim, lean in (("attack1", 0, 0), ("attack2", -6, 4), ("attack3", 4, -4)):
+        a.append(clip(name, 0.5, draw_pose(0, 0.12, 0.2, 0.5, aim, lean),
+                      events=[("attack", 0.2), ("call", 0.3)], boxes=[("hitbox", 0.2, 0.3)]))
+    # The stance: an overlay on the high track that only lights the glow around her.
+    a.append(clip("skill1", 0.6, {"aura": keys((0, {"scaleX": 90, "scaleY": 90}), (0.3, {"scaleX": 110, "scaleY": 110}),
+                                                (0.6, {"scaleX": 90, "scaleY": 90}))}))
+    # The leap: take-off, top, rain, descent, landing. The movers lift and lower her body; the
+    # clip poses her in the air and aims the bow down at the field ahead.
+    aim_down = {
+        "hip": keys((0, {"y": 0}), (0.1, {"y": -0.15}), (0.2, {"y": 0}), (1.2, {"y": 0}), (1.3, {"y": -0.12}), (1.4, {"y": 0})),
+        "leg_f_u": rot((0, 0), (0.1, -40), (0.25, -60), (1.1, -60), (1.25, 0)),
+        "leg_f_l": rot((0, 0), (0.1, 50), (0.25, 80), (1.1, 80), (1.25, 0)),
+        "leg_b_u": rot((0, 0), (0.1, 30), (0.25, -30), (1.1, -30), (1.25, 0)),
+        "leg_b_l": rot((0, 0), (0.25, 70), (1.1, 70), (1.25, 0)),
+        "torso": rot((0, 0), (0.25, 25), (0.9, 25), (1.25, 0)),
+        "arm_f_u": rot((0, 0), (0.35, -55), (0.9, -55), (1.25, 0)),
+        "arm_b_u": rot((0, 0), (0.35, -40), (0.45, -40), (0.5, -70), (0.9, -60), (1.25, 0)),
+        "arm_b_l": rot((0, 0), (0.35, -110), (0.45, -115), (0.5, -10), (1.25, 0)),
+    }
+    a.append(clip("skill2", 1.4, aim_down,
+                  events=[("move", 0.1), ("move-end", 0.4), ("attack", 0.45), ("move", 0.9), ("move-end", 1.2)]))
+    # The hawk: the bow points high ahead.
+    a.append(clip("skill3", 0.8, draw_pose(0, 0.25, 0.4, 0.8, aim=40, lean=-6), events=[("attack", 0.4)]))
+    # The ultimate: a long draw with the body leaning into it.
+    a.append(clip("skill4", 1.0, draw_pose(0, 0.4, 0.55, 1.0, aim=2, lean=8), events=[("attack", 0.55)]))
+    return a
+
+
+ANIMATIONS = {"pellis": pellis_animations}
+
+
+def hero_file(name):
+    spec = HEROES[name]
+    bones, order = rig(spec["weapon"])
+    return {
+        "bones": bones,
+        "drawOrder": order,
+        "skins": skins(spec["colours"]),
+        "boundingBoxes": [{"name": "hitbox", "bone": "weapon", "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]}],
+        "animations": ANIMATIONS[name](),
+    }
+
+
+# --- Projectiles and effects (face right) -------------------------------------------------------
+
+def arrow(length, colour, head, fletch, width=0.035):
+    half = length / 2
+    return {
+        "bones": [bone("root", attachment=box(length, width, slot="shaft")),
+                  bone("head", "root", poly([[half, -0.07], [half + 0.16, 0], [half, 0.07]], slot="tip")),
+                  bone("fletch", "root", poly([[-half, 0], [-half - 0.08, 0.07], [-half + 0.12, 0.07], [-half + 0.16, 0]],
+                                              slot="fletch"))],
+        "skins": {"default": {"shaft": colour, "tip": head, "fletch": fletch}},
+    }
+
+
+def hawk():
+    return {
+        "bones": [bone("root", attachment=box(0.42, 0.16, slot="body")),
+                  bone("head", "root", circle(0.09, slot="body"), x=0.22, y=0.04),
+                  bone("beak", "head", poly([[0.06, 0.02], [0.16, -0.02], [0.06, -0.04]], slot="beak")),
+                  bone("tail", "root", poly([[-0.2, 0.04], [-0.38, 0.1], [-0.38, -0.1], [-0.2, -0.04]], slot="wing")),
+                  bone("wing", "root", poly([[-0.1, 0], [0.12, 0], [-0.05, 0.42]], slot="wing"), y=0.05)],
+        "drawOrder": ["tail", "root", "head", "beak", "wing"],
+        "skins": {"default": {"body": "#d9a441", "beak": "#ffdd55", "wing": "#a8722a"}},
+        "animations": [clip("fly", 0.3, {"wing": keys((0, {"scaleY": 1}), (0.15, {"scaleY": -0.8}), (0.3, {"scaleY": 1}))})],
+    }
+
+
+def burst(name, colour, inner, duration, grow):
+    return {
+        "bones": [bone("root"),
+                  bone("ring", "root", circle(0.3, slot="ring")),
+                  bone("core", "root", circle(0.18, slot="core"))],
+        "skins": {"default": {"ring": colour, "core": inner}},
+        "animations": [clip(name, duration, {
+            "ring": keys((0, {"scaleX": 0.3, "scaleY": 0.3}), (duration, {"scaleX": grow, "scaleY": grow})),
+            "core": keys((0, {"scaleX": 1, "scaleY": 1}), (duration, {"scaleX": 0.1, "scaleY": 0.1})),
+        })],
+    }
+
+
+def ult_arrow():
+    fig = arrow(1.1, "#fff3b0", "#ffffff", "#ffcf40", width=0.06)
+    fig["bones"].insert(1, bone("glow", "root", circle(0.22, slot="glow"), x=0.5))
+    fig["skins"]["default"]["glow"] = "#ffe06a88"
+    fig["drawOrder"] = ["glow", "root", "head", "fletch"]
+    fig["animations"] = [clip("fly", 0.2, {"glow": keys((0, {"scaleX": 1, "scaleY": 1}), (0.1, {"scaleX": 1.4, "scaleY": 1.4}),
+                                                       (0.2, {"scaleX": 1, "scaleY": 1}))})]
+    return fig
+
+
+FILES = {
+    "pellis.json": lambda: hero_file("pellis"),
+    "pellis_arrow.json": lambda: arrow(0.6, "#c8a070", "#dfe6ee", "#3f8a4a"),
+    "pellis_rain_arrow.json": lambda: arrow(0.55, "#d8b080", "#ffe27a", "#ffb040"),
+    "pellis_fan_arrow.json": lambda: arrow(0.45, "#e0c090", "#ffd040", "#d9a441"),
+    "pellis_ult_arrow.json": ult_arrow,
+    "pellis_hawk.json": hawk,
+    "pellis_burst.json": lambda: burst("burst", "#ffd24dcc", "#fff6c0", 0.35, 2.4),
+    "pellis_blast.json": lambda: burst("blast", "#ffe06acc", "#ffffff", 0.5, 5.0),
+}
+
+
+def render(make):
+    return json.dumps(make(), indent=1, sort_keys=False) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--out", type=Path, default=OUT)
+    args = parser.parse_args()
+    stale = []
+    for name, make in FILES.items():
+        path = args.out / name
+        text = render(make)
+        if args.check:
+            if not path.exists() or path.read_text() != text:
+                stale.append(name)
+            continue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+    if stale:
+        print("out of date: " + ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
