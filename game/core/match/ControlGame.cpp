@@ -2,6 +2,11 @@
 // online countdown, the wallet and the payout when the application quits mid-match.
 #include "game/core/match/ControlGame.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "engine/core/GameObject.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/UI.hpp"
@@ -71,30 +76,51 @@ engine::Routine ControlGame::Count() {
   }
 }
 
+namespace {
+// Quest and achievements counted by a coin spend.
+constexpr int kQuestCoinsSpent = 8;
+constexpr int kAchievementSpends[] = {6, 7};
+
+// The balance after adding `value`, or nothing when it is a spend larger than the balance. The
+// sum is taken wide and a credit stops at the largest balance, so no balance can wrap.
+std::optional<int> NewBalance(int balance, int value) {
+  const std::int64_t sum = static_cast<std::int64_t>(balance) + value;
+  if (sum < 0) return std::nullopt;
+  return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void ControlGame::UpdateCoin(int value, const std::function<void(bool)>& callback) {
   GameManager* gm = GameManager::ins;
-  if (gm == nullptr || gm->Coin() < -value) return;
+  if (gm == nullptr) return;
+  const std::optional<int> balance = NewBalance(gm->Coin(), value);
+  if (!balance) return;
+  // Before the change: a buy's callback sees the balance it was bought from.
   if (callback) callback(true);
-  gm->SetCoin(gm->Coin() + value);
+  gm->SetCoin(*balance);
   if (UIGeneral* bar = TopBar()) bar->UpdateCoin();
+  if (value < 0) {
+    // A refused spend never gets here, so -value is at most the old balance.
+    AddQuestValue(kQuestCoinsSpent, -value);
+    for (int id : kAchievementSpends) AddAchievementValue(id, 1);
+  }
 }
 
 void ControlGame::UpdateGem(int value, const std::function<void(bool)>& callback) {
   GameManager* gm = GameManager::ins;
-  if (gm == nullptr || gm->Gem() < -value) return;
+  if (gm == nullptr) return;
+  const std::optional<int> balance = NewBalance(gm->Gem(), value);
+  if (!balance) return;
   if (callback) callback(true);
-  gm->SetGem(gm->Gem() + value);
+  gm->SetGem(*balance);
   if (UIGeneral* bar = TopBar()) bar->UpdateGem();
-}
-
-void ControlGame::Lose() {
-  // The lose panel and its payout belong to the match end; a survival line-up that runs out
-  // simply spawns no one until then.
 }
 
 void ControlGame::OnApplicationQuit() {
   if (ins != this || UI::ins == nullptr || UI::ins->ingame == nullptr) return;
   if (!UI::ins->ingame->gameObject()->activeInHierarchy()) return;
+  // A match whose win or loss is on screen has paid and settled the tournament already.
+  if (MatchEnded()) return;
   GameManager* gm = GameManager::ins;
   if (gm == nullptr) return;
   switch (gameMode) {

@@ -57,6 +57,9 @@ class ControlGame final : public engine::Component, public GameTables {
   static constexpr engine::Vector3 kTournamentPlayerStart{-4.7f, -0.4f, 0};
   static constexpr engine::Vector3 kTournamentEnemyStart{4.7f, -0.4f, 0};
   static constexpr engine::Vector3 kTournamentRigPosition{0, 0, -10};
+  // Rules of the match end.
+  static constexpr float kWinDelaySeconds = 2.2f;  // scaled: the last kill plays out first
+  static constexpr int kTournamentRounds = 4;
 
   engine::Vector2 leftDown{-8, -3};
   engine::Vector2 upRight{8, 0};
@@ -156,10 +159,23 @@ class ControlGame final : public engine::Component, public GameTables {
   void UpdateCoin(int value, const std::function<void(bool)>& callback = {});
   void UpdateGem(int value, const std::function<void(bool)>& callback = {});
 
-  // A lost match.
-  void Lose();
-  // The match is won: the win path starts (ControlGameEnd.cpp).
+  // The match end (ControlGameEnd.cpp). A match ends once: a win is cancelled by the user's
+  // hero dying during its wait, by a loss and by leaving the match; once a win or a loss has
+  // shown its panel, nothing else ends the match again.
   void StartWin();
+  engine::Routine Win();
+  void Lose();
+  void Pause();
+  void Continue();
+  // From the win panel: the next campaign level, or back to the tournament bracket.
+  void Next();
+  // Back to the menus from a match: the main-menu set (and the shop for `toShop`), the skill,
+  // enemy and player pools emptied, the time scale at 1.
+  void LeaveMatch(bool toShop = false);
+  // True from the moment a win or loss shows its panel until the next match starts.
+  [[nodiscard]] bool MatchEnded() const { return end_ == MatchEnd::Won || end_ == MatchEnd::Lost; }
+  // True from StartWin until the win shows its panel or is cancelled.
+  [[nodiscard]] bool Winning() const { return end_ == MatchEnd::Winning; }
 
   // The counting steps of daily quests and achievements: add to the entry with this id, clamp to
   // its table row's target, save the list at once. An id the save does not hold counts nothing.
@@ -190,6 +206,21 @@ class ControlGame final : public engine::Component, public GameTables {
   [[nodiscard]] const std::vector<int>* RoundHeroes() const;
   [[nodiscard]] bool HasSurvivalHero() const;
 
+  enum class MatchEnd { None, Winning, Won, Losing, Lost };
+  void CancelWin();
+  // A new match: whatever the last one left pending ends here.
+  void MatchStarts();
+  void WinCompleted();
+  void LoseCompleted();
+  void AdvanceBracket(int round);
+  void ReleaseJoystick();
+
+  MatchEnd end_ = MatchEnd::None;
+  // Counts matches: a completion that waited for the interstitial runs only for its own match.
+  int matchSerial_ = 0;
+  engine::RoutineHandle winRoutine_;
+  // The user's hero the win was started for; the win holds only while it lives.
+  const PlayerAnim* winHero_ = nullptr;
   std::vector<EnemyCampaign> queueBuild_;
   engine::RoutineHandle countRoutine_;
 };

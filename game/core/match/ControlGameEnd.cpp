@@ -1,19 +1,62 @@
-// The end of a match as far as the battlefield calls it: the win a computer hero's death starts,
-// and the counting steps every event of a match advances quests and achievements through.
+// The end of a match: the win a computer hero's death starts, with the campaign progress and the
+// tournament bracket advance, the loss, pause and continue, the way on from a won match and the
+// way back to the menus; and the counting steps every event of a match advances quests and
+// achievements through.
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/ui/Joystick.hpp"
+#include "game/combat/PlayerAnim.hpp"
+#include "game/core/ads/ManagerAds.hpp"
 #include "game/core/match/ControlGame.hpp"
+#include "game/core/pool/EnemyPool.hpp"
+#include "game/core/pool/PlayerPool.hpp"
+#include "game/core/pool/SkillPool.hpp"
 #include "game/core/save/GameManager.hpp"
+#include "game/core/screen/UI.hpp"
+#include "game/core/screen/UIField.hpp"
+#include "game/core/screen/UIIngame.hpp"
+#include "game/core/screen/UILose.hpp"
+#include "game/core/screen/UIPause.hpp"
+#include "game/core/screen/UITournament.hpp"
+#include "game/core/screen/UIWin.hpp"
+#include "game/core/sound/SoundManager.hpp"
+#include "game/ui/UIMainMenu.hpp"
 
 namespace game {
 
 namespace {
 
-// Daily quest counted by a won match.
+// Daily quests and achievements counted by the match end.
 constexpr int kQuestMatchWon = 3;
+constexpr int kQuestCampaignCleared = 7;
+constexpr int kAchievementsTournamentWon[] = {8, 9, 10};
+
+// Hands a completion to the interstitial step, which runs it a frame later; without the
+// advertising manager it runs at once.
+void AfterInterstitial(std::function<void()> completion) {
+  if (ManagerAds::Ins != nullptr) {
+    ManagerAds::Ins->ShowInterstitial(std::move(completion));
+  } else {
+    completion();
+  }
+}
+
+UIIngame* Ingame() { return UI::ins != nullptr ? UI::ins->ingame : nullptr; }
+
+template <class Panel>
+void ShowPanel(Panel* UIIngame::*panel, bool value) {
+  if (UIIngame* ingame = Ingame(); ingame != nullptr && ingame->*panel != nullptr) (ingame->*panel)->Show(value);
+}
+
+void DespawnAll(SpawnPool* pool) {
+  if (pool != nullptr) pool->DespawnAll();
+}
 
 // Adds to the progress of entry `id`, clamped to the row's target, and gives back whether the
 // save holds the id. The sum is taken wide, so no count can overflow before it is clamped.
@@ -34,9 +77,216 @@ bool AddClamped(std::vector<Entry>& list, const Row* row, int id, int amount) {
 }  // namespace
 
 void ControlGame::StartWin() {
-  // The win routine, its panel and the campaign and tournament progress follow from here.
+  // A match is won once; later deaths (a second enemy falling in the same frame) add nothing.
+  if (end_ != MatchEnd::None) return;
+  end_ = MatchEnd::Winning;
   winPending = true;
+  winHero_ = player;
+  winRoutine_ = StartRoutine(Win());
   AddQuestValue(kQuestMatchWon, 1);
+}
+
+engine::Routine ControlGame::Win() {
+  co_await engine::WaitSeconds{kWinDelaySeconds};
+  // The user's hero fell while the last kill played out: the match goes to its loss instead.
+  if (player == nullptr || player != winHero_ || player->isDie) {
+    CancelWin();
+    co_return;
+  }
+  ReleaseJoystick();
+  const int serial = matchSerial_;
+  AfterInterstitial([serial] {
+    ControlGame* cg = ControlGame::ins;
+    if (cg == nullptr || cg->matchSerial_ != serial || cg->end_ != MatchEnd::Winning) return;
+    // A death in the frame before the completion still cancels the win.
+    if (cg->player == nullptr || cg->player != cg->winHero_ || cg->player->isDie) {
+      cg->CancelWin();
+      return;
+    }
+    cg->WinCompleted();
+  });
+}
+
+void ControlGame::CancelWin() {
+  StopRoutine(winRoutine_);
+  winRoutine_ = {};
+  winHero_ = nullptr;
+  winPending = false;
+  if (end_ == MatchEnd::Winning) end_ = MatchEnd::None;
+}
+
+void ControlGame::WinCompleted() {
+  end_ = MatchEnd::Won;
+  winPending = false;
+  winRoutine_ = {};
+  if (SoundManager::ins != nullptr) {
+    SoundManager::ins->ContinueMusic();
+    SoundManager::ins->PlayEffect(win, 1, 0, false);
+  }
+  GameManager* gm = GameManager::ins;
+  switch (gameMode) {
+    case GameMode::Campaign:
+      ShowPanel(&UIIngame::win, true);
+      // Only the first uncleared level moves the campaign on; a replay changes nothing.
+      if (gm != nullptr && curLevel == gm->LevelCampaign()) {
+        gm->SetLevelCampaign(gm->LevelCampaign() + 1);
+        AddQuestValue(kQuestCampaignCleared, 1);
+      }
+      break;
+    case GameMode::Survival:
+      ShowPanel(&UIIngame::win, true);
+      break;
+    case GameMode::Tournament: {
+      if (UIMainMenu::ins != nullptr && UIMainMenu::ins->tournament != nullptr) {
+        UIMainMenu::ins->tournament->firstTime = true;
+      }
+      for (int id : kAchievementsTournamentWon) AddAchievementValue(id, 1);
+      // The panel pays the round just won, so it shows before the round moves on.
+      ShowPanel(&UIIngame::win, true);
+      if (gm == nullptr || gm->RoundTounament() >= kTournamentRounds) break;
+      gm->SetRoundTounament(gm->RoundTounament() + 1);
+      AdvanceBracket(gm->RoundTounament());
+      break;
+    }
+  }
+}
+
+void ControlGame::AdvanceBracket(int round) {
+  GameManager* gm = GameManager::ins;
+  if (gm == nullptr) return;
+  const std::vector<int>* from = nullptr;
+  switch (round) {
+    case 1: from = &gm->Round1HeroesTournament(); break;
+    case 2: from = &gm->Round2HeroesTournament(); break;
+    case 3: from = &gm->Round3HeroesTournament(); break;
+    default: return;  // the final was won: the bracket stays as it is
+  }
+  // Entry 0 is the user's hero, who won its pair; every other pair sends one of its two on.
+  const std::size_t pairs = std::size_t{16} >> (round - 1) >> 1;
+  if (from->size() < 2 * pairs) {
+    engine::Log::Warning("tournament round ", round, " holds ", from->size(), " heroes, not ", 2 * pairs,
+                         "; the bracket stays as it is");
+    return;
+  }
+  std::vector<int> next;
+  next.reserve(pairs);
+  next.push_back((*from)[0]);
+  for (std::size_t i = 1; i < pairs; ++i) {
+    next.push_back((*from)[2 * i + static_cast<std::size_t>(engine::Random::Range(0, 2))]);
+  }
+  switch (round) {
+    case 1: gm->SetRound2HeroesTournament(next); break;
+    case 2: gm->SetRound3HeroesTournament(next); break;
+    default: gm->SetRound4HeroesTournament(next); break;
+  }
+}
+
+void ControlGame::Lose() {
+  if (end_ == MatchEnd::Won || end_ == MatchEnd::Losing || end_ == MatchEnd::Lost) return;
+  CancelWin();
+  end_ = MatchEnd::Losing;
+  engine::Time::timeScale = 0;
+  const int serial = matchSerial_;
+  AfterInterstitial([serial] {
+    ControlGame* cg = ControlGame::ins;
+    if (cg == nullptr || cg->matchSerial_ != serial || cg->end_ != MatchEnd::Losing) return;
+    cg->LoseCompleted();
+  });
+}
+
+void ControlGame::LoseCompleted() {
+  end_ = MatchEnd::Lost;
+  ReleaseJoystick();
+  if (SoundManager::ins != nullptr) {
+    SoundManager::ins->PlayEffect(lose, 1, 0, false);
+    SoundManager::ins->StopMusic();
+  }
+  // The panel pays the survival run from the count it reached, before the line-up is emptied.
+  ShowPanel(&UIIngame::lose, true);
+  switch (gameMode) {
+    case GameMode::Tournament:
+      // The tournament is lost; the next visit to the bracket starts a new one.
+      if (GameManager::ins != nullptr) GameManager::ins->SetRound1HeroesTournament({});
+      break;
+    case GameMode::Survival:
+      std::fill(heroesSurvival.begin(), heroesSurvival.end(), kEmptySlot);
+      break;
+    case GameMode::Campaign:
+      break;
+  }
+}
+
+void ControlGame::Pause() {
+  // A lost match already stands still under its panel.
+  if (end_ == MatchEnd::Losing || end_ == MatchEnd::Lost) return;
+  const int serial = matchSerial_;
+  AfterInterstitial([serial] {
+    ControlGame* cg = ControlGame::ins;
+    if (cg == nullptr || cg->matchSerial_ != serial) return;
+    if (cg->end_ == MatchEnd::Losing || cg->end_ == MatchEnd::Lost) return;
+    cg->ReleaseJoystick();
+    if (SoundManager::ins != nullptr) SoundManager::ins->PauseMusic();
+    engine::Time::timeScale = 0;
+    ShowPanel(&UIIngame::pause, true);
+  });
+}
+
+void ControlGame::Continue() {
+  if (SoundManager::ins != nullptr) SoundManager::ins->ContinueMusic();
+  engine::Time::timeScale = 1;
+  ShowPanel(&UIIngame::pause, false);
+}
+
+void ControlGame::Next() {
+  // Only a won match leads on, and only once: a second press of the panel's button finds the
+  // match no longer won.
+  if (end_ != MatchEnd::Won) return;
+  switch (gameMode) {
+    case GameMode::Tournament:
+      LeaveMatch();
+      if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Tournament));
+      break;
+    case GameMode::Campaign:
+      if (curLevel + 1 < static_cast<int>(campaignData.campaignData.size())) {
+        end_ = MatchEnd::None;
+        ++matchSerial_;
+        curLevel += 1;
+        StartCampaign();
+      } else {
+        // The last level is won: there is no next one, so back to the campaign screen.
+        LeaveMatch();
+        if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Campaign));
+      }
+      break;
+    case GameMode::Survival:
+      break;
+  }
+}
+
+void ControlGame::LeaveMatch(bool toShop) {
+  CancelWin();
+  end_ = MatchEnd::None;
+  ++matchSerial_;
+  if (UI::ins != nullptr) UI::ins->Change(static_cast<int>(UIField::MainMenu));
+  DespawnAll(SkillPool::pool);
+  DespawnAll(EnemyPool::pool);
+  DespawnAll(PlayerPool::pool);
+  activeEnemys.clear();
+  if (toShop && UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Shop));
+  engine::Time::timeScale = 1;
+}
+
+void ControlGame::ReleaseJoystick() {
+  // Switching the stick off and on lets go of it as a lifted finger would.
+  if (joystick == nullptr || !joystick->enabled()) return;
+  joystick->SetEnabled(false);
+  joystick->SetEnabled(true);
+}
+
+void ControlGame::MatchStarts() {
+  CancelWin();
+  end_ = MatchEnd::None;
+  ++matchSerial_;
 }
 
 void ControlGame::AddQuestValue(int id, int amount) {

@@ -54,6 +54,7 @@ void ControlGame::ActivateSkillButtons() {
 }
 
 void ControlGame::ResetMatch() {
+  MatchStarts();
   isLastestEnemy = false;
   // Computer heroes first, so nothing left of the last match still looks for the user's hero.
   DespawnAll(EnemyPool::pool);

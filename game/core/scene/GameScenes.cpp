@@ -29,6 +29,7 @@
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UICampaign.hpp"
 #include "game/core/screen/UIGameplay.hpp"
+#include "game/core/screen/ControlCampaignReward.hpp"
 #include "game/core/screen/UIIngame.hpp"
 #include "game/core/screen/UISurvival.hpp"
 #include "game/core/screen/UITournament.hpp"
@@ -195,7 +196,27 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   art.joystickSprite = hudValues.String("joystickSprite", "");
   art.knobSprite = hudValues.String("knobSprite", "");
   art.icons = Strings(hudValues, "icons");
-  ui->ingame = UIIngame::Build(&scaler->transform(), art);
+  TemplateValues ingameValues = values.Of("Ingame");
+  IngameArt panels;
+  for (auto [field, target] : {std::pair{"pauseSprite", &panels.pauseSprite}, {"musicOn", &panels.musicOn},
+                               {"musicOff", &panels.musicOff}, {"effectOn", &panels.effectOn},
+                               {"effectOff", &panels.effectOff}, {"coinSprite", &panels.coinSprite},
+                               {"gemSprite", &panels.gemSprite}, {"winStamp", &panels.winStamp},
+                               {"loseStamp", &panels.loseStamp}, {"pauseTitle", &panels.pauseTitle},
+                               {"continueText", &panels.continueText}, {"quitText", &panels.quitText},
+                               {"musicText", &panels.musicText}, {"effectText", &panels.effectText},
+                               {"winTitle", &panels.winTitle}, {"nextText", &panels.nextText},
+                               {"menuText", &panels.menuText}, {"loseTitle", &panels.loseTitle},
+                               {"loseText", &panels.loseText}, {"replayText", &panels.replayText},
+                               {"storeText", &panels.storeText}}) {
+    *target = ingameValues.String(field, "");
+  }
+  panels.rowSpacing = ingameValues.Float("rowSpacing", 0);
+  ControlCampaignReward::RegisterBuilder();
+  panels.rewardRow = TemplateOf(ingameValues, "rewardRow");
+  panels.rewardEffect = TemplateOf(ingameValues, "rewardEffect");
+  for (const ItemInfo& item : tables.itemData.itemData) panels.itemSprite.push_back(item.image);
+  ui->ingame = UIIngame::Build(&scaler->transform(), art, panels);
   const UIGameplay* hud = ui->ingame->gameplay;
   controlGame->skillButtons = hud->skillButtons;
   controlGame->skillImages = hud->skillImages;

@@ -28,6 +28,8 @@ engine::Slider* Bar(engine::Transform* parent, const std::string& name, Vector2 
   engine::GameObject* node = widgets::Node(parent, name, centre, size);
   auto* slider = node->AddComponent<engine::Slider>();
   slider->interactable = false;
+  // A display, not a control: no dimmed tint for being non-interactable.
+  slider->transition = engine::Transition::None;
   engine::Image* fill = widgets::Panel(&node->transform(), "Fill", {0, 0}, size, color);
   fill->type = engine::ImageType::Filled;
   fill->fillMethod = engine::FillMethod::Horizontal;

@@ -309,6 +309,7 @@ TEST_F(HeroAnimTest, TheDeathFadeRoutesByModeAfterItsWaitAndTwentyFourFrames) {
     }
     PlayerPool::pool->DespawnAll();
     cg->player = nullptr;
+    engine::Time::timeScale = 1;  // a lost match leaves the battlefield paused
   }
 }
 
