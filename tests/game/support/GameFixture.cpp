@@ -66,6 +66,16 @@ void GameFixture::TearDown() {
 
 void GameFixture::StartGame() { engine->scenes().LoadNow(engine->world(), game::kGameScene); }
 
+void GameFixture::Shot(const std::string& name) {
+  const char* dir = std::getenv("GAME_BUILD_DIR");
+  const std::filesystem::path folder = std::filesystem::path(dir != nullptr ? dir : ".") / "screenshots";
+  std::filesystem::create_directories(folder);
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  ASSERT_NE(render, nullptr);
+  render->Render();
+  EXPECT_TRUE(render->SavePng((folder / (name + ".png")).string())) << name;
+}
+
 bool GameFixture::Click(const std::string& buttonName) {
   engine::Button* button = engine::UISystem::FindButton(buttonName);
   if (button == nullptr) return false;

@@ -24,6 +24,9 @@ class GameFixture : public ::testing::Test {
   // Presses and releases the active button of that name through the pointer, then runs the frame.
   bool Click(const std::string& buttonName);
 
+  // Draws the frame as it stands into <build>/screenshots/<name>.png.
+  void Shot(const std::string& name);
+
   [[nodiscard]] static std::string AssetsDir();
 
   // Most tests play as an adult who answered the age question on an earlier run, so its panel

@@ -59,6 +59,8 @@ TEST_F(MainMenuTest, ShowingTheMenuLeavesTheBarAndTheHomePanel) {
   }
   EXPECT_EQ(SoundManager::ins->music->clip, ControlGame::ins->mainMusic);
   EXPECT_FLOAT_EQ(SoundManager::ins->music->volume, 1.0f);
+  Step();
+  Shot("main_menu");
 }
 
 TEST_F(MainMenuTest, ShopOpensOnPacksAndTheBarShortcutsPickTheirTab) {

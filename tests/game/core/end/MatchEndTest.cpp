@@ -436,16 +436,9 @@ TEST_F(MatchEndTest, AMatchInProgressScreenshot) {
   enemyHero = 1;
   Play(GameMode::Campaign);
   Step(90);
-  const char* dir = std::getenv("GAME_BUILD_DIR");
-  const std::filesystem::path folder = std::filesystem::path(dir != nullptr ? dir : ".") / "screenshots";
-  std::filesystem::create_directories(folder);
-  engine::RenderSystem* render = engine::RenderSystem::Current();
-  ASSERT_NE(render, nullptr);
-  render->Render();
-  EXPECT_TRUE(render->SavePng((folder / "match.png").string()));
+  Shot("match");
   // And the win panel over it, with its two reward rows.
   cg->StartWin();
   Step(kWinFrames + 10);
-  render->Render();
-  EXPECT_TRUE(render->SavePng((folder / "match_win.png").string()));
+  Shot("match_win");
 }

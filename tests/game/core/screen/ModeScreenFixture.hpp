@@ -45,17 +45,6 @@ class ModeScreenFixture : public GameFixture {
     Step();
   }
 
-  // Draws the frame as it stands into <build>/screenshots/<name>.png.
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("GAME_BUILD_DIR");
-    const std::filesystem::path folder = std::filesystem::path(dir != nullptr ? dir : ".") / "screenshots";
-    std::filesystem::create_directories(folder);
-    engine::RenderSystem* render = engine::RenderSystem::Current();
-    ASSERT_NE(render, nullptr);
-    render->Render();
-    EXPECT_TRUE(render->SavePng((folder / (name + ".png")).string())) << name;
-  }
-
   // Presses a control, drags the pointer to a screen point in `steps` moves, one a frame, and lets
   // go there.
   void Drag(const engine::Component& from, engine::Vector2 to, int steps = 4) {
