@@ -1,15 +1,94 @@
 // Base of a computer hero's behaviour levels: one component per level on the hero's object,
-// enabled one at a time by the hero's ControlAI at every spawn.
+// enabled one at a time by the hero's ControlAI at every spawn. A level drives its hero only
+// through the walk steps, gates and turns below; every gate refuses silently, and none of them
+// touches a dead hero.
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Routine.hpp"
 
 namespace game {
 
+class PlayerAnim;
+
 class EnemyAI : public engine::Component {
  public:
-  // The start of a life at this level.
-  virtual void OnSpawn() {}
+  // How long every computer hero stands locked after its spawn, in scaled seconds.
+  static constexpr float kOpeningLockSeconds = 2.625f;
+  // How long a dodge window lasts, in scaled seconds.
+  static constexpr float kAvoidSeconds = 1.11f;
+  // Distance from the arena's sides at which a walk turns toward the user's hero.
+  static constexpr float kSideMargin = 1.1f;
+  // The same in the tournament's narrower ring: a third of the arena, less this.
+  static constexpr float kTournamentSideMargin = 0.7f;
+  // The top renderer order of a hero; each lane up draws one step further back.
+  static constexpr int kSortingBase = 6;
+
+  PlayerAnim* enemy = nullptr;  // designer: the driven hero
+  bool isMove = false;
+  bool isOnAvoid = false;
+  int minRangeMove = 1;  // designer; frames
+  int maxRangeMove = 2;  // designer; frames, above minRangeMove
+  engine::Vector3 dirMove{};
+  int randY = 0;
+  engine::RoutineHandle avoidCoroutine;
+
+  // Virtual operations, in slot order. The six stops are kept empty: the levels stop their
+  // routines with their own operations.
+  virtual void StopMove() {}
+  virtual void StopAttack() {}
+  virtual void StopMove2() {}
+  virtual void StopAttack2() {}
+  virtual void StopMove3() {}
+  virtual void StopAttack3() {}
+  // The start of a life at this level: clears the walk and dodge state and starts the opening
+  // lock. Levels call this first.
+  virtual void OnSpawn();
+  // One walk step along dirMove inside the lane band, turning at the band's edges and near the
+  // arena's sides.
+  virtual void Move();
+  // A jittered approach step.
+  virtual void MoveRandomToPlayer();
+  // Attack gate, facing the user's hero.
+  virtual void Attack();
+
+  // The opening lock: the hero is held still and silent for kOpeningLockSeconds.
+  engine::Routine Tournament();
+  // Dash gate: tests the skill lock, not the move lock.
+  void Slip();
+  // Horizontal distance to the user's hero; 0 while there is none.
+  [[nodiscard]] float DistanceToPlayer() const;
+  // The dodge window: isOnAvoid for kAvoidSeconds. The level keeps its handle in avoidCoroutine.
+  engine::Routine OnAvoid();
+  // Face the user's hero.
+  void FixScale();
+  // Face away from the user's hero.
+  void FixScale2();
+  // A walk step, then a step straight at the user's hero.
+  void MoveToPlayer();
+  void Skill1();
+  void Skill2();
+  void Skill3();
+  void Skill4();
+  // A walk step, then a step away from the user's hero horizontally, toward it vertically.
+  void MoveFarPlayer();
+  // Stop walking and play idle.
+  void Idle();
+
+ private:
+  // The driven hero when it may still act: present and alive.
+  [[nodiscard]] PlayerAnim* Living() const;
+  // The user's hero, or none between matches.
+  [[nodiscard]] static PlayerAnim* UserHero();
+  // Clamps the hero into the lane band, turning an outward direction horizontal.
+  void KeepInBand(PlayerAnim& hero);
+  // position += normalized(direction) x frame time x speed.
+  static void Step(PlayerAnim& hero, engine::Vector3 direction);
+  // Facing 1 (left) for a negative x, -1 (right) otherwise.
+  static void Face(PlayerAnim& hero, bool left);
+  // Starts the move loop once per walk.
+  void StartMoveLoop(PlayerAnim& hero);
 };
 
 }  // namespace game
