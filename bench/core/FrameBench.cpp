@@ -45,10 +45,12 @@ void BuildBattlefield(int objects, int routines, int colliders = 0) {
   for (int i = 0; i < routines; ++i) (void)owner->StartRoutine(Ticker(0.05f + 0.01f * static_cast<float>(i % 50)));
 }
 
-void BM_Frame200Objects2000Routines(benchmark::State& state) {
+// Times whole frames of the battlefield once the warm-up has let every routine and every pair
+// of colliders come round, counting the heap allocations the timed frames make.
+void TimeFrames(benchmark::State& state, int colliders, int warmupFrames) {
   Engine engine;
-  BuildBattlefield(200, 2000);
-  engine.StepFrames(120);  // warm up: every routine has waited and resumed
+  BuildBattlefield(200, 2000, colliders);
+  engine.StepFrames(warmupFrames);
   std::size_t before = bench::AllocationCount();
   long frames = 0;
   for (auto _ : state) {
@@ -58,23 +60,13 @@ void BM_Frame200Objects2000Routines(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
+
+void BM_Frame200Objects2000Routines(benchmark::State& state) { TimeFrames(state, 0, 120); }
 BENCHMARK(BM_Frame200Objects2000Routines)->Unit(benchmark::kMicrosecond);
 
 // The whole busy frame: the same battlefield with 100 of the units carrying a trigger collider
 // that walks through the others.
-void BM_Frame200Objects2000Routines100Colliders(benchmark::State& state) {
-  Engine engine;
-  BuildBattlefield(200, 2000, 100);
-  engine.StepFrames(600);  // every pair the walkers make has been seen
-  std::size_t before = bench::AllocationCount();
-  long frames = 0;
-  for (auto _ : state) {
-    engine.Step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
-}
+void BM_Frame200Objects2000Routines100Colliders(benchmark::State& state) { TimeFrames(state, 100, 600); }
 BENCHMARK(BM_Frame200Objects2000Routines100Colliders)->Unit(benchmark::kMicrosecond);
 
 void BM_StartAndEndRoutine(benchmark::State& state) {

@@ -27,13 +27,13 @@ std::uint64_t ReadLe64(const unsigned char* p) {
 }
 
 std::optional<double> MeasureWav(const std::filesystem::path& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes) == nullptr) return std::nullopt;
+  if (SDL_LoadWAV(file.string().c_str(), &format, &buffer, &bytes) == nullptr) return std::nullopt;
   SDL_FreeWAV(buffer);
   const double bytesPerSecond =
-      static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+      static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
   if (bytesPerSecond <= 0) return std::nullopt;
   return bytes / bytesPerSecond;
 }

@@ -253,12 +253,12 @@ ANIMATIONS = {"pellis": pellis_animations}
 
 
 def hero_file(name):
-    spec = HEROES[name]
-    bones, order = rig(spec["weapon"])
+    hero = HEROES[name]
+    bones, order = rig(hero["weapon"])
     return {
         "bones": bones,
         "drawOrder": order,
-        "skins": skins(spec["colours"]),
+        "skins": skins(hero["colours"]),
         "boundingBoxes": [{"name": "hitbox", "bone": "weapon", "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]}],
         "animations": ANIMATIONS[name](),
     }
