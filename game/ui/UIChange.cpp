@@ -11,11 +11,6 @@
 
 namespace game {
 
-namespace {
-void ShowIf(ControlUI* screen, bool value) {
-  if (screen != nullptr) screen->Show(value);
-}
-}  // namespace
 
 void UIChange::Show(bool value) {
   ControlUI::Show(value);

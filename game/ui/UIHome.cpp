@@ -21,9 +21,6 @@ namespace {
 // Every first-week reward claimed: the panel's control goes away.
 constexpr int kFirstWeekDays = 7;
 
-void SetShown(engine::Component* c, bool value) {
-  if (c != nullptr) c->gameObject()->SetActive(value);
-}
 }  // namespace
 
 void UIHome::Show(bool value) {

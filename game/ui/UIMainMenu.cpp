@@ -14,11 +14,6 @@
 
 namespace game {
 
-namespace {
-void ShowIf(ControlUI* screen, bool value) {
-  if (screen != nullptr) screen->Show(value);
-}
-}  // namespace
 
 void UIMainMenu::Change(int value) {
   const auto field = static_cast<MainMenuField>(value);

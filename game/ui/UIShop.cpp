@@ -10,11 +10,6 @@
 
 namespace game {
 
-namespace {
-void ShowIf(ControlUI* screen, bool value) {
-  if (screen != nullptr) screen->Show(value);
-}
-}  // namespace
 
 void UIShop::UpdateInformation() {
   ControlUI::UpdateInformation();

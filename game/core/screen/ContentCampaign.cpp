@@ -1,3 +1,4 @@
+#include "game/core/screen/ControlUI.hpp"
 #include "game/core/screen/ContentCampaign.hpp"
 
 #include <cmath>
@@ -22,8 +23,8 @@ void ContentCampaign::UpdateInformation() {
 }
 
 void ContentCampaign::SetButton() {
-  modescreen::SetShown(right, vt < kStages - 1);
-  modescreen::SetShown(left, vt > 0);
+  SetShown(right, vt < kStages - 1);
+  SetShown(left, vt > 0);
 }
 
 void ContentCampaign::UpdateStage() {

@@ -9,4 +9,8 @@ void ControlUI::Show(bool value) {
   if (value) UpdateInformation();
 }
 
+void SetShown(const engine::Component* control, bool value) {
+  if (control != nullptr) control->gameObject()->SetActive(value);
+}
+
 }  // namespace game

@@ -13,4 +13,12 @@ class ControlUI : public engine::Component {
   virtual void UpdateInformation() {}
 };
 
+// Shows or hides a screen; one the scene left unset is skipped.
+inline void ShowIf(ControlUI* screen, bool value) {
+  if (screen != nullptr) screen->Show(value);
+}
+
+// Activates or deactivates a control's object; one the scene left unset is skipped.
+void SetShown(const engine::Component* control, bool value);
+
 }  // namespace game

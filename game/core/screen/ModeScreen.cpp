@@ -27,10 +27,6 @@ void SetFight(engine::Button* button, bool interactable, engine::Color color) {
   if (auto* image = button->GetComponent<engine::Graphic>()) image->color = color;
 }
 
-void SetShown(const engine::Component* control, bool value) {
-  if (control != nullptr) control->gameObject()->SetActive(value);
-}
-
 void SetColor(engine::Graphic* graphic, engine::Color color) {
   if (graphic != nullptr) graphic->color = color;
 }

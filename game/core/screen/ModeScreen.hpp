@@ -24,7 +24,6 @@ void UnregisterFight(engine::Button* button);
 // The button takes presses or not; its image is tinted with `color`.
 void SetFight(engine::Button* button, bool interactable, engine::Color color);
 
-void SetShown(const engine::Component* control, bool value);
 void SetColor(engine::Graphic* graphic, engine::Color color);
 
 // Grows `t` from `start` x `setScale` to `setScale` in `frames` equal steps, one a frame, and

@@ -1,3 +1,4 @@
+#include "game/core/screen/ControlUI.hpp"
 #include "game/core/screen/UICampaign.hpp"
 
 #include <cmath>
@@ -79,7 +80,7 @@ void UICampaign::UpdateInformation() {
   ControlUI::UpdateInformation();
   if (content != nullptr) {
     content->UpdateInformation();
-    modescreen::SetShown(backBtn, true);
+    SetShown(backBtn, true);
     content->SetButton();
   }
   if (popupCampaign != nullptr) popupCampaign->Show(false);

@@ -1,3 +1,4 @@
+#include "game/core/screen/ControlUI.hpp"
 #include "game/core/screen/UIChangeHeroSurvival.hpp"
 
 #include <cstddef>
@@ -56,7 +57,7 @@ int ControlChangeHeroSurvival::Check() const {
 
 void ControlChangeHeroSurvival::Refresh() {
   const int slot = Check();
-  modescreen::SetShown(numberImage, slot >= 0);
+  SetShown(numberImage, slot >= 0);
   if (numberText != nullptr && slot >= 0) numberText->text = std::to_string(slot + 1);
 }
 

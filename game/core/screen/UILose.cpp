@@ -1,3 +1,4 @@
+#include "game/core/screen/ControlUI.hpp"
 #include "game/core/screen/UILose.hpp"
 
 #include <string>
@@ -8,11 +9,6 @@
 
 namespace game {
 
-namespace {
-void SetShown(engine::Component* c, bool value) {
-  if (c != nullptr) c->gameObject()->SetActive(value);
-}
-}  // namespace
 
 void UILose::ShowPayout(bool paid) {
   SetShown(loseText, !paid);

@@ -1,3 +1,4 @@
+#include "game/core/screen/ControlUI.hpp"
 #include "game/core/screen/UISurvival.hpp"
 
 #include <cstddef>
@@ -59,7 +60,7 @@ void UISurvival::OnDisable() {
 
 void UISurvival::UpdateInformation() {
   ControlUI::UpdateInformation();
-  modescreen::SetShown(backBtn, true);
+  SetShown(backBtn, true);
   if (changeHero != nullptr) changeHero->Show(false);
   UpdateInformation2();
 }

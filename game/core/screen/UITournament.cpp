@@ -1,3 +1,4 @@
+#include "game/core/screen/ControlUI.hpp"
 #include "game/core/screen/UITournament.hpp"
 
 #include <algorithm>
@@ -160,15 +161,15 @@ const std::string& UITournament::Portrait(int id) const {
 void UITournament::UpdateInformation() {
   ControlUI::UpdateInformation();
   StopAnimations();
-  modescreen::SetShown(backChampion, false);
+  SetShown(backChampion, false);
   if (win != nullptr) win->Show(false);
   if (champion != nullptr) {
     champion->sprite = noChampion;
     champion->SetNativeSize();
   }
-  modescreen::SetShown(resetBtn, false);
-  modescreen::SetShown(fight, true);
-  modescreen::SetShown(backBtn, true);
+  SetShown(resetBtn, false);
+  SetShown(fight, true);
+  SetShown(backBtn, true);
   // Both buttons take presses again, even after a moment that was cut short.
   SetButtons(true);
   GameManager* gm = GameManager::ins;
@@ -311,12 +312,12 @@ engine::Routine UITournament::Stamp(int round) {
 
 engine::Routine UITournament::Champion() {
   if (win != nullptr) win->Show(true);
-  modescreen::SetShown(resetBtn, true);
+  SetShown(resetBtn, true);
   if (resetBtn != nullptr) resetBtn->interactable = true;
   if (fight != nullptr) fight->interactable = false;
-  modescreen::SetShown(fight, false);
+  SetShown(fight, false);
   if (backBtn != nullptr) backBtn->interactable = false;
-  modescreen::SetShown(backChampion, true);
+  SetShown(backChampion, true);
   const std::vector<int>* final = RoundList(kRounds - 1);
   if (champion != nullptr) {
     champion->sprite = final != nullptr && !final->empty() ? Portrait(final->front()) : noChampion;
