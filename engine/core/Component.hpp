@@ -41,6 +41,10 @@ class Component {
 
   // Starts a routine owned by this component; refused with a log line on an inactive object.
   RoutineHandle StartRoutine(Routine routine);
+  // The same, with the handle written to `keep` before the first segment runs, so that the
+  // routine can stop itself, or be stopped and started again, from its first segment on. `keep`
+  // is cleared if the routine ends before any wait, unless it was given to another by then.
+  void StartRoutine(Routine routine, RoutineHandle& keep);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
 

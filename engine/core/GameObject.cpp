@@ -115,6 +115,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return s->Start(this, std::move(routine));
 }
 
+void Component::StartRoutine(Routine routine, RoutineHandle& keep) {
+  if (gameObject_ == nullptr || !gameObject_->activeInHierarchy() || gameObject_->destroying()) {
+    StartRoutine(std::move(routine));  // refused, with its log line
+    return;
+  }
+  Scheduler* s = Scheduler::Current();
+  if (s == nullptr) return;
+  s->Start(this, std::move(routine), &keep);
+}
+
 void Component::StopRoutine(RoutineHandle handle) {
   if (Scheduler* s = Scheduler::Current()) s->Stop(handle);
 }

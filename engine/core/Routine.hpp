@@ -7,6 +7,11 @@
 //
 // A routine is owned by the component that started it; deactivating that component's object
 // ends it at once. Its first segment runs inside StartRoutine.
+//
+// A routine may await another routine as a step of its own: `co_await Retreat(28);` runs the
+// step at once, inside the caller, and the caller goes on after the step's last line. The
+// step's waits are the caller's waits, and stopping the caller ends the step with it. A step
+// that stops the routine it belongs to ends that routine there: the caller never resumes.
 #pragma once
 
 #include <coroutine>
@@ -40,17 +45,34 @@ struct WaitState {
 
 class Routine final {
  public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  // Ends a step: back to the routine that awaited it, unless the whole routine was stopped.
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) const noexcept;
+    void await_resume() const noexcept {}
+  };
+
   struct promise_type {
     WaitState wait;
+    Handle caller;                 // the routine awaiting this one as a step, or none
+    promise_type* root = nullptr;  // the started routine this step belongs to; none on that one
+    Handle active;                 // on the started routine: the innermost step running or waiting
+    bool stopped = false;          // on the started routine: stopped while it ran
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
     static void* operator new(std::size_t size) { return FrameAllocator::Allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept { FrameAllocator::Free(block, size); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+
+  // Awaiting a routine runs it as a step of the awaiting one.
+  class StepAwaiter;
+  StepAwaiter operator co_await() && noexcept;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}
@@ -69,6 +91,12 @@ class Routine final {
   [[nodiscard]] bool Valid() const { return static_cast<bool>(handle_); }
   // Hands the coroutine over to the scheduler.
   [[nodiscard]] Handle Release() { return std::exchange(handle_, {}); }
+
+  // The innermost step of a started routine: the one whose wait counts, the one to resume.
+  [[nodiscard]] static Handle Innermost(Handle started) {
+    Handle active = started.promise().active;
+    return active ? active : started;
+  }
 
  private:
   void Reset() {
@@ -93,6 +121,43 @@ class RoutineHandle final {
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;
 };
+
+// Owns the step while the caller waits on it, so stopping the caller frees the step too.
+class Routine::StepAwaiter {
+ public:
+  explicit StepAwaiter(Handle step) : step_(step) {}
+  StepAwaiter(StepAwaiter&& o) noexcept : step_(std::exchange(o.step_, {})) {}
+  StepAwaiter(const StepAwaiter&) = delete;
+  StepAwaiter& operator=(const StepAwaiter&) = delete;
+  StepAwaiter& operator=(StepAwaiter&&) = delete;
+  ~StepAwaiter() {
+    if (step_) step_.destroy();
+  }
+  bool await_ready() const noexcept { return !step_; }
+  std::coroutine_handle<> await_suspend(Handle caller) noexcept {
+    promise_type& p = step_.promise();
+    promise_type& callerPromise = caller.promise();
+    promise_type* root = callerPromise.root != nullptr ? callerPromise.root : &callerPromise;
+    p.caller = caller;
+    p.root = root;
+    root->active = step_;
+    return step_;
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  Handle step_;
+};
+
+inline Routine::StepAwaiter Routine::operator co_await() && noexcept { return StepAwaiter{Release()}; }
+
+inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noexcept {
+  promise_type& p = h.promise();
+  if (!p.caller) return std::noop_coroutine();
+  p.root->active = p.caller == Handle::from_promise(*p.root) ? Handle{} : p.caller;
+  if (p.root->stopped) return std::noop_coroutine();
+  return p.caller;
+}
 
 namespace detail {
 void BeginWait(Routine::promise_type& p, WaitKind kind, double seconds, WaitCondition* condition, bool resumeWhen);

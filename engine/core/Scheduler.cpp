@@ -53,7 +53,7 @@ Scheduler::~Scheduler() {
   if (current_ == this) current_ = nullptr;
 }
 
-RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
+RoutineHandle Scheduler::Start(Component* owner, Routine routine, RoutineHandle* keep) {
   if (!routine.Valid()) return {};
   uint32_t slot;
   if (!freeSlots_.empty()) {
@@ -73,9 +73,11 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
   ++running_;
   if (owner != nullptr) ++owner->runningRoutines_;
   RoutineHandle handle(slot, e.generation);
+  if (keep != nullptr) *keep = handle;
   Resume(slot);
   if (!slots_[slot].alive && slots_[slot].generation != handle.generation_) {
     // Finished (or ended) before its first wait: nothing to hold on to.
+    if (keep != nullptr && *keep == handle) *keep = {};
     return {};
   }
   return handle;
@@ -84,7 +86,7 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
 void Scheduler::Resume(uint32_t slot) {
   slots_[slot].executing = true;
   Routine::Handle coro = slots_[slot].coro;
-  coro.resume();
+  Routine::Innermost(coro).resume();
   Entry& e = slots_[slot];  // the vector may have grown while the routine ran
   e.executing = false;
   if (coro.done() || e.stopRequested) Finish(slot);
@@ -103,12 +105,18 @@ void Scheduler::Finish(uint32_t slot) {
   coro.destroy();
 }
 
+void Scheduler::RequestStop(Entry& e) {
+  // A step running now must not return into its caller; the routine ends at its next wait.
+  e.stopRequested = true;
+  e.coro.promise().stopped = true;
+}
+
 void Scheduler::Stop(RoutineHandle handle) {
   if (handle.generation_ == 0 || handle.slot_ >= slots_.size()) return;
   Entry& e = slots_[handle.slot_];
   if (!e.alive || e.generation != handle.generation_) return;
   if (e.executing) {
-    e.stopRequested = true;
+    RequestStop(e);
     return;
   }
   Finish(handle.slot_);
@@ -120,7 +128,7 @@ void Scheduler::StopAllOwnedBy(const Component* owner) {
     Entry& e = slots_[slot];
     if (!e.alive || e.owner != owner) continue;
     if (e.executing) {
-      e.stopRequested = true;
+      RequestStop(e);
     } else {
       Finish(slot);
     }
@@ -134,7 +142,7 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 }
 
 bool Scheduler::Due(Entry& e) {
-  WaitState& w = e.coro.promise().wait;
+  WaitState& w = Routine::Innermost(e.coro).promise().wait;
   if (Time::frameCount <= w.startFrame) return false;
   switch (w.kind) {
     case WaitKind::None:

@@ -18,10 +18,12 @@ class Scheduler final {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  // Runs the first segment now; an empty handle when it finished before any wait.
-  [[nodiscard]] RoutineHandle Start(Component* owner, Routine routine);
+  // Runs the first segment now; an empty handle when it finished before any wait. With `keep`,
+  // the handle is written there before the first segment runs (see Component::StartRoutine).
+  RoutineHandle Start(Component* owner, Routine routine, RoutineHandle* keep = nullptr);
   // Ends a routine: one that is waiting never resumes; one that is running now (it stopped
-  // itself, or is on the stack below the caller) runs on to its next wait and ends there.
+  // itself, or is on the stack below the caller) runs on to its next wait or the end of the
+  // step it is in, and ends there.
   void Stop(RoutineHandle handle);
   void StopAllOwnedBy(const Component* owner);
   [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
@@ -42,6 +44,7 @@ class Scheduler final {
     bool stopRequested = false;
   };
 
+  static void RequestStop(Entry& e);
   bool Due(Entry& e);
   void Resume(uint32_t slot);
   void Finish(uint32_t slot);

@@ -32,6 +32,7 @@ PlayerAnim* EnemyAI::UserHero() { return ControlGame::ins != nullptr ? ControlGa
 void EnemyAI::OnSpawn() {
   isMove = false;
   isOnAvoid = false;
+  dirMove = {};
   // The previous life's dodge timer ended with the object's return to the pool.
   avoidCoroutine = {};
   StartRoutine(Tournament());

@@ -76,17 +76,19 @@ class EnemyAI : public engine::Component {
   // Stop walking and play idle.
   void Idle();
 
- private:
+ protected:
   // The driven hero when it may still act: present and alive.
   [[nodiscard]] PlayerAnim* Living() const;
   // The user's hero, or none between matches.
   [[nodiscard]] static PlayerAnim* UserHero();
+  // Facing 1 (left) when `left`, -1 (right) otherwise.
+  static void Face(PlayerAnim& hero, bool left);
+
+ private:
   // Clamps the hero into the lane band, turning an outward direction horizontal.
   void KeepInBand(PlayerAnim& hero);
   // position += normalized(direction) x frame time x speed.
   static void Step(PlayerAnim& hero, engine::Vector3 direction);
-  // Facing 1 (left) for a negative x, -1 (right) otherwise.
-  static void Face(PlayerAnim& hero, bool left);
   // Starts the move loop once per walk.
   void StartMoveLoop(PlayerAnim& hero);
 };

@@ -182,6 +182,11 @@ class ControlGame final : public engine::Component, public GameTables {
   void AddQuestValue(int id, int amount);
   void AddAchievementValue(int id, int amount);
 
+  // A computer hero out of the enemy pool, with its stats and place, started at behaviour level
+  // `type` (0-based) and registered.
+  PlayerAnim* SpawnEnemy(const engine::Template* prefab, int hpValue, int damageValue, engine::Vector3 position,
+                         int type);
+
   void Start() override;
   void OnDestroy() override;
   void OnApplicationQuit() override;
@@ -198,9 +203,6 @@ class ControlGame final : public engine::Component, public GameTables {
   // Set-up of the user's hero from a template: out of the player pool, stats, tag and layer,
   // spawn step. Null when there is nothing to spawn.
   PlayerAnim* SetUpPlayer(const engine::Template* prefab);
-  // A computer hero out of the enemy pool, with its stats and place, started and registered.
-  PlayerAnim* SpawnEnemy(const engine::Template* prefab, int hpValue, int damageValue, engine::Vector3 position,
-                         int type);
   void FollowWithCamera(PlayerAnim& hero);
   [[nodiscard]] engine::Vector3 DrawEnemyPosition() const;
   [[nodiscard]] const std::vector<int>* RoundHeroes() const;

@@ -19,9 +19,11 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
-#include "game/combat/ControlAI.hpp"
 #include "game/combat/input/GetInput.hpp"
 #include "game/combat/weapon/RangeWeapon.hpp"
+#include "game/heroes/common/HeroLevels.hpp"
+#include "game/heroes/pellis/PellisAI.hpp"
+#include "game/heroes/pellis/PellisAI5.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
 #include "game/heroes/pellis/PellisArrows.hpp"
 #include "game/ui/Widgets.hpp"
@@ -203,7 +205,12 @@ void BuildPellis(GameObject& root, const Template& t) {
 
   if (side.Bool("computer", false)) {
     hero->hpBar = HPBar(root, v);
-    root.AddComponent<ControlAI>();
+    HeroLevels levels(root, *hero, *tuning);
+    levels.Add<PellisAI1>();
+    levels.Add<PellisAI2>();
+    levels.Add<PellisAI3>();
+    levels.Add<PellisAI4>();
+    levels.Add<PellisAI5>();
   } else {
     AddInput(root, side.Child("input"));
   }

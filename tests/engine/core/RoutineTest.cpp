@@ -269,4 +269,120 @@ TEST_F(RoutineTest, ThousandsOfRoutinesReuseTheirFrames) {
   EXPECT_EQ(FrameAllocator::LiveBlocks(), 0u);
 }
 
+// --- Steps: routines awaited by routines -------------------------------------------------------
+
+Routine Tick(std::vector<std::string>& trace, std::string name, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    trace.push_back(name + " " + std::to_string(Time::frameCount));
+    co_await NextFrame{};
+  }
+}
+
+Routine Nested(std::vector<std::string>& trace) {
+  trace.push_back("outer " + std::to_string(Time::frameCount));
+  co_await Tick(trace, "inner", 2);
+  co_await Tick(trace, "empty", 0);  // a step without a wait goes straight on
+  trace.push_back("after " + std::to_string(Time::frameCount));
+  co_await NextFrame{};
+  trace.push_back("last " + std::to_string(Time::frameCount));
+}
+
+TEST_F(RoutineTest, AnAwaitedRoutineRunsAsAStepWithItsWaitsCountedOnce) {
+  RoutineHandle h = probe->StartRoutine(Nested(trace));
+  EXPECT_TRUE(h.Running());
+  Step(4);
+  EXPECT_EQ(trace, (std::vector<std::string>{"outer 0", "inner 0", "inner 1", "after 2", "last 3"}));
+  EXPECT_FALSE(h.Running());
+  EXPECT_EQ(FrameAllocator::LiveBlocks(), 0u);
+}
+
+struct StepStop {
+  Probe* owner = nullptr;
+  RoutineHandle self;
+  std::vector<std::string>* trace = nullptr;
+};
+
+Routine StopsItsRoutine(StepStop& s) {
+  co_await NextFrame{};
+  s.owner->StopRoutine(s.self);
+  s.trace->push_back("step ends");
+}
+
+Routine CallsAStopper(StepStop& s) {
+  co_await StopsItsRoutine(s);
+  s.trace->push_back("caller resumed");
+}
+
+Routine WaitsInAStep(std::vector<std::string>& trace) {
+  co_await Tick(trace, "deep", 100);
+  trace.push_back("never");
+}
+
+TEST_F(RoutineTest, StoppingARoutineEndsTheStepsItIsIn) {
+  // From inside the step: the caller never resumes.
+  StepStop s{probe, {}, &trace};
+  s.self = probe->StartRoutine(CallsAStopper(s));
+  Step(3);
+  EXPECT_EQ(trace, (std::vector<std::string>{"step ends"}));
+  EXPECT_FALSE(s.self.Running());
+  // From outside while a step waits: both frames go.
+  trace.clear();
+  RoutineHandle waiting = probe->StartRoutine(WaitsInAStep(trace));
+  Step(2);
+  probe->StopRoutine(waiting);
+  Step(2);
+  EXPECT_EQ(trace.size(), 3u);  // the first segment and two frames
+  // Deactivation too.
+  trace.clear();
+  probe->StartRoutine(WaitsInAStep(trace));
+  object->SetActive(false);
+  Step(2);
+  EXPECT_EQ(trace.size(), 1u);
+  EXPECT_EQ(engine->scheduler().Count(), 0u);
+  EXPECT_EQ(FrameAllocator::LiveBlocks(), 0u);
+}
+
+Routine EndsAtOnce() { co_return; }
+
+// A routine that restarts itself inside its first segment, as a behaviour script may.
+struct Restarter {
+  Probe* owner = nullptr;
+  RoutineHandle kept;
+  int starts = 0;
+  int live = 0;
+};
+
+Routine RestartsAtOnce(Restarter& r) {
+  const int generation = ++r.starts;
+  ++r.live;
+  if (generation == 1) {
+    r.owner->StopRoutine(r.kept);
+    r.owner->StartRoutine(RestartsAtOnce(r), r.kept);
+    --r.live;
+    co_return;
+  }
+  for (;;) co_await NextFrame{};
+}
+
+TEST_F(RoutineTest, AKeptHandleIsSetBeforeTheFirstSegmentSoARestartThereKeepsTheNewRoutine) {
+  Restarter r;
+  r.owner = probe;
+  probe->StartRoutine(RestartsAtOnce(r), r.kept);
+  EXPECT_EQ(r.starts, 2);
+  EXPECT_EQ(r.live, 1);
+  EXPECT_TRUE(r.kept.Running());
+  EXPECT_EQ(engine->scheduler().Count(), 1u);
+  probe->StopRoutine(r.kept);
+  EXPECT_EQ(engine->scheduler().Count(), 0u);
+  // A routine that ends before any wait leaves no handle behind.
+  long at = -1;
+  RoutineHandle kept;
+  probe->StartRoutine(WaitThenMark(0, at), kept);
+  Step();
+  EXPECT_FALSE(kept.Running());
+  Routine done = EndsAtOnce();
+  probe->StartRoutine(std::move(done), kept);
+  EXPECT_TRUE(kept.Empty());
+}
+
 }  // namespace

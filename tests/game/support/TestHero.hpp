@@ -94,7 +94,10 @@ class TestKitAnim final : public game::MeleeHeroAnim, public game::ChargeSkill1 
 class TestLevel final : public game::EnemyAI {
  public:
   int spawns = 0;
-  void OnSpawn() override { ++spawns; }
+  void OnSpawn() override {
+    EnemyAI::OnSpawn();
+    ++spawns;
+  }
 };
 
 struct TestHeroOptions {

@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.hpp"
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/EnemyAI.hpp"
-#include "tests/game/core/match/MatchFixture.hpp"
+#include "tests/game/support/AIFixture.hpp"
 
 using namespace game;
 
@@ -19,56 +19,15 @@ namespace {
 // A level that adds nothing to the base.
 class PlainLevel final : public EnemyAI {};
 
-constexpr int kHeroId = 2;
-
 }  // namespace
 
-class EnemyAITest : public gametest::MatchFixture {
+class EnemyAITest : public gametest::AIFixture {
  protected:
   void SetUp() override {
-    MatchFixture::SetUp();
-    BuildHeroes({1, kHeroId});
-    gametest::TestHeroOptions options;
-    options.heroID = kHeroId;
-    options.name = "test_enemy_kit";
-    options.computer = true;
-    options.levels = 1;
-    options.kit = true;
-    options.animations = gametest::KitTestAnimations();
-    cg->enemies[static_cast<std::size_t>(kHeroId - 1)] = gametest::AddTestHero(options);
-    SelectHero(1, 1, 10, 100);
-    CampaignLevel(0, {{kHeroId, 1, 1, 1}});
-    cg->RandomListEnemy();
-    cg->SpawnPlayer();
-    cg->SpawnEnemyCampaign();
-    ASSERT_EQ(cg->activeEnemys.size(), 1u);
-    hero = dynamic_cast<gametest::TestKitAnim*>(cg->activeEnemys[0]);
-    ASSERT_NE(hero, nullptr);
-    user = cg->player;
-    ASSERT_NE(user, nullptr);
-    cg->leftDown = {-8, -3};
-    cg->upRight = {8, 0};
-    cg->gameMode = GameMode::Campaign;
-    level = hero->gameObject()->AddComponent<PlainLevel>();
-    level->enemy = hero;
-    Unlock();
-    hero->speed = 6;  // 0.1 a frame
-    Place(hero, 0, -1.5f);
-    Place(user, 3, -1.5f);
+    AIFixture::SetUp();
+    level = AddLevel<PlainLevel>();
   }
 
-  void TearDown() override {
-    engine::Time::timeScale = 1;
-    MatchFixture::TearDown();
-  }
-
-  static void Place(PlayerAnim* h, float x, float y) { h->transform().SetPosition({x, y, 0}); }
-  [[nodiscard]] static engine::Vector3 At(const PlayerAnim* h) { return h->transform().position(); }
-  [[nodiscard]] bool Locked() const { return hero->lockedMove && hero->lockedAttack && hero->lockedSkill; }
-  void Unlock() const { hero->lockedMove = hero->lockedAttack = hero->lockedSkill = false; }
-
-  gametest::TestKitAnim* hero = nullptr;
-  PlayerAnim* user = nullptr;
   PlainLevel* level = nullptr;
 };
 
@@ -247,7 +206,7 @@ TEST_F(EnemyAITest, DeadHeroIsNeitherMovedNorTurned) {
   level->FixScale2();
   level->Attack();
   EXPECT_EQ(At(hero).x, 0);
-  EXPECT_EQ(At(hero).y, -1.5f);
+  EXPECT_EQ(At(hero).y, LaneY(4));
   EXPECT_EQ(hero->moveCalls, moves);
   EXPECT_EQ(hero->transform().localScale.x, 1);
   EXPECT_FALSE(level->isMove);

@@ -1,0 +1,289 @@
+#include "game/heroes/common/SkeletonAI.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Random.hpp"
+#include "game/combat/MeleePlayer.hpp"
+#include "game/combat/PlayerAnim.hpp"
+
+namespace game {
+
+using engine::NextFrame;
+using engine::Routine;
+using engine::WaitSeconds;
+
+void SkeletonAI::ReadValues(SkeletonAI& level, const engine::TemplateValues& values) {
+  ReadWalkBounds(level, values);
+  ReadSeconds(level.minTimeWaitMove, level.maxTimeWaitMove, values, "minTimeWaitMove", "maxTimeWaitMove");
+}
+
+// --- Life ---------------------------------------------------------------------------------------
+
+void SkeletonAI::OnSpawn() {
+  EnemyAI::OnSpawn();
+  movedAvoid = false;
+  isAttack = false;
+  // The previous life's routines ended when the hero went back to its pool.
+  moveCoroutine = {};
+  attackCoroutine = {};
+  meleePlayer = dynamic_cast<const MeleePlayer*>(UserHero()) != nullptr;
+  StartOpener();
+}
+
+void SkeletonAI::StartOpener() { StartRoutine(MoveFirst()); }
+
+void SkeletonAI::Update() {
+  if (!dodges || isOnAvoid || Living() == nullptr) return;
+  const PlayerAnim* user = UserHero();
+  if (user != nullptr && user->playerUseSkill) StartRoutine(AvoidSkill());
+}
+
+bool SkeletonAI::CheckOutOfRange() const { return OutOfReach(ShotRange(), 1); }
+
+bool SkeletonAI::Ready(int skill) const {
+  if (enemy == nullptr) return false;
+  switch (skill) {
+    case kDash: return enemy->hasSlip;
+    case 1: return enemy->hasSkill1;
+    case 2: return enemy->hasSkill2;
+    case 3: return enemy->hasSkill3;
+    case 4: return enemy->hasSkill4;
+    default: return false;
+  }
+}
+
+void SkeletonAI::Cast(int skill) {
+  switch (skill) {
+    case kDash: Slip(); break;
+    case 1: Skill1(); break;
+    case 2: Skill2(); break;
+    case 3: Skill3(); break;
+    case 4: Skill4(); break;
+    default: break;
+  }
+}
+
+int SkeletonAI::BurstLength() const { return std::max(1, engine::Random::Range(minRangeMove, maxRangeMove)); }
+
+float SkeletonAI::Pause() const { return Draw(minTimeWaitMove, maxTimeWaitMove); }
+
+void SkeletonAI::TurnFor(Turn turn) {
+  if (turn == Turn::Toward) FixScale();
+  if (turn == Turn::Away) FixScale2();
+}
+
+// --- Openers -----------------------------------------------------------------------------------
+
+Routine SkeletonAI::MoveFirst() {
+  for (;;) {
+    if (movedAvoid || !CheckOutOfRange()) {
+      if (!movedAvoid) StartAttack();
+      co_return;
+    }
+    AimAtUserHero();
+    Move();
+    co_await NextFrame{};
+  }
+}
+
+Routine SkeletonAI::MoveFirst2() {
+  while (CheckOutOfRange()) {
+    const int a = engine::Random::Range(-4, 5);
+    if (!movedAvoid) {
+      if (const PlayerAnim* user = UserHero()) {
+        dirMove = {user->transform().position().x - transform().position().x, static_cast<float>(a), 0};
+      }
+    }
+    const int n = BurstLength();
+    for (int i = 0; i < n; ++i) {
+      if (!movedAvoid) {
+        if (!CheckOutOfRange()) break;
+        Move();
+      }
+      co_await NextFrame{};
+    }
+  }
+  if (!movedAvoid) StartAttack();
+}
+
+Routine SkeletonAI::MoveFirst3() {
+  for (int test = 0; test < kWaitingOpenerTests && !movedAvoid; ++test) {
+    if (!CheckOutOfRange()) {
+      StartAttack();
+      // Handed over: the straight opener below finds the user's hero in reach at once.
+      break;
+    }
+    co_await NextFrame{};
+  }
+  if (!movedAvoid) StartRoutine(MoveFirst());
+}
+
+// --- Move phase --------------------------------------------------------------------------------
+
+void SkeletonAI::StartMove() {
+  if (moveCoroutine.Empty()) StartRoutine(KeepDistanceToPlayer(), moveCoroutine);
+}
+
+void SkeletonAI::StopMove() {
+  if (moveCoroutine.Empty()) return;
+  StopRoutine(moveCoroutine);
+  moveCoroutine = {};
+}
+
+void SkeletonAI::StartAttack() {
+  // The handle is kept before the script's first step, which may already hand over or restart.
+  if (attackCoroutine.Empty()) StartRoutine(AutoAttack(), attackCoroutine);
+}
+
+void SkeletonAI::StopAttack() {
+  if (attackCoroutine.Empty()) return;
+  StopRoutine(attackCoroutine);
+  attackCoroutine = {};
+}
+
+void SkeletonAI::HandOverToAttack() {
+  isMove = false;
+  isAttack = true;
+  StartAttack();
+  StopMove();
+}
+
+Routine SkeletonAI::KeepDistanceToPlayer() {
+  co_await NextFrame{};
+  isAttack = false;
+  const int n = BurstLength();
+  AimAtUserHero();
+  if (dirMove.x == 0) dirMove.x = kSameXDirection;
+  for (int i = 0; i < n; ++i) {
+    if (!CheckOutOfRange()) {
+      HandOverToAttack();
+      co_return;
+    }
+    Move();
+    co_await NextFrame{};
+  }
+  if (!CheckOutOfRange()) {
+    HandOverToAttack();
+    co_return;
+  }
+  co_await WaitAttackLock();
+  Idle();
+  isMove = false;
+  co_await WaitSeconds{Pause()};
+  StopMove();
+  StartMove();
+}
+
+// --- Attack-script steps -----------------------------------------------------------------------
+
+Routine SkeletonAI::Burst(int k, bool combo) {
+  while (enemy != nullptr && enemy->attackCount <= k) {
+    if (CheckOutOfRange()) {
+      co_await OutOfRangeExit();
+      co_return;
+    }
+    Attack();
+    if (combo) enemy->isAttack = true;
+    co_await NextFrame{};
+  }
+}
+
+Routine SkeletonAI::OutOfRangeExit() {
+  co_await WaitSkillLock();
+  co_await WaitSeconds{Pause()};
+  StartMove();
+  StopAttack();
+}
+
+Routine SkeletonAI::SkillStep(int skill, Turn turn) {
+  co_await WaitSkillLock();
+  TurnFor(turn);
+  Cast(skill);
+}
+
+Routine SkeletonAI::SkillStepIfReady(int skill, Turn turn) {
+  if (!Ready(skill)) co_return;
+  co_await SkillStep(skill, turn);
+}
+
+Routine SkeletonAI::Retreat(int steps) {
+  co_await WaitSkillLock();
+  AimAwayFromUserHero(true);
+  for (int i = 0; i < steps; ++i) {
+    Move();
+    co_await NextFrame{};
+  }
+}
+
+Routine SkeletonAI::EndAndRestart() {
+  co_await WaitSkillLock();
+  Idle();
+  co_await WaitSeconds{Pause()};
+  StopAttack();
+  StartAttack();
+}
+
+// --- Dodge branches ----------------------------------------------------------------------------
+
+Routine SkeletonAI::AvoidSkill() { co_await Hold(); }
+
+Routine SkeletonAI::Dodge(int skill, Turn turn) {
+  movedAvoid = true;
+  StopAttack();
+  StopMove();
+  co_await WaitSkillLock();
+  isOnAvoid = true;
+  TurnFor(turn);
+  Cast(skill);
+  co_await WaitSkillLock();
+  isOnAvoid = false;
+  StartMove();
+}
+
+Routine SkeletonAI::DashAway() { return Dodge(kDash, Turn::Away); }
+
+Routine SkeletonAI::SkillAway(int skill) { return Dodge(skill, Turn::Away); }
+
+Routine SkeletonAI::SkillAtUserHero(int skill) { return Dodge(skill, Turn::Toward); }
+
+Routine SkeletonAI::WalkAway(bool waitOnSkillLock) {
+  movedAvoid = true;
+  isOnAvoid = true;
+  StopAttack();
+  StopMove();
+  const int n = BurstLength();
+  AimAwayFromUserHero(false);
+  for (int i = 0; i < n; ++i) {
+    Move();
+    co_await NextFrame{};
+  }
+  isMove = false;
+  if (waitOnSkillLock) {
+    co_await WaitSkillLock();
+  } else {
+    co_await WaitAttackLock();
+  }
+  Idle();
+  co_await WaitSeconds{minTimeWaitMove};
+  isOnAvoid = false;
+  StartMove();
+}
+
+Routine SkeletonAI::Hold() {
+  isOnAvoid = true;
+  co_await WaitSeconds{kHoldSeconds};
+  isOnAvoid = false;
+}
+
+Routine SkeletonAI::DashAwayOrHold() { return Ready(kDash) ? DashAway() : Hold(); }
+
+Routine SkeletonAI::SkillAwayOrHold(int skill) { return Ready(skill) ? SkillAway(skill) : Hold(); }
+
+Routine SkeletonAI::DodgeByRoll(int dashBelow, int skillBelow, int skill) {
+  const int r = Roll();
+  if (r < dashBelow) return DashAwayOrHold();
+  if (r < skillBelow) return SkillAwayOrHold(skill);
+  return Hold();
+}
+
+}  // namespace game

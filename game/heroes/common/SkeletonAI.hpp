@@ -1,0 +1,117 @@
+// The shape every ordinary behaviour level shares. A life runs the opening lock and an opener
+// at once; the opener hands over to the attack script; from then on the attack script and the
+// move phase take turns (the script leaves through its out-of-range exit, the move phase hands
+// back as soon as the user's hero is in reach, each starts itself over at its end); from level
+// 2 up a skill of the user's hero may set off a dodge reaction at any time.
+//
+// A level supplies only what is its own: its reach test (CheckOutOfRange, the shot range and one
+// lane for the ranged heroes), its opener choice (StartOpener), its attack script (AutoAttack,
+// written from the step kinds below) and its dodge reaction (AvoidSkill, from the branch kinds
+// below). At most one move phase and one attack script run through the handles; openers and
+// dodge reactions run untracked.
+#pragma once
+
+#include "engine/core/Routine.hpp"
+#include "game/heroes/common/HeroAI.hpp"
+
+namespace engine {
+class TemplateValues;
+}
+
+namespace game {
+
+class SkeletonAI : public HeroAI {
+ public:
+  // Which way a skill step turns the driven hero before its gate.
+  enum class Turn { Toward, Away, None };
+  // The skill number of the dash in the steps below.
+  static constexpr int kDash = 0;
+  // How long a hold blocks further dodge reactions, in scaled seconds.
+  static constexpr float kHoldSeconds = 2.8f;
+  // How many frames the waiting opener tests for reach before it walks in.
+  static constexpr int kWaitingOpenerTests = 560;
+  // The x a move phase walks toward when the user's hero stands at exactly the same x.
+  static constexpr float kSameXDirection = 7;
+
+  bool isAttack = false;  // the move phase has handed over to the attack script
+  engine::RoutineHandle moveCoroutine;
+  engine::RoutineHandle attackCoroutine;
+  float minTimeWaitMove = 0;  // designer; seconds
+  float maxTimeWaitMove = 0;  // designer; seconds
+  bool movedAvoid = false;    // a dodge stopped the level's routines this life
+  bool meleePlayer = false;   // the user's hero is a melee hero
+
+  void OnSpawn() override;
+  // The dodge trigger, from level 2 up.
+  void Update() override;
+
+  // Openers: straight, wavy and waiting.
+  engine::Routine MoveFirst();
+  engine::Routine MoveFirst2();
+  engine::Routine MoveFirst3();
+  // True when the user's hero is out of reach. Ranged heroes: the shot range, one lane.
+  [[nodiscard]] virtual bool CheckOutOfRange() const;
+  void StartMove();
+  void StopMove() override;
+  engine::Routine KeepDistanceToPlayer();
+  void StartAttack();
+  void StopAttack() override;
+  virtual engine::Routine AutoAttack() = 0;
+  // The dodge reaction; a level that dodges supplies it.
+  virtual engine::Routine AvoidSkill();
+
+  // Reads the designer values of a level: the walk-burst and pause bounds.
+  static void ReadValues(SkeletonAI& level, const engine::TemplateValues& values);
+
+ protected:
+  // Set by the levels that react to the user's skills.
+  bool dodges = false;
+
+  // Starts the level's opener; level 1's is always the straight one.
+  virtual void StartOpener();
+
+  // --- Attack-script steps ---
+  // Attacks once a frame while the driven hero's attack count is at most k, setting its combo
+  // flag with `combo`; leaves through the out-of-range exit when the user's hero gets away.
+  engine::Routine Burst(int k, bool combo);
+  // Pause, hand over to the move phase, end the script.
+  engine::Routine OutOfRangeExit();
+  // Lock wait on the skill lock, the turn, then the gate of the skill (kDash: the dash).
+  engine::Routine SkillStep(int skill, Turn turn);
+  // The same, only if the skill's availability flag is set when the script gets here.
+  engine::Routine SkillStepIfReady(int skill, Turn turn);
+  // Lock wait, then `steps` walk steps straight away from the user's hero.
+  engine::Routine Retreat(int steps);
+  // Lock wait, idle, pause, and a fresh attack script from its first step.
+  engine::Routine EndAndRestart();
+
+  // --- Dodge branches ---
+  engine::Routine DashAway();
+  engine::Routine SkillAway(int skill);
+  engine::Routine SkillAtUserHero(int skill);
+  engine::Routine WalkAway(bool waitOnSkillLock);
+  engine::Routine Hold();
+  // The dash or skill away, or a hold when its availability flag is clear.
+  engine::Routine DashAwayOrHold();
+  engine::Routine SkillAwayOrHold(int skill);
+  // One roll: below dashBelow the dash away, below skillBelow the skill away, else a hold (each
+  // away branch a hold when its availability flag is clear).
+  engine::Routine DodgeByRoll(int dashBelow, int skillBelow, int skill);
+
+  // The availability flag of a skill (kDash: hasSlip); false without a driven hero.
+  [[nodiscard]] bool Ready(int skill) const;
+  // The base's gate of a skill (kDash: the dash gate).
+  void Cast(int skill);
+  // A walk-burst length in frames, never below one.
+  [[nodiscard]] int BurstLength() const;
+  // A pause drawn from the level's bounds.
+  [[nodiscard]] float Pause() const;
+
+ private:
+  // The move phase has found the user's hero in reach.
+  void HandOverToAttack();
+  engine::Routine Dodge(int skill, Turn turn);
+  void TurnFor(Turn turn);
+};
+
+}  // namespace game

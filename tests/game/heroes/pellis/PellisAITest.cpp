@@ -1,0 +1,314 @@
+// The archer as a computer hero at her five behaviour levels, on her shipped templates, against a
+// user's hero that stands where the test puts it: the openers each level picks, the passes of
+// levels 1 to 4, the dodge tables, and level 5's hit and run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/animation/SkeletonAnimation.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "game/combat/ControlAI.hpp"
+#include "game/heroes/pellis/PellisAI.hpp"
+#include "game/heroes/pellis/PellisAI5.hpp"
+#include "game/heroes/pellis/PellisAnim.hpp"
+#include "tests/game/core/match/MatchFixture.hpp"
+
+using namespace game;
+
+namespace {
+
+constexpr int kMeleeUser = 2;   // a test hero
+constexpr int kRangedUser = 1;  // the archer herself
+constexpr float kGround = -1.65f;  // the middle of lane 4
+
+}  // namespace
+
+class PellisAITest : public gametest::MatchFixture {
+ protected:
+  void SetUp() override {
+    MatchFixture::SetUp();
+    BuildHeroes({kMeleeUser});
+    engine::Time::timeScale = 1;
+  }
+
+  void TearDown() override {
+    engine::Random::ClearQueue();
+    MatchFixture::TearDown();
+  }
+
+  // The user's hero at x, then the archer at `level` at archerX; the rolls are drawn by the
+  // archer's spawn step on.
+  void Spawn(int level, float userX, float archerX, const std::vector<int>& rolls = {}, int userHero = kMeleeUser) {
+    SelectHero(userHero, 1, 10, 100000);
+    cg->gameMode = GameMode::Campaign;
+    cg->leftDown = {-8, -3};
+    cg->upRight = {8, 0};
+    cg->SpawnPlayer();
+    user = cg->player;
+    ASSERT_NE(user, nullptr);
+    Place(user, userX);
+    engine::Random::ClearQueue();
+    for (int r : rolls) engine::Random::QueueInts({r});
+    cg->SpawnEnemy(cg->enemies[0], 100000, 10, {archerX, kGround, 0}, level - 1);
+    ASSERT_FALSE(cg->activeEnemys.empty());
+    archer = dynamic_cast<PellisAnim*>(cg->activeEnemys.back());
+    ASSERT_NE(archer, nullptr);
+    auto* selector = archer->GetComponent<ControlAI>();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->AI.size(), 5u);
+    ai = selector->AI[static_cast<std::size_t>(level - 1)];
+    ASSERT_TRUE(ai->enabled());
+  }
+
+  static void Place(PlayerAnim* h, float x) {
+    h->transform().SetPosition({x, kGround, 0});
+    h->lane = EntityAnim::LaneOf(kGround);
+  }
+
+  [[nodiscard]] std::string Clip(int track) const {
+    const engine::TrackEntry* entry = archer->anim->state().GetCurrent(track);
+    return entry != nullptr ? entry->animationName() : std::string();
+  }
+
+  // Runs frames and notes every clip of interest the archer starts: her shots, skills and dash,
+  // and "back" for a walk away from the user's hero. Stops after `frames` or once `until` has
+  // been noted `times` times.
+  std::vector<std::string> Watch(int frames, const std::string& until = "", int times = 1) {
+    std::vector<std::string> seen;
+    std::string main = Clip(EntityAnim::main);
+    std::string high = Clip(EntityAnim::high);
+    int hits = 0;
+    for (int f = 0; f < frames; ++f) {
+      const float before = archer->transform().position().x;
+      Step();
+      const std::string nowMain = Clip(EntityAnim::main);
+      const std::string nowHigh = Clip(EntityAnim::high);
+      // The stance lives on its own track; a skill cast in the same frame after it is noted after it.
+      std::vector<std::string> noted;
+      if (nowHigh != high && !nowHigh.empty()) noted.push_back(nowHigh);
+      if (nowMain != main && nowMain != "idle" && nowMain != "move") noted.push_back(nowMain);
+      const float moved = archer->transform().position().x - before;
+      const float away = user->transform().position().x < before ? 1.0f : -1.0f;
+      if (noted.empty() && moved * away > 0.001f && nowMain != "slip_1" && nowMain != "slip_2" &&
+          (seen.empty() || seen.back() != "back")) {
+        noted.push_back("back");
+      }
+      main = nowMain;
+      high = nowHigh;
+      for (const std::string& n : noted) {
+        seen.push_back(n);
+        if (n == until && ++hits >= times) return seen;
+      }
+    }
+    return seen;
+  }
+
+  PlayerAnim* user = nullptr;
+  PellisAnim* archer = nullptr;
+  EnemyAI* ai = nullptr;
+};
+
+enum class Opener { Straight, Wavy, Waiting };
+
+struct OpenerCase {
+  int level;
+  int roll;
+  int user;
+  Opener opener;
+};
+
+TEST_F(PellisAITest, EachLevelPicksItsOpenerByItsRoll) {
+  const OpenerCase cases[] = {
+      {1, 99, kMeleeUser, Opener::Straight},
+      {2, 54, kMeleeUser, Opener::Straight},  {2, 55, kMeleeUser, Opener::Wavy},
+      {3, 29, kMeleeUser, Opener::Straight},  {3, 30, kMeleeUser, Opener::Wavy},
+      {4, 54, kMeleeUser, Opener::Straight},  {4, 55, kMeleeUser, Opener::Wavy},
+      {5, 54, kRangedUser, Opener::Straight}, {5, 55, kRangedUser, Opener::Wavy},
+      {5, 99, kRangedUser, Opener::Wavy},     {5, 39, kMeleeUser, Opener::Straight},
+      {5, 40, kMeleeUser, Opener::Wavy},  // the approach of the skill opener
+      {5, 70, kMeleeUser, Opener::Waiting},
+  };
+  for (const OpenerCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << " user " << c.user);
+    TearDown();
+    SetUp();
+    // 8 apart, beyond her shot range of 6: the opener's first step shows its kind.
+    Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
+    EnemyAI* level = ai;
+    const engine::Vector3 dir = level->dirMove;
+    switch (c.opener) {
+      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
+      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
+      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
+    }
+  }
+}
+
+struct PassCase {
+  int level;
+  float distance;           // from the user's hero, which stays put
+  std::vector<int> rolls;   // from the spawn on
+  std::vector<std::string> pass;
+};
+
+TEST_F(PellisAITest, EachPassShootsBacksAwayAndCastsTheLevelsSkills) {
+  const PassCase cases[] = {
+      {1, 3, {}, {"attack1", "attack2", "attack3", "back", "skill1", "attack1"}},
+      {2, 3, {0, 10}, {"attack1", "attack2", "back", "skill1", "attack1"}},
+      {2, 3, {0, 60}, {"attack1", "attack2", "back", "skill2", "attack1"}},
+      {3, 3, {0}, {"attack1", "back", "skill3", "skill2", "skill1", "attack1"}},
+      // Far after the retreat: every ready skill in order.
+      {4, 3, {0}, {"attack1", "back", "skill1", "skill2", "skill3", "skill4", "attack1"}},
+      // Close after the retreat: the rolled skill 4 first, then the rest.
+      {4, 1.5f, {0, 40}, {"attack1", "back", "skill4", "skill1", "skill2", "skill3", "attack1"}},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.distance);
+    TearDown();
+    SetUp();
+    Spawn(c.level, 0, -c.distance, c.rolls);
+    // Held by the opening lock, she starts her script at once and shoots at 2.625 s.
+    const std::vector<std::string> seen = Watch(1800, "attack1", 2);
+    EXPECT_EQ(seen, c.pass);
+  }
+}
+
+TEST_F(PellisAITest, SkillStepsOfAPassSkipWhatIsNotReady) {
+  struct Case {
+    int level;
+    std::vector<bool> ready;  // skills 1 to 3
+    int roll;
+    std::vector<std::string> pass;
+  } cases[] = {
+      {2, {false, true, true}, 10, {"attack1", "attack2", "back", "attack1"}},  // no replacement
+      {3, {true, false, true}, 0, {"attack1", "back", "skill1", "attack1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    TearDown();
+    SetUp();
+    Spawn(c.level, 0, -3, {0});
+    Step(120);
+    // Keep the skills as the case wants through the first pass: a cooldown would clear them.
+    archer->hasSkill1 = c.ready[0];
+    archer->hasSkill2 = c.ready[1];
+    archer->hasSkill3 = c.ready[2];
+    engine::Random::QueueInts({c.roll});
+    EXPECT_EQ(Watch(1800, "attack1", 2), c.pass);
+  }
+}
+
+TEST_F(PellisAITest, LevelFoursCloseTestIsThreeAndAHalfWhateverTheLane) {
+  Spawn(4, 0, -3.5f);
+  auto* level = dynamic_cast<PellisAI4*>(ai);
+  ASSERT_NE(level, nullptr);
+  EXPECT_FALSE(level->CheckOutOfRange2());
+  Place(archer, -3.6f);
+  EXPECT_TRUE(level->CheckOutOfRange2());
+  Place(archer, -3.4f);
+  archer->lane = user->lane + 3;
+  EXPECT_FALSE(level->CheckOutOfRange2());
+}
+
+TEST_F(PellisAITest, LevelFoursHighRollDashesTowardTheUsersHero) {
+  Spawn(4, 0, -1.5f, {0});
+  engine::Random::ClearQueue();
+  engine::Random::QueueInts({90});
+  const std::vector<std::string> seen = Watch(600, "slip_1");
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), "slip_1");
+  EXPECT_EQ(archer->transform().localScale.x, -1) << "facing the user's hero on her right";
+}
+
+struct DodgeCase {
+  int level;
+  int roll;
+  bool hasSlip;
+  const char* branch;  // "dash", "skill1", "hold", "none"
+};
+
+TEST_F(PellisAITest, DodgeTablesAnswerTheUsersSkill) {
+  const DodgeCase cases[] = {
+      {1, 0, true, "none"},    {2, 99, true, "dash"},   {2, 0, false, "hold"},
+      {3, 39, true, "dash"},   {3, 40, true, "skill1"}, {3, 69, true, "skill1"},
+      {3, 70, true, "hold"},   {3, 10, false, "hold"},  {4, 10, true, "dash"},
+      {4, 50, true, "skill1"}, {4, 80, true, "hold"},   {5, 0, true, "dash"},
+      {5, 0, false, "skill1"},
+  };
+  for (const DodgeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
+    TearDown();
+    SetUp();
+    Spawn(c.level, 0, -3, {0});
+    Step(170);  // past the opening lock
+    engine::Random::ClearQueue();
+    // Between passes, free to act.
+    archer->lockedSkill = archer->lockedAttack = archer->lockedMove = false;
+    archer->hasSlip = c.hasSlip;
+    archer->hasSkill1 = true;
+    engine::Random::QueueInts({c.roll});
+    user->StartRoutine(user->OnUseSkill());
+    Step();
+    const std::string branch = c.branch;
+    const bool dashed = Clip(EntityAnim::main) == "slip_1";
+    const bool stance = Clip(EntityAnim::high) == "skill1";
+    EXPECT_EQ(dashed, branch == "dash");
+    EXPECT_EQ(stance, branch == "skill1");
+    if (c.level >= 2 && c.level <= 4) {
+      auto* level = dynamic_cast<SkeletonAI*>(ai);
+      ASSERT_NE(level, nullptr);
+      EXPECT_EQ(level->movedAvoid, branch == "dash" || branch == "skill1");
+      EXPECT_EQ(level->isOnAvoid, branch != "none" && branch != "skill1");
+    }
+    if (branch == "dash" && c.level == 5) {
+      EXPECT_TRUE(ai->isOnAvoid) << "the 1.11 s dodge window";
+    }
+  }
+}
+
+TEST_F(PellisAITest, LevelFiveFollowsACloseShotBySkillOrDashAndAFarOneByNothing) {
+  struct Case {
+    float distance;
+    int roll;
+    const char* after;  // the clip after her shot, or "" for none before she moves
+  } cases[] = {
+      {3.4f, 90, "slip_1"}, {3.4f, 10, "skill1"}, {3.4f, 50, "skill3"}, {3.6f, 10, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.distance << " roll " << c.roll);
+    TearDown();
+    SetUp();
+    Spawn(5, 0, -c.distance, {0});
+    engine::Random::ClearQueue();
+    engine::Random::QueueInts({c.roll});
+    const std::vector<std::string> seen = Watch(240, "attack1");
+    ASSERT_EQ(seen, std::vector<std::string>{"attack1"});
+    // Whatever follows comes within the shot's own frames; a dash turns her away first.
+    std::vector<std::string> next = Watch(120, c.after);
+    const std::string first = next.empty() ? "" : next.front();
+    if (std::string(c.after).empty()) {
+      EXPECT_TRUE(first.empty() || first == "back") << first;
+    } else {
+      EXPECT_EQ(first, c.after);
+    }
+    if (std::string(c.after) == "slip_1") {
+      EXPECT_EQ(archer->transform().localScale.x, 1) << "turned away";
+    }
+  }
+}
+
+TEST_F(PellisAITest, LevelFiveShootsAgainWhenItsRetreatTakesTheUserOutOfReach) {
+  // 5.5 from the user's hero, within her range of 6: the hit-and-run move backs away and the step
+  // that crosses 6 turns into a shot at once.
+  Spawn(5, 0, -5.5f, {0});
+  engine::Random::ClearQueue();
+  ASSERT_EQ(Watch(240, "attack1"), std::vector<std::string>{"attack1"});
+  const std::vector<std::string> seen = Watch(600, "attack1");
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "back");
+  EXPECT_EQ(seen.back(), "attack1");
+}
