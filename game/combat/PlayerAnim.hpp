@@ -155,6 +155,10 @@ class PlayerAnim : public EntityAnim, public IEntity {
   [[nodiscard]] virtual bool IsSelvane() const { return false; }
   // The crossbow hero, whose hits advance the three-stage mark on their target.
   [[nodiscard]] virtual bool IsMerrith() const { return false; }
+  // Whether the StopWatch may be used while the skill lock is on. No hero may by default; the
+  // knife thrower answers true outside her ultimate (isUlti false) and the blade master outside
+  // his second skill (isUseSkill2 false).
+  [[nodiscard]] virtual bool StopWatchAllowedWhileLocked() const { return false; }
 
   // The damage operation's helpers (PlayerAnimDamage.cpp).
   // The surviving victim's reaction and the user's hit counter.

@@ -74,8 +74,10 @@ HEROES = {
     },
 }
 
-# The three skins the items and status effects switch to: the whole figure in one tone.
-SKIN_TONES = {"yellow": ("#ffe14a", "#c9a800"), "black": ("#2a2a2e", "#111114"), "white": ("#ffffff", "#d8d8d8")}
+# The skins the items and status effects switch to: the whole figure in one tone. "black" is the
+# hero's own look on the user's side (what the StopWatch gives back and the user's decoy wears),
+# so it keeps the hero's colours.
+SKIN_TONES = {"yellow": ("#ffe14a", "#c9a800"), "white": ("#ffffff", "#d8d8d8")}
 
 
 def rig(weapon):
@@ -107,7 +109,7 @@ def rig(weapon):
 
 
 def skins(colours):
-    out = {"default": dict(colours)}
+    out = {"default": dict(colours), "black": dict(colours)}
     for name, (light, dark) in SKIN_TONES.items():
         tone = {}
         for slot in colours:

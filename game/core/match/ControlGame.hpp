@@ -1,7 +1,8 @@
 // The match controller: one long-lived object holding the designer tables, the music, the
 // templates of the heroes and of the match objects, the on-screen controls of a match and the
 // state of the current match. The mode starts are in ControlGameStart.cpp, the spawners and the
-// stat formulas in ControlGameSpawn.cpp.
+// stat formulas in ControlGameSpawn.cpp, the match end in ControlGameEnd.cpp and the in-match
+// items in ControlGameItems.cpp.
 #pragma once
 
 #include <functional>
@@ -61,6 +62,25 @@ class ControlGame final : public engine::Component, public GameTables {
   static constexpr float kWinDelaySeconds = 2.2f;  // scaled: the last kill plays out first
   static constexpr int kTournamentRounds = 4;
 
+  // The in-match items, in their stock-slot order (the rows of the item table and the entries of
+  // the saved stock).
+  enum class Item {
+    StopWatch,
+    DispelSash,
+    BloodScent,
+    AubrelShield,
+    Cinderplate,
+    Wardsoul,
+    Excalibur,
+    Gorewhet,
+    Barbcloak,
+    Furyfang,
+    GodOfWar,
+    Undaunted,
+    Flashhh,
+    Count
+  };
+
   engine::Vector2 leftDown{-8, -3};
   engine::Vector2 upRight{8, 0};
   engine::GameObject* oskav = nullptr;
@@ -83,7 +103,7 @@ class ControlGame final : public engine::Component, public GameTables {
   const engine::Template* shield = nullptr;
   engine::GameObject* Bomb = nullptr;
   const engine::Template* merrithImprint = nullptr;
-  Wardsoul* wardsoul = nullptr;
+  game::Wardsoul* wardsoul = nullptr;  // the guard shown now, or none
   const engine::Template* decreaseHP = nullptr;
   int heroIndexSurvival = 0;
   engine::GameObject* startTour = nullptr;
@@ -182,6 +202,12 @@ class ControlGame final : public engine::Component, public GameTables {
   void AddQuestValue(int id, int amount);
   void AddAchievementValue(int id, int amount);
 
+  // The item button (ControlGameItems.cpp): applies the equipped item to the user's hero once,
+  // consumes one unit of its stock and hides the button. Refused, changing nothing, for a dead
+  // hero, an item the save does not hold or has none of, and the StopWatch while the hero is
+  // locked in a skill (unless the hero allows it).
+  void UseItem();
+
   // A computer hero out of the enemy pool, with its stats and place, started at behaviour level
   // `type` (0-based) and registered.
   PlayerAnim* SpawnEnemy(const engine::Template* prefab, int hpValue, int damageValue, engine::Vector3 position,
@@ -217,12 +243,40 @@ class ControlGame final : public engine::Component, public GameTables {
   void AdvanceBracket(int round);
   void ReleaseJoystick();
 
+  // The hero an item was used on, with the match and the life of the user's hero it was used in.
+  // An item's undo lands only while all three still hold.
+  struct ItemUse {
+    PlayerAnim* hero = nullptr;
+    int match = 0;
+    int life = 0;
+  };
+  [[nodiscard]] bool ItemHolds(const ItemUse& use) const;
+  void ShowItemEffect(PlayerAnim& hero);
+  void ApplyItem(Item item, const ItemUse& use);
+  void ApplyCinderplate(PlayerAnim& hero);
+  void ApplyFuryfang(PlayerAnim& hero);
+  // The item routines: each applies its item, waits in scaled time and undoes exactly what it
+  // applied, unless the use no longer holds (the match or the hero's life is over).
+  engine::Routine StopWatch(ItemUse use);
+  engine::Routine DispelSash(ItemUse use);
+  engine::Routine BloodScent(ItemUse use);
+  engine::Routine AubrelShield(ItemUse use);
+  engine::Routine Wardsoul(ItemUse use);
+  engine::Routine Excalibur(ItemUse use);
+  engine::Routine Gorewhet(ItemUse use);
+  engine::Routine Barbcloak(ItemUse use);
+  engine::Routine GodOfWar(ItemUse use);
+  engine::Routine Undaunted(ItemUse use);
+  engine::Routine Flashhh(ItemUse use);
+
   MatchEnd end_ = MatchEnd::None;
   // Counts matches: a completion that waited for the interstitial runs only for its own match.
   int matchSerial_ = 0;
   engine::RoutineHandle winRoutine_;
   // The user's hero the win was started for; the win holds only while it lives.
   const PlayerAnim* winHero_ = nullptr;
+  // Counts the lives of the user's hero: every spawn of one starts a new life.
+  int playerLife_ = 0;
   std::vector<EnemyCampaign> queueBuild_;
   engine::RoutineHandle countRoutine_;
 };

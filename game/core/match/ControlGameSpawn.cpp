@@ -114,6 +114,9 @@ PlayerAnim* ControlGame::SetUpPlayer(const engine::Template* prefab) {
   hero->damage = CalculateHeroDamage();
   hero->hp = CalculateHeroHP();
   hero->maxHP = CalculateHeroHP();
+  // A new life: an item of an earlier one, ended with its match or its hero, leaves nothing.
+  hero->armor = 0;
+  ++playerLife_;
   // Tagged before the spawn step, which binds a "Player" hero to the HUD buttons.
   hero->gameObject()->tag = std::string(Tags::player);
   if (hero->body != nullptr) hero->body->tag = std::string(Tags::player);

@@ -222,6 +222,7 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   controlGame->skillImages = hud->skillImages;
   controlGame->cooldownImages = hud->cooldownImages;
   controlGame->joystick = hud->joystick;
+  ui->ingame->useItem = [] { if (ControlGame::ins != nullptr) ControlGame::ins->UseItem(); };
   // The tournament's versus intro, over everything else while a tournament match opens.
   GameObject* versus = widgets::FullScreen(&scaler->transform(), "StartTour");
   versus->AddComponent<engine::Image>()->color = widgets::colors::kShade;

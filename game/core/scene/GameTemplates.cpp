@@ -13,6 +13,7 @@
 #include "game/combat/effects/MoveDecreaseHP.hpp"
 #include "game/combat/effects/TiedEfx.hpp"
 #include "game/combat/input/GetInput.hpp"
+#include "game/combat/items/ItemTemplates.hpp"
 #include "game/core/scene/GameScenes.hpp"
 #include "game/heroes/pellis/PellisTemplates.hpp"
 
@@ -95,6 +96,7 @@ void RegisterGameTemplates() {
   engine::TemplateLibrary::RegisterBuilder("TiedEfx", BuildTiedEfx);
   engine::TemplateLibrary::RegisterBuilder("MoveDecreaseHP", BuildDecreaseHP);
   engine::TemplateLibrary::RegisterBuilder("GetInput", BuildGetInput);
+  RegisterItemTemplates();
   RegisterPellisTemplates();
 }
 

@@ -133,6 +133,7 @@ std::shared_ptr<const engine::SkeletonData> Skeleton(const std::vector<TestAnima
   nlohmann::json doc;
   doc["bones"] = nlohmann::json::array(
       {{{"name", "root"}, {"attachment", {{"shape", "box"}, {"width", 0.4}, {"height", 1.0}}}}});
+  doc["skins"] = {{"yellow", {{"root", "#ffe14a"}}}, {"black", {{"root", "#2a2a2e"}}}};
   doc["boundingBoxes"] =
       nlohmann::json::array({{{"name", "hitbox"}, {"bone", "root"}, {"points", {{0, 0}, {0.5, 0}, {0.5, 0.5}}}}});
   nlohmann::json list = nlohmann::json::array();

@@ -39,6 +39,9 @@ class TestHeroAnim final : public game::MeleePlayer {
   void OnEvent(engine::TrackEntry& e, const engine::EventData& data) override;
   void OnComplete(engine::TrackEntry& e) override;
   [[nodiscard]] bool IsIllusion() const override { return illusion; }
+  // Stands in for the heroes that allow the StopWatch while locked in a skill.
+  bool stopWatchWhileLocked = false;
+  [[nodiscard]] bool StopWatchAllowedWhileLocked() const override { return stopWatchWhileLocked; }
 };
 
 // A hero controller on the shared hero routines: a three-hit combo and four skills. Skill 2 is
@@ -113,7 +116,8 @@ struct TestHeroOptions {
   std::string input;  // "", or the input component to carry: "GetInput", "DunnaInput", "OskavInput"
 };
 
-// Registers the template with the library and returns it.
+// Registers the template with the library and returns it. Its skeleton carries the item skins
+// "yellow" and "black" besides its default.
 const engine::Template* AddTestHero(const TestHeroOptions& options);
 
 }  // namespace gametest
