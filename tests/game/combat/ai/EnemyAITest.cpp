@@ -328,4 +328,10 @@ TEST_F(EnemyAITest, SelectorStartsOnlyTheChosenLevel) {
   selector->ChangeAI(3);
   EXPECT_FALSE(a->enabled() || b->enabled() || c->enabled());
   EXPECT_EQ(b->spawns, 1) << "an index outside the list starts no level";
+  // A hero with three levels drives levels 4 and 5 with its third.
+  selector->AI = {a, b, c, c, c};
+  selector->ChangeAI(3);
+  EXPECT_TRUE(c->enabled());
+  EXPECT_EQ(c->spawns, 1);
+  EXPECT_FALSE(a->enabled() || b->enabled());
 }
