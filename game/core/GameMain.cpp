@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "engine/core/Clock.hpp"
 #include "engine/core/CommandLine.hpp"
@@ -17,6 +18,8 @@
 #include "engine/render/RenderAssets.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "game/core/autoplay/Autoplay.hpp"
+#include "game/core/autoplay/AutoplayFlags.hpp"
 #include "game/core/data/GameTables.hpp"
 #include "game/core/save/PrefsCommand.hpp"
 #include "game/core/scene/GameScenes.hpp"
@@ -44,6 +47,8 @@ void DeclareFlags(CommandLine& cl) {
   cl.AddFlag("today", "YYYY-MM-DD", "take this date as today");
   cl.AddFlag("phone", "", "behave as the phone build: on-screen joystick, no keyboard controls");
   cl.AddFlag("log-level", "LEVEL", "debug, info, warning, error or off (default info)");
+  cl.AddFlag("autoplay", "MODE", "with --headless: a bot plays one campaign, survival or tournament match");
+  cl.AddFlag("level", "N", "with --autoplay campaign: the level to play (default 1)");
 }
 
 // The assets folder: $GAME_ASSETS_DIR, else the one the build was configured from.
@@ -112,6 +117,11 @@ int GameMain(int argc, char** argv) {
     std::cerr << "game: --screenshot goes with --headless\n";
     return 2;
   }
+  std::optional<AutoplayRequest> autoplay;
+  if (std::string flagError; !ReadAutoplayFlags(cl, autoplay, flagError)) {
+    std::cerr << "game: " << flagError << "\n";
+    return 2;
+  }
   engine::TemplateLibrary::SetAssetsDirectory(assets);
   engine::AudioClip::SetAssetsDir(assets);
   engine::RenderAssets::SetDirectory(assets);
@@ -148,6 +158,8 @@ int GameMain(int argc, char** argv) {
     if (!RegisterGameScenes(eng, tables, error)) {
       std::cerr << "game: " << error << "\n";
       result = 1;
+    } else if (autoplay) {
+      result = RunAutoplay(eng, *autoplay, std::cout, std::cerr);
     } else {
       eng.scenes().LoadNow(eng.world(), kLoadingScene);
       engine::RunMainLoop(eng, engine::LoopOptions{headless, static_cast<long>(frames)});

@@ -1,0 +1,121 @@
+#include "game/core/autoplay/AutoPlayer.hpp"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/combat/PlayerAnim.hpp"
+#include "game/combat/RangePlayer.hpp"
+#include "game/combat/input/GetInput.hpp"
+#include "game/core/match/ControlGame.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kFirstSkill = 1;
+constexpr int kLastSkill = 4;
+
+bool Standing(const PlayerAnim* hero) {
+  return hero != nullptr && !hero->isDie && hero->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+const PlayerAnim* AutoPlayer::NearestEnemy(const ControlGame& match, const PlayerAnim& hero) {
+  const engine::Vector3 at = hero.transform().position();
+  const PlayerAnim* nearest = nullptr;
+  float best = 0;
+  for (const PlayerAnim* enemy : match.activeEnemys) {
+    // A falling enemy stays listed until it is gone.
+    if (!Standing(enemy)) continue;
+    const engine::Vector3 d = enemy->transform().position() - at;
+    const float distance = d.x * d.x + d.y * d.y;
+    if (nearest == nullptr || distance < best) {
+      nearest = enemy;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+bool AutoPlayer::Ready(const ControlGame& match, int index) {
+  if (index < 0 || index >= static_cast<int>(match.skillButtons.size())) return false;
+  const engine::Button* button = match.skillButtons[static_cast<std::size_t>(index)];
+  if (button == nullptr || !button->gameObject()->activeInHierarchy() || !button->interactable) return false;
+  if (index == GetInput::kAttackButton) return true;
+  // The skills and the dash each have a sweep over their button, in the same order.
+  const auto overlay = static_cast<std::size_t>(index - 1);
+  if (overlay >= match.cooldownImages.size()) return true;
+  const engine::Image* sweep = match.cooldownImages[overlay];
+  return sweep == nullptr || !sweep->gameObject()->activeInHierarchy() || sweep->fillAmount <= kSweepDone;
+}
+
+float AutoPlayer::Reach(const PlayerAnim& hero) const {
+  if (const auto* ranged = dynamic_cast<const RangePlayer*>(&hero)) return ranged->range;
+  return meleeReach;
+}
+
+AutoplayIntent AutoPlayer::Decide(const ControlGame& match, const PlayerAnim& hero) const {
+  AutoplayIntent intent;
+  const PlayerAnim* target = NearestEnemy(match, hero);
+  if (target == nullptr) return intent;
+  const engine::Vector3 from = hero.transform().position();
+  const engine::Vector3 to = target->transform().position();
+  const float dx = to.x - from.x;
+  const float across = std::abs(dx);
+  const int lanes = EntityAnim::LaneOf(to.y) - EntityAnim::LaneOf(from.y);
+  const float reach = Reach(hero);
+  // A positive x scale faces left.
+  const bool facesLeft = hero.transform().localScale.x > 0;
+  const bool facing = across <= kTurnSteps * hero.speed * engine::Time::deltaTime || facesLeft == (dx < 0);
+
+  if (across > reach || !facing) intent.x = dx < 0 ? -1 : 1;
+  intent.y = lanes > 0 ? 1 : lanes < 0 ? -1 : 0;
+  if (across <= reach && lanes == 0 && facing) {
+    for (int skill = kFirstSkill; skill <= kLastSkill; ++skill) {
+      if (Ready(match, skill)) {
+        intent.button = skill;
+        return intent;
+      }
+    }
+    if (Ready(match, GetInput::kAttackButton)) intent.button = GetInput::kAttackButton;
+  } else if (across > reach && facing && Ready(match, GetInput::kDashButton)) {
+    intent.button = GetInput::kDashButton;
+  }
+  return intent;
+}
+
+void AutoPlayer::Update() {
+  const ControlGame* match = ControlGame::ins;
+  PlayerAnim* hero = match != nullptr ? match->player : nullptr;
+  if (match == nullptr || !Standing(hero) || match->MatchEnded()) {
+    LetGo();
+    return;
+  }
+  if (hero != hero_) {
+    hero_ = hero;
+    controls_ = hero->GetComponent<GetInput>();
+  }
+  const AutoplayIntent intent = Decide(*match, *hero);
+  if (engine::Platform::IsEditor()) {
+    keys_.Play(intent, *hero, controls_);
+  } else {
+    touch_.Play(intent, *match);
+  }
+}
+
+void AutoPlayer::OnDisable() {
+  LetGo();
+}
+
+void AutoPlayer::LetGo() {
+  keys_.LetGo();
+  touch_.LetGo();
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+// The autoplay bot: plays the user's hero of the running match through the controls a player
+// has. Each frame it picks the nearest living computer hero, walks toward it across and into
+// its lane, and once it stands within reach, facing it, presses the first ready skill, else the
+// attack; on the way it dashes whenever the dash is ready. A button is ready when it is shown
+// and takes presses and its cooldown sweep has run out. The desktop build plays with the keys,
+// the phone build with the joystick and the buttons.
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "game/core/autoplay/AutoplayIntent.hpp"
+#include "game/core/autoplay/AutoplayKeys.hpp"
+#include "game/core/autoplay/AutoplayTouch.hpp"
+
+namespace game {
+
+class ControlGame;
+class GetInput;
+class PlayerAnim;
+
+class AutoPlayer final : public engine::Component {
+ public:
+  // A cooldown sweep this close to its end counts as run out (its steps add up in single
+  // precision and may stop a hair short).
+  static constexpr float kSweepDone = 1e-3f;
+  // A target closer across than this many walk steps counts as straight ahead: the hero does
+  // not turn to it, so it never turns back and forth over it.
+  static constexpr float kTurnSteps = 2;
+
+  // Designer (the autoplay settings): how close a close-combat hero walks before it swings.
+  float meleeReach = 0;
+
+  // This frame's wish for `hero` in the match of `match`.
+  [[nodiscard]] AutoplayIntent Decide(const ControlGame& match, const PlayerAnim& hero) const;
+  // The living computer hero nearest to `hero`, or null.
+  [[nodiscard]] static const PlayerAnim* NearestEnemy(const ControlGame& match, const PlayerAnim& hero);
+  // Whether match button `index` (0 attack, 1 to 4 skills, 5 dash) can be pressed now.
+  [[nodiscard]] static bool Ready(const ControlGame& match, int index);
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  [[nodiscard]] float Reach(const PlayerAnim& hero) const;
+  void LetGo();
+
+  const PlayerAnim* hero_ = nullptr;
+  const GetInput* controls_ = nullptr;
+  AutoplayKeys keys_;
+  AutoplayTouch touch_;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+// The command line of the autoplay: --autoplay MODE and --level N, with what they need and what
+// they do not go with.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/core/autoplay/AutoplayRequest.hpp"
+
+namespace engine {
+class CommandLine;
+}
+
+namespace game {
+
+// Without --autoplay or --level: true and no request. A bad value, or a flag missing or out of
+// place: false and the message.
+[[nodiscard]] bool ReadAutoplayFlags(const engine::CommandLine& cl, std::optional<AutoplayRequest>& out,
+                                     std::string& error);
+
+}  // namespace game

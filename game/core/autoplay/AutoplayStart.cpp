@@ -1,0 +1,166 @@
+#include "game/core/autoplay/AutoplayStart.hpp"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/UISystem.hpp"
+#include "game/combat/PlayerAnim.hpp"
+#include "game/core/autoplay/AutoplayRequest.hpp"
+#include "game/core/autoplay/AutoplayTouch.hpp"
+#include "game/core/match/ControlGame.hpp"
+#include "game/core/scene/GameScenes.hpp"
+#include "game/core/screen/UI.hpp"
+#include "game/core/screen/UICampaign.hpp"
+#include "game/core/screen/UIChangeHeroSurvival.hpp"
+#include "game/core/screen/UIIngame.hpp"
+#include "game/core/screen/UIPopupCampaign.hpp"
+#include "game/core/screen/UISurvival.hpp"
+#include "game/core/screen/UITournament.hpp"
+#include "game/ui/UIMainMenu.hpp"
+
+namespace game {
+
+namespace {
+
+// Far beyond what any of the waits takes (the scene load, the bracket's draw, the 0.7 s start
+// of a match): a step still waiting then is stuck.
+constexpr float kGuardSeconds = 10;
+constexpr const char* kConfirmAge = "ConfirmAge";
+
+template <class Done>
+bool StepUntil(engine::Engine& engine, Done done) {
+  const auto frames = static_cast<int>(kGuardSeconds / engine::Time::kFrameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    engine.Step();
+  }
+  return done();
+}
+
+// A tap on the control: the finger goes down and up on its centre in the next frame.
+void Tap(engine::Engine& engine, const engine::Component& control) {
+  const engine::Vector2 at = AutoplayTouch::PressPoint(control);
+  engine::UISystem::PressAt(at);
+  engine::UISystem::ReleaseAt(at);
+  engine.Step();
+}
+
+bool MenusShown() {
+  return UI::ins != nullptr && UIMainMenu::ins != nullptr && ControlGame::ins != nullptr &&
+         UIMainMenu::ins->gameObject()->activeInHierarchy();
+}
+
+bool MatchOn() {
+  const ControlGame* cg = ControlGame::ins;
+  if (cg == nullptr || UI::ins == nullptr || UI::ins->ingame == nullptr) return false;
+  return UI::ins->ingame->gameObject()->activeInHierarchy() && cg->player != nullptr &&
+         cg->player->gameObject()->activeInHierarchy();
+}
+
+void PlayCampaign(engine::Engine& engine, UIMainMenu& menu, int level) {
+  menu.Change(static_cast<int>(MainMenuField::Campaign));
+  engine.Step();
+  // The level popup as its level button opens it, then its fight.
+  UIPopupCampaign* popup = menu.campaign != nullptr ? menu.campaign->popupCampaign : nullptr;
+  if (popup == nullptr) return;
+  popup->level = level;
+  popup->Show(true);
+  engine.Step();
+  popup->Play();
+}
+
+bool PlaySurvival(engine::Engine& engine, UIMainMenu& menu, std::string& error) {
+  menu.Change(static_cast<int>(MainMenuField::Survival));
+  engine.Step();
+  UISurvival* screen = menu.survival;
+  UIChangeHeroSurvival* chooser = screen != nullptr ? screen->changeHero : nullptr;
+  if (chooser == nullptr) return false;
+  // The chooser shows one button per owned hero; they fill the slots in the chooser's order.
+  chooser->Change(0);
+  screen->ShowHeroSurvival();
+  int slot = 0;
+  for (ControlChangeHeroSurvival* hero : chooser->heroes) {
+    if (slot >= ControlGame::kSurvivalSlots) break;
+    if (hero == nullptr || !hero->gameObject()->activeInHierarchy()) continue;
+    chooser->Change(slot++);
+    hero->Choose();
+  }
+  chooser->Show(false);
+  if (slot == 0) {
+    error = "the save owns no hero for the survival line-up";
+    return false;
+  }
+  engine.Step();
+  screen->Play();
+  return true;
+}
+
+bool PlayTournament(engine::Engine& engine, UIMainMenu& menu) {
+  menu.Change(static_cast<int>(MainMenuField::Tournament));
+  UITournament* screen = menu.tournament;
+  if (screen == nullptr || screen->fight == nullptr) return false;
+  // A new bracket draws its entrants first; the fight takes presses once they all show.
+  if (!StepUntil(engine, [screen] { return !screen->Animating() && screen->fight->interactable; }))
+    return false;
+  screen->Play();
+  return true;
+}
+
+}  // namespace
+
+bool OpenMenus(engine::Engine& engine, std::string& error) {
+  engine.scenes().LoadNow(engine.world(), kLoadingScene);
+  // One frame more once the menu shows, so every screen has had its start.
+  if (StepUntil(engine, MenusShown)) {
+    engine.Step();
+    return true;
+  }
+  error = "the main menu did not come up";
+  return false;
+}
+
+bool AnswerAgeQuestion(engine::Engine& engine, int age, std::string& error) {
+  ControlGame* cg = ControlGame::ins;
+  if (cg == nullptr || cg->panel18 == nullptr || !cg->panel18->activeInHierarchy()) return true;
+  const engine::Button* confirm = engine::UISystem::FindButton(kConfirmAge);
+  if (cg->age == nullptr || confirm == nullptr) {
+    error = "the age question has no field or no confirm button";
+    return false;
+  }
+  Tap(engine, *cg->age);
+  engine::Input::QueueText(std::to_string(age));
+  engine.Step();
+  Tap(engine, *confirm);
+  if (!cg->panel18->activeInHierarchy()) return true;
+  error = "the age question did not take the age " + std::to_string(age);
+  return false;
+}
+
+bool StartMatch(engine::Engine& engine, const AutoplayRequest& request, std::string& error) {
+  UIMainMenu* menu = UIMainMenu::ins;
+  bool asked = menu != nullptr;
+  if (asked) {
+    switch (request.mode) {
+      case GameMode::Campaign:
+        PlayCampaign(engine, *menu, request.level);
+        break;
+      case GameMode::Survival:
+        asked = PlaySurvival(engine, *menu, error);
+        break;
+      case GameMode::Tournament:
+        asked = PlayTournament(engine, *menu);
+        break;
+    }
+  }
+  if (asked && StepUntil(engine, MatchOn)) return true;
+  if (error.empty()) error = "the " + std::string(AutoplayModeName(request.mode)) + " match did not start";
+  return false;
+}
+
+}  // namespace game

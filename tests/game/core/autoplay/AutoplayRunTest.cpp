@@ -1,0 +1,255 @@
+// `game --headless --autoplay MODE` run as a player would run it: the built game as its own
+// process, each run with a fresh saved progress. Every mode plays to a result and prints one
+// well-formed line, the same line for the same seed; the wallet of the line is what the match
+// paid; the time limit and the command line's mistakes are reported as they should be.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/core/data/GameTables.hpp"
+#include "tests/support/TempDir.hpp"
+
+extern char** environ;
+
+namespace {
+
+// The line keeps its members in their written order.
+using json = nlohmann::ordered_json;
+using testsupport::TempDir;
+
+struct GameRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the game with `args`; its stdout and stderr go to files of their own.
+GameRun RunGame(const std::vector<std::string>& args) {
+  TempDir io("autoplay-io");
+  const std::string outFile = (io.Path() / "out").string();
+  const std::string errFile = (io.Path() / "err").string();
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  std::vector<std::string> words{GAME_EXECUTABLE};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  GameRun run;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, GAME_EXECUTABLE, &files, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.code = WEXITSTATUS(status);
+  }
+  posix_spawn_file_actions_destroy(&files);
+  run.out = Slurp(outFile);
+  run.err = Slurp(errFile);
+  return run;
+}
+
+// One autoplay run from a fresh save.
+GameRun Autoplay(std::vector<std::string> args) {
+  TempDir data("autoplay-data");
+  args.insert(args.begin(), {"--headless", "--data-dir", data.Path().string()});
+  return RunGame(args);
+}
+
+// The one line on stdout, parsed; a failure for anything else.
+json Line(const GameRun& run) {
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_FALSE(run.out.empty()) << run.err;
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line, ending the output: " << run.out;
+  json line = json::parse(run.out, nullptr, false);
+  EXPECT_TRUE(line.is_object()) << run.out;
+  return line.is_object() ? line : json::object();
+}
+
+class AutoplayTables : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* assets = std::getenv("GAME_ASSETS_DIR");
+    ASSERT_NE(assets, nullptr);
+    std::string error;
+    tables_ = std::make_unique<game::GameTables>();
+    ASSERT_TRUE(tables_->Load(assets, error)) << error;
+  }
+  static void TearDownTestSuite() { tables_.reset(); }
+
+  struct Pay {
+    int coins = 0;
+    int gems = 0;
+  };
+  // What a match of the line pays, by the designer tables: a win's panel, a survival loss's
+  // panel (by the waves that came; nothing before the second), nothing else.
+  static Pay Expected(const json& line) {
+    const bool win = line.value("result", "") == "win";
+    const std::string mode = line.value("mode", "");
+    if (mode == "campaign" && win) {
+      const auto& row = tables_->campaignData.campaignData.at(line.value("level", 0) - 1);
+      return {row.coinReward, row.gemReward};
+    }
+    if (mode == "tournament" && win) {
+      const auto& row = tables_->tournamentData.tournamentData.at(line.value("round", 0) - 1);
+      return {row.coinValue, row.gemValue};
+    }
+    if (mode == "survival") {
+      const int wave =
+          win ? static_cast<int>(tables_->survivalData.survivalData.size()) : line.value("wave", 0);
+      if (!win && wave <= 1) return {};
+      return {tables_->survivalData.survivalData.at(static_cast<std::size_t>(wave - 1)).reward, wave};
+    }
+    return {};
+  }
+
+  static inline std::unique_ptr<game::GameTables> tables_;
+};
+
+struct PlayCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* mode;
+  const char* matchKey;  // the member naming the match
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string SeedName(const ::testing::TestParamInfo<std::tuple<PlayCase, int>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_seed" + std::to_string(std::get<1>(info.param));
+}
+
+class AutoplayPlays : public AutoplayTables,
+                      public ::testing::WithParamInterface<std::tuple<PlayCase, int>> {};
+
+TEST_P(AutoplayPlays, ToAResultAndTheSameLineForTheSameSeed) {
+  const auto& [play, seed] = GetParam();
+  std::vector<std::string> args = play.args;
+  args.insert(args.end(), {"--seed", std::to_string(seed)});
+  const GameRun first = Autoplay(args);
+  const json line = Line(first);
+  ASSERT_FALSE(line.empty());
+
+  std::vector<std::string> keys;
+  for (const auto& member : line.items()) keys.push_back(member.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"mode", play.matchKey, "result", "seconds", "frames", "coins",
+                                            "gems", "limit"}));
+  EXPECT_EQ(line.value("mode", ""), play.mode);
+  const std::string result = line.value("result", "");
+  EXPECT_TRUE(result == "win" || result == "lose") << first.out;
+  EXPECT_EQ(line.value("limit", true), false);
+  const long frames = line.value("frames", 0L);
+  EXPECT_GT(frames, 0);
+  // Game time of the match: a frame is 1/60 s, and a loss stops the clock for its last frames.
+  EXPECT_NEAR(line.value("seconds", 0.0), static_cast<double>(frames) / 60, 3.0 / 60) << first.out;
+  const Pay pay = Expected(line);
+  EXPECT_EQ(line.value("coins", -1), pay.coins) << first.out;
+  EXPECT_EQ(line.value("gems", -1), pay.gems) << first.out;
+
+  EXPECT_EQ(Autoplay(args).out, first.out) << "the same seed on a fresh save";
+}
+
+const PlayCase kPlays[] = {
+    {"Campaign", {"--autoplay", "campaign", "--level", "1"}, "campaign", "level"},
+    {"Survival", {"--autoplay", "survival"}, "survival", "wave"},
+    {"Tournament", {"--autoplay", "tournament"}, "tournament", "round"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, AutoplayPlays,
+                         ::testing::Combine(::testing::ValuesIn(kPlays), ::testing::Values(1, 2)), SeedName);
+
+TEST_F(AutoplayTables, PhoneBuildPlaysWithTheJoystickToAResult) {
+  const json line = Line(Autoplay({"--phone", "--autoplay", "campaign", "--seed", "1"}));
+  EXPECT_EQ(line.value("level", 0), 1) << "the first level without --level";
+  const std::string result = line.value("result", "");
+  EXPECT_TRUE(result == "win" || result == "lose") << line.dump();
+  EXPECT_EQ(line.value("coins", -1), Expected(line).coins);
+}
+
+TEST_F(AutoplayTables, TheTimeLimitEndsTheRunWithNoResult) {
+  TempDir dir("autoplay-settings");
+  const std::string settings = (dir.Path() / "short.json").string();
+  std::ofstream(settings) << R"({"autoplayTimeLimitSeconds": 1.5})";
+  const json line = Line(Autoplay({"--settings", settings, "--autoplay", "survival", "--seed", "1"}));
+  EXPECT_EQ(line.value("result", ""), "none");
+  EXPECT_EQ(line.value("limit", false), true);
+  EXPECT_EQ(line.value("frames", 0), 90);
+  EXPECT_DOUBLE_EQ(line.value("seconds", 0.0), 1.5);
+  // Cut short in its first wave, the run is paid as a quit in the middle of one: the first
+  // wave's reward and one gem.
+  EXPECT_EQ(line.value("coins", -1), tables_->survivalData.survivalData.at(0).reward);
+  EXPECT_EQ(line.value("gems", -1), 1);
+}
+
+struct MistakeCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;  // a part of the message on stderr
+};
+
+void PrintTo(const MistakeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AutoplayMistakes : public ::testing::TestWithParam<MistakeCase> {};
+
+TEST_P(AutoplayMistakes, AreNamedOnStderrWithCode2) {
+  TempDir data("autoplay-data");
+  std::vector<std::string> args = GetParam().args;
+  args.insert(args.end(), {"--data-dir", data.Path().string()});
+  const GameRun run = RunGame(args);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+const MistakeCase kMistakes[] = {
+    {"UnknownMode", {"--headless", "--autoplay", "arena"}, "campaign, survival or tournament, not 'arena'"},
+    {"NoHeadless", {"--autoplay", "campaign"}, "--autoplay goes with --headless"},
+    {"LevelZero", {"--headless", "--autoplay", "campaign", "--level", "0"}, "from 1 to 50, not 0"},
+    {"LevelPastTheCampaign",
+     {"--headless", "--autoplay", "campaign", "--level", "51"},
+     "from 1 to 50, not 51"},
+    {"LevelNotANumber",
+     {"--headless", "--autoplay", "campaign", "--level", "one"},
+     "whole number, not 'one'"},
+    {"LevelOfAnotherMode",
+     {"--headless", "--autoplay", "survival", "--level", "2"},
+     "--level goes with --autoplay"},
+    {"LevelWithoutAutoplay", {"--headless", "--level", "2"}, "--level goes with --autoplay"},
+    {"FrameCount", {"--headless", "--autoplay", "tournament", "--frames", "60"}, "--frames does not go with"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, AutoplayMistakes, ::testing::ValuesIn(kMistakes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AutoplayHelp, ListsTheFlags) {
+  const GameRun run = RunGame({"--help"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("--autoplay MODE"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("--level N"), std::string::npos) << run.out;
+}
+
+}  // namespace
