@@ -268,6 +268,10 @@ class ControlGame final : public engine::Component, public GameTables {
   engine::Routine GodOfWar(ItemUse use);
   engine::Routine Undaunted(ItemUse use);
   engine::Routine Flashhh(ItemUse use);
+  // The shapes most of them share: a flag of the hero on for a while, or a rate raised by an
+  // amount for a while.
+  engine::Routine FlagFor(ItemUse use, bool PlayerAnim::*flag, float seconds);
+  engine::Routine RaiseFor(ItemUse use, float PlayerAnim::*rate, float amount, float seconds);
 
   MatchEnd end_ = MatchEnd::None;
   // Counts matches: a completion that waited for the interstitial runs only for its own match.

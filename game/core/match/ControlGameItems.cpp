@@ -240,11 +240,22 @@ engine::Routine ControlGame::DispelSash(ItemUse use) {
   hero.moveSpeed -= kDispelSashMoveSpeed;
 }
 
-engine::Routine ControlGame::BloodScent(ItemUse use) {
-  use.hero->isBloodScent = true;
-  co_await engine::WaitSeconds{kBloodScentSeconds};
+engine::Routine ControlGame::FlagFor(ItemUse use, bool PlayerAnim::*flag, float seconds) {
+  use.hero->*flag = true;
+  co_await engine::WaitSeconds{seconds};
   if (!ItemHolds(use)) co_return;
-  use.hero->isBloodScent = false;
+  use.hero->*flag = false;
+}
+
+engine::Routine ControlGame::RaiseFor(ItemUse use, float PlayerAnim::*rate, float amount, float seconds) {
+  use.hero->*rate += amount;
+  co_await engine::WaitSeconds{seconds};
+  if (!ItemHolds(use)) co_return;
+  use.hero->*rate -= amount;
+}
+
+engine::Routine ControlGame::BloodScent(ItemUse use) {
+  return FlagFor(use, &PlayerAnim::isBloodScent, kBloodScentSeconds);
 }
 
 engine::Routine ControlGame::AubrelShield(ItemUse use) {
@@ -279,18 +290,10 @@ engine::Routine ControlGame::Excalibur(ItemUse use) {
   use.hero->damage -= inc;
 }
 
-engine::Routine ControlGame::Gorewhet(ItemUse use) {
-  use.hero->isGorewhet = true;
-  co_await engine::WaitSeconds{kGorewhetSeconds};
-  if (!ItemHolds(use)) co_return;
-  use.hero->isGorewhet = false;
-}
+engine::Routine ControlGame::Gorewhet(ItemUse use) { return FlagFor(use, &PlayerAnim::isGorewhet, kGorewhetSeconds); }
 
 engine::Routine ControlGame::Barbcloak(ItemUse use) {
-  use.hero->isBarbcloak = true;
-  co_await engine::WaitSeconds{kBarbcloakSeconds};
-  if (!ItemHolds(use)) co_return;
-  use.hero->isBarbcloak = false;
+  return FlagFor(use, &PlayerAnim::isBarbcloak, kBarbcloakSeconds);
 }
 
 engine::Routine ControlGame::GodOfWar(ItemUse use) {
@@ -310,17 +313,11 @@ engine::Routine ControlGame::GodOfWar(ItemUse use) {
 }
 
 engine::Routine ControlGame::Undaunted(ItemUse use) {
-  use.hero->reduceDamageRate += kUndauntedReduce;
-  co_await engine::WaitSeconds{kUndauntedSeconds};
-  if (!ItemHolds(use)) co_return;
-  use.hero->reduceDamageRate -= kUndauntedReduce;
+  return RaiseFor(use, &PlayerAnim::reduceDamageRate, kUndauntedReduce, kUndauntedSeconds);
 }
 
 engine::Routine ControlGame::Flashhh(ItemUse use) {
-  use.hero->rateDodge += kFlashhhDodge;
-  co_await engine::WaitSeconds{kFlashhhSeconds};
-  if (!ItemHolds(use)) co_return;
-  use.hero->rateDodge -= kFlashhhDodge;
+  return RaiseFor(use, &PlayerAnim::rateDodge, kFlashhhDodge, kFlashhhSeconds);
 }
 
 }  // namespace game

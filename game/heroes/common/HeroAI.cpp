@@ -35,6 +35,8 @@ void HeroAI::LockWait::await_suspend(engine::Routine::Handle h) {
 
 int HeroAI::Roll() { return engine::Random::Range(0, 100); }
 
+int HeroAI::DrawFrames(int low, int high) { return std::max(1, engine::Random::Range(low, high)); }
+
 float HeroAI::Draw(float low, float high) { return engine::Random::Range(low, high); }
 
 float HeroAI::ShotRange() const {
@@ -47,6 +49,12 @@ bool HeroAI::OutOfReach(float reach, int laneTolerance) const {
   if (user == nullptr || enemy == nullptr) return true;
   if (std::fabs(transform().position().x - user->transform().position().x) > reach) return true;
   return laneTolerance >= 0 && std::abs(enemy->lane - user->lane) > laneTolerance;
+}
+
+bool HeroAI::UserSkillToDodge() const {
+  if (isOnAvoid || Living() == nullptr) return false;
+  const PlayerAnim* user = UserHero();
+  return user != nullptr && user->playerUseSkill;
 }
 
 void HeroAI::AimAtUserHero() {

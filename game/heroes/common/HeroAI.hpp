@@ -46,8 +46,13 @@ class HeroAI : public EnemyAI {
  protected:
   // One integer draw from [0, 100).
   [[nodiscard]] static int Roll();
+  // An integer draw from [low, high) frames, never below one: no walk lasts zero frames.
+  [[nodiscard]] static int DrawFrames(int low, int high);
   // A real draw from [low, high] seconds.
   [[nodiscard]] static float Draw(float low, float high);
+  // The dodge trigger's test: the user's hero has just used a skill (its 0.5 s mark is set), no
+  // dodge window is open, and the driven hero is alive.
+  [[nodiscard]] bool UserSkillToDodge() const;
   // dirMove toward the user's hero (all three components); nothing while there is none.
   void AimAtUserHero();
   // dirMove away from the user's hero; horizontal only when `flat`.

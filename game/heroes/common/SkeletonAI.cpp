@@ -1,7 +1,5 @@
 #include "game/heroes/common/SkeletonAI.hpp"
 
-#include <algorithm>
-
 #include "engine/core/Random.hpp"
 #include "game/combat/MeleePlayer.hpp"
 #include "game/combat/PlayerAnim.hpp"
@@ -33,9 +31,7 @@ void SkeletonAI::OnSpawn() {
 void SkeletonAI::StartOpener() { StartRoutine(MoveFirst()); }
 
 void SkeletonAI::Update() {
-  if (!dodges || isOnAvoid || Living() == nullptr) return;
-  const PlayerAnim* user = UserHero();
-  if (user != nullptr && user->playerUseSkill) StartRoutine(AvoidSkill());
+  if (dodges && UserSkillToDodge()) StartRoutine(AvoidSkill());
 }
 
 bool SkeletonAI::CheckOutOfRange() const { return OutOfReach(ShotRange(), 1); }
@@ -63,7 +59,7 @@ void SkeletonAI::Cast(int skill) {
   }
 }
 
-int SkeletonAI::BurstLength() const { return std::max(1, engine::Random::Range(minRangeMove, maxRangeMove)); }
+int SkeletonAI::BurstLength() const { return DrawFrames(minRangeMove, maxRangeMove); }
 
 float SkeletonAI::Pause() const { return Draw(minTimeWaitMove, maxTimeWaitMove); }
 

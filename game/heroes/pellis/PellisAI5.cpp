@@ -1,7 +1,5 @@
 #include "game/heroes/pellis/PellisAI5.hpp"
 
-#include <algorithm>
-
 #include "engine/core/Random.hpp"
 #include "engine/core/Template.hpp"
 #include "game/combat/MeleePlayer.hpp"
@@ -27,9 +25,7 @@ bool PellisAI5::CheckOutOfRange() const { return OutOfReach(ShotRange(), 1); }
 // --- Dodge -------------------------------------------------------------------------------------
 
 void PellisAI5::Update() {
-  if (isOnAvoid || Living() == nullptr) return;
-  const PlayerAnim* user = UserHero();
-  if (user != nullptr && user->playerUseSkill) AvoidSkill();
+  if (UserSkillToDodge()) AvoidSkill();
 }
 
 void PellisAI5::AvoidSkill() {
@@ -84,7 +80,7 @@ Routine PellisAI5::Approach() {
     if (const PlayerAnim* user = UserHero()) {
       dirMove = {user->transform().position().x - transform().position().x, static_cast<float>(a), 0};
     }
-    const int n = std::max(1, engine::Random::Range(minRangeMove, maxRangeMove));
+    const int n = DrawFrames(minRangeMove, maxRangeMove);
     for (int i = 0; i < n; ++i) {
       Move();
       co_await NextFrame{};
@@ -158,7 +154,7 @@ Routine PellisAI5::KeepDistanceToPlayer() {
     co_return;
   }
   AimAwayFromUserHero(true);
-  const int n = std::max(1, engine::Random::Range(minRangeHitAndRun, maxRangeHitAndRun));
+  const int n = DrawFrames(minRangeHitAndRun, maxRangeHitAndRun);
   for (int i = 0; i < n; ++i) {
     const bool before = CheckOutOfRange();
     Move();
