@@ -12,20 +12,15 @@
 #include "engine/core/MainLoop.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/audio/Audio.hpp"
-#include "engine/audio/AudioClip.hpp"
-#include "engine/core/Template.hpp"
-#include "engine/input/InputSystem.hpp"
-#include "engine/render/RenderAssets.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/ui/UISystem.hpp"
 #include "game/core/autoplay/Autoplay.hpp"
 #include "game/core/autoplay/AutoplayFlags.hpp"
+#include "game/core/GameSetUp.hpp"
 #include "game/core/data/GameTables.hpp"
 #include "game/core/save/PrefsCommand.hpp"
 #include "game/core/scene/GameScenes.hpp"
 #include "engine/platform/Http.hpp"
 #include "engine/platform/Platform.hpp"
-#include "engine/platform/PlatformSystem.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/store/PlayerPrefs.hpp"
 
@@ -122,9 +117,7 @@ int GameMain(int argc, char** argv) {
     std::cerr << "game: " << flagError << "\n";
     return 2;
   }
-  engine::TemplateLibrary::SetAssetsDirectory(assets);
-  engine::AudioClip::SetAssetsDir(assets);
-  engine::RenderAssets::SetDirectory(assets);
+  UseAssets(assets);
   if (!engine::Settings::Load(assets + "/settings.json")) return 1;
   if (cl.Has("settings") && !engine::Settings::Override(cl.Get("settings"))) return 1;
   engine::Platform::SetPhoneMode(cl.Has("phone"));
@@ -144,18 +137,13 @@ int GameMain(int argc, char** argv) {
   {
     engine::Engine eng(engine::EngineOptions{headless});
     engine::Audio::Init(headless);
-    eng.AddSystem(std::make_unique<engine::PlatformSystem>());
-    eng.AddSystem(std::make_unique<engine::InputSystem>());
-    eng.AddSystem(std::make_unique<engine::UISystem>());
     engine::RenderOptions render;
     render.title = "Lane Brawl";
     if (cl.Has("screenshot")) {
       render.screenshotPath = cl.Get("screenshot");
       render.screenshotFrame = frames > 0 ? static_cast<long>(frames) : 1;
     }
-    eng.AddSystem(std::make_unique<engine::RenderSystem>(render));
-    RegisterGameTemplates();
-    if (!RegisterGameScenes(eng, tables, error)) {
+    if (!AddGameSystems(eng, tables, render, error)) {
       std::cerr << "game: " << error << "\n";
       result = 1;
     } else if (autoplay) {

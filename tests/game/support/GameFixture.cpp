@@ -3,19 +3,16 @@
 #include <cstdlib>
 
 #include "engine/audio/Audio.hpp"
-#include "engine/audio/AudioClip.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/input/InputSystem.hpp"
-#include "engine/platform/PlatformSystem.hpp"
 #include "engine/platform/Settings.hpp"
-#include "engine/render/RenderAssets.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/store/PlayerPrefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "game/core/GameSetUp.hpp"
 #include "game/core/scene/GameScenes.hpp"
 
 namespace gametest {
@@ -37,21 +34,14 @@ void GameFixture::SetUp() {
   engine::Random::Seed(1);
   engine::Clock::SetToday(engine::Date{2026, 12, 26});
   const std::string assets = AssetsDir();
-  engine::TemplateLibrary::SetAssetsDirectory(assets);
-  engine::AudioClip::SetAssetsDir(assets);
-  engine::RenderAssets::SetDirectory(assets);
+  game::UseAssets(assets);
   ASSERT_TRUE(engine::Settings::Load(assets + "/settings.json"));
   std::string error;
   ASSERT_TRUE(tables.Load(assets, error)) << error;
   engine::Input::Reset();
   engine = std::make_unique<engine::Engine>(engine::EngineOptions{true});
   engine::Audio::Init(true);
-  engine->AddSystem(std::make_unique<engine::PlatformSystem>());
-  engine->AddSystem(std::make_unique<engine::InputSystem>());
-  engine->AddSystem(std::make_unique<engine::UISystem>());
-  engine->AddSystem(std::make_unique<engine::RenderSystem>(engine::RenderOptions{}));
-  game::RegisterGameTemplates();
-  ASSERT_TRUE(game::RegisterGameScenes(*engine, tables, error)) << error;
+  ASSERT_TRUE(game::AddGameSystems(*engine, tables, engine::RenderOptions{}, error)) << error;
 }
 
 void GameFixture::TearDown() {
