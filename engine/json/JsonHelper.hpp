@@ -36,7 +36,9 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -138,6 +140,49 @@ template <class T>
   }
 }
 
+// Appends the text Encode(value).dump() would give. Booleans, integers, enums, records and lists
+// of them are written straight into `out`, so a string whose capacity suffices takes no new
+// memory; floats, doubles and strings go through Encode for their exact form. Member names are
+// written as they stand: they are the code's own identifiers.
+template <class T>
+void Append(std::string& out, const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_enum_v<T>) {
+    Append(out, static_cast<std::underlying_type_t<T>>(value));
+  } else if constexpr (std::is_integral_v<T>) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+  } else if constexpr (IsVector<T>::value) {
+    out += '[';
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i > 0) out += ',';
+      Append(out, value[i]);
+    }
+    out += ']';
+  } else if constexpr (JsonRecord<T>) {
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto&... field) {
+          const auto one = [&](const auto& f) {
+            if (!first) out += ',';
+            first = false;
+            out += '"';
+            out += f.name;
+            out += "\":";
+            Append(out, value.*(f.member));
+          };
+          (one(field), ...);
+        },
+        T::Fields());
+    out += '}';
+  } else {
+    out += Dump(Encode(value));
+  }
+}
+
 // Reads `json` into `out`. On failure `error` holds where (relative to `json`) and what went
 // wrong, e.g. ".Level: expected an integer, found string".
 template <class T>
@@ -217,6 +262,22 @@ class JsonHelper final {
     json_detail::Ordered document = json_detail::Ordered::object();
     document.emplace("Items", std::move(items));
     return json_detail::Dump(document);
+  }
+
+  // The same text as ToJson, written over `out`; its capacity is kept, so a list saved again and
+  // again (a counter of every hit) writes without asking for memory once the string has grown.
+  template <JsonListItem T>
+  static void WriteJson(std::string& out, std::span<const T> list) {
+    out.assign("{\"Items\":[");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out += ',';
+      json_detail::Append(out, list[i]);
+    }
+    out += "]}";
+  }
+  template <JsonListItem T>
+  static void WriteJson(std::string& out, const std::vector<T>& list) {
+    WriteJson(out, std::span<const T>(list));
   }
 
   // The entries of a {"Items":[...]} text, or std::nullopt with a warning naming `what`

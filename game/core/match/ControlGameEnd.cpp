@@ -58,20 +58,23 @@ void DespawnAll(SpawnPool* pool) {
   if (pool != nullptr) pool->DespawnAll();
 }
 
-// Adds to the progress of entry `id`, clamped to the row's target, and gives back whether the
-// save holds the id. The sum is taken wide, so no count can overflow before it is clamped.
+enum class Counted { NotInSave, Unchanged, Changed };
+
+// Adds to the progress of entry `id`, clamped to the row's target. The sum is taken wide, so no
+// count can overflow before it is clamped.
 template <class Entry, class Row>
-bool AddClamped(std::vector<Entry>& list, const Row* row, int id, int amount) {
+Counted AddClamped(std::vector<Entry>& list, const Row* row, int id, int amount) {
   for (Entry& entry : list) {
     if (entry.id != id) continue;
     std::int64_t value = static_cast<std::int64_t>(entry.value) + amount;
     if (row != nullptr && value > row->number) value = row->number;
     if (value > std::numeric_limits<int>::max()) value = std::numeric_limits<int>::max();
     if (value < std::numeric_limits<int>::min()) value = std::numeric_limits<int>::min();
+    if (entry.value == static_cast<int>(value)) return Counted::Unchanged;
     entry.value = static_cast<int>(value);
-    return true;
+    return Counted::Changed;
   }
-  return false;
+  return Counted::NotInSave;
 }
 
 }  // namespace
@@ -293,22 +296,32 @@ void ControlGame::AddQuestValue(int id, int amount) {
   GameManager* gm = GameManager::ins;
   if (gm == nullptr) return;
   std::vector<DailyQuest>& quests = gm->Quests();
-  if (!AddClamped(quests, questData.Find(id), id, amount)) {
-    engine::Log::Debug("quest ", id, " is not in the save; nothing counted");
-    return;
+  switch (AddClamped(quests, questData.Find(id), id, amount)) {
+    case Counted::NotInSave:
+      engine::Log::Debug("quest ", id, " is not in the save; nothing counted");
+      return;
+    case Counted::Unchanged:
+      return;  // a quest already at its target: the save holds it as it is
+    case Counted::Changed:
+      gm->SetQuests(quests);
+      return;
   }
-  gm->SetQuests(quests);
 }
 
 void ControlGame::AddAchievementValue(int id, int amount) {
   GameManager* gm = GameManager::ins;
   if (gm == nullptr) return;
   std::vector<Achievement>& achievements = gm->Achievements();
-  if (!AddClamped(achievements, achievementData.Find(id), id, amount)) {
-    engine::Log::Debug("achievement ", id, " is not in the save; nothing counted");
-    return;
+  switch (AddClamped(achievements, achievementData.Find(id), id, amount)) {
+    case Counted::NotInSave:
+      engine::Log::Debug("achievement ", id, " is not in the save; nothing counted");
+      return;
+    case Counted::Unchanged:
+      return;
+    case Counted::Changed:
+      gm->SetAchievements(achievements);
+      return;
   }
-  gm->SetAchievements(achievements);
 }
 
 }  // namespace game

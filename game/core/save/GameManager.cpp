@@ -280,43 +280,43 @@ void Store(List& field, const List& value) {
 
 void GameManager::SetHeroes(const std::vector<Hero>& list) {
   Store(heroes_, list);
-  WriteString(kHeroesKey, JsonHelper::ToJson(heroes_));
+  WriteList(kHeroesKey, heroes_);
 }
 void GameManager::SetWeapons(const std::vector<WeaponItem>& list) {
   Store(weapons_, list);
-  WriteString(kWeaponsKey, JsonHelper::ToJson(weapons_));
+  WriteList(kWeaponsKey, weapons_);
 }
 void GameManager::SetArmors(const std::vector<ArmorItem>& list) {
   Store(armors_, list);
-  WriteString(kArmorsKey, JsonHelper::ToJson(armors_));
+  WriteList(kArmorsKey, armors_);
 }
 void GameManager::SetItems(const std::vector<ItemBuff>& list) {
   Store(items_, list);
-  WriteString(kItemsKey, JsonHelper::ToJson(items_));
+  WriteList(kItemsKey, items_);
 }
 void GameManager::SetQuests(const std::vector<DailyQuest>& list) {
   Store(quests_, list);
-  WriteString(kQuestsKey, JsonHelper::ToJson(quests_));
+  WriteList(kQuestsKey, quests_);
 }
 void GameManager::SetAchievements(const std::vector<Achievement>& list) {
   Store(achievements_, list);
-  WriteString(kAchievementsKey, JsonHelper::ToJson(achievements_));
+  WriteList(kAchievementsKey, achievements_);
 }
 void GameManager::SetRound1HeroesTournament(const std::vector<int>& list) {
   Store(round1HeroesTournament_, list);
-  WriteString(kRound1Key, JsonHelper::ToJson(round1HeroesTournament_));
+  WriteList(kRound1Key, round1HeroesTournament_);
 }
 void GameManager::SetRound2HeroesTournament(const std::vector<int>& list) {
   Store(round2HeroesTournament_, list);
-  WriteString(kRound2Key, JsonHelper::ToJson(round2HeroesTournament_));
+  WriteList(kRound2Key, round2HeroesTournament_);
 }
 void GameManager::SetRound3HeroesTournament(const std::vector<int>& list) {
   Store(round3HeroesTournament_, list);
-  WriteString(kRound3Key, JsonHelper::ToJson(round3HeroesTournament_));
+  WriteList(kRound3Key, round3HeroesTournament_);
 }
 void GameManager::SetRound4HeroesTournament(const std::vector<int>& list) {
   Store(round4HeroesTournament_, list);
-  WriteString(kRound4Key, JsonHelper::ToJson(round4HeroesTournament_));
+  WriteList(kRound4Key, round4HeroesTournament_);
 }
 void GameManager::SetRoundTounament(int value) {
   roundTounament_ = value;
@@ -340,7 +340,8 @@ void GameManager::SetTimeLast7DaysReward(const engine::Date& value) {
 }
 void GameManager::SetCountOnline(TimeSpan value) {
   countOnline_ = value;
-  WriteString(kCountOnlineKey, EncodeSpan(value));
+  WriteSpan(listText_, value);
+  WriteString(kCountOnlineKey, listText_);
 }
 void GameManager::SetOnlineReward(int value) {
   onlineReward_ = value;

@@ -20,6 +20,7 @@
 
 #include "engine/core/Clock.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/json/JsonHelper.hpp"
 #include "game/core/data/GameTables.hpp"
 #include "game/core/save/SavedRecords.hpp"
 #include "game/core/save/TimeSpan.hpp"
@@ -162,6 +163,13 @@ class GameManager final : public engine::Component {
 
   void WriteInt(std::string_view key, int value);
   void WriteString(std::string_view key, const std::string& text);
+  // Saves a list through one reused text, so the lists counted during play (quests and
+  // achievements at every hit) write without asking for memory.
+  template <class T>
+  void WriteList(std::string_view key, const std::vector<T>& list) {
+    engine::JsonHelper::WriteJson(listText_, list);
+    WriteString(key, listText_);
+  }
   // A missing or unreadable key with the marker present: first-run value, written, logged.
   void Repair(std::string_view key, const std::string& firstRunText, std::string_view why);
 
@@ -175,6 +183,7 @@ class GameManager final : public engine::Component {
   std::vector<int> round2HeroesTournament_;
   std::vector<int> round3HeroesTournament_;
   std::vector<int> round4HeroesTournament_;
+  std::string listText_;  // the text of the last list saved, kept for its room
   int roundTounament_ = 0;
   int randomReward_ = 0;
   engine::Date timeResetQuest_{};

@@ -1,6 +1,9 @@
 // Dates and spans to and from their saved lists of three ints.
 #include "game/core/save/SaveEncoding.hpp"
 
+#include <array>
+#include <span>
+
 #include <vector>
 
 #include "engine/core/Log.hpp"
@@ -52,8 +55,15 @@ std::optional<engine::Date> DecodeDate(std::string_view text, std::string_view w
   return date;
 }
 
+void WriteSpan(std::string& out, TimeSpan span) {
+  const std::array<int, 3> parts{span.Hours(), span.Minutes(), span.Seconds()};
+  engine::JsonHelper::WriteJson(out, std::span<const int>(parts));
+}
+
 std::string EncodeSpan(TimeSpan span) {
-  return engine::JsonHelper::ToJson(std::vector<int>{span.Hours(), span.Minutes(), span.Seconds()});
+  std::string text;
+  WriteSpan(text, span);
+  return text;
 }
 
 std::optional<TimeSpan> DecodeSpan(std::string_view text, std::string_view what) {

@@ -18,6 +18,9 @@ namespace game {
 
 // Days are dropped: only the hours component of a span of a day or more is kept.
 [[nodiscard]] std::string EncodeSpan(TimeSpan span);
+// The same text written over `out`, whose capacity is kept (the online countdown saves every
+// second).
+void WriteSpan(std::string& out, TimeSpan span);
 // The span of the text, or nullopt with a warning naming `what` when it is not three ints or adds
 // up to less than nothing (a countdown below zero never reaches its reward).
 [[nodiscard]] std::optional<TimeSpan> DecodeSpan(std::string_view text, std::string_view what = {});

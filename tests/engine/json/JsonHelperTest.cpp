@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/json/JsonHelper.hpp"
+#include "tests/support/AllocationCounter.hpp"
 
 namespace {
 
@@ -72,6 +73,27 @@ TEST(JsonHelper, WritesRecordsByteExactInDeclaredOrder) {
   EXPECT_EQ(JsonHelper::ToJson(heroes),
             R"({"Items":[{"HeroID":1,"Locked":false,"Level":1},{"HeroID":2,"Locked":true,"Level":1},)"
             R"({"HeroID":3,"Locked":true,"Level":50}]})");
+}
+
+TEST(JsonHelper, WritingIntoAStringGivesTheSameTextAndReusesItsRoom) {
+  const std::vector<Hero> heroes{{1, false, 1}, {-2, true, 2147483647}, {3, true, 50}};
+  const std::vector<Mixed> mixed{{"a \"b\"", 0.1f, 1.0 / 3.0, {1, -2}, Kind::Gem, std::int64_t{1} << 40, {{1, 100}}},
+                                 {}};
+  const std::vector<int> bare{2, 9, 2019};
+  std::string out = "left over";
+  JsonHelper::WriteJson(out, heroes);
+  EXPECT_EQ(out, JsonHelper::ToJson(heroes));
+  JsonHelper::WriteJson(out, mixed);
+  EXPECT_EQ(out, JsonHelper::ToJson(mixed));
+  JsonHelper::WriteJson(out, bare);
+  EXPECT_EQ(out, JsonHelper::ToJson(bare));
+  JsonHelper::WriteJson(out, std::vector<Hero>{});
+  EXPECT_EQ(out, R"({"Items":[]})");
+  // A list of plain members written again into a string that has held it once takes no memory.
+  JsonHelper::WriteJson(out, heroes);
+  testsupport::StartCountingAllocations();
+  JsonHelper::WriteJson(out, heroes);
+  EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
 }
 
 TEST(JsonHelper, EmptyListRoundTrip) {

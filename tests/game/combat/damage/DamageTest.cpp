@@ -185,6 +185,15 @@ TEST_F(DamageTest, TheCountingStepsClampToTheTargetAndSaveAtOnce) {
   // An id the save does not hold counts nothing and breaks nothing.
   cg->AddQuestValue(99, 1);
   cg->AddAchievementValue(-1, 1);
+  // A count already at its target changes nothing, so nothing is written again (every hit counts).
+  std::vector<std::string> writes;
+  gm->SetWriteObserver([&writes](std::string_view key) { writes.emplace_back(key); });
+  cg->AddQuestValue(8, 1);
+  cg->AddAchievementValue(1, 1);
+  EXPECT_TRUE(writes.empty());
+  cg->AddQuestValue(5, 1);
+  EXPECT_EQ(writes, std::vector<std::string>{std::string(GameManager::kQuestsKey)});
+  gm->SetWriteObserver(nullptr);
 }
 
 TEST_F(DamageTest, TheCampaignCallsTheNextGroupOncePerLifeBelowThirtyPercent) {
