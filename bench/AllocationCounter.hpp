@@ -2,10 +2,28 @@
 // benchmark can show that a steady frame allocates nothing.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 
 namespace bench {
 
 [[nodiscard]] std::size_t AllocationCount();
+
+// Runs `frame` once an iteration and reports the heap allocations the timed frames made, as the
+// counter "allocs_per_frame". The caller warms up first, so steady frames should show 0. Gives
+// back the number of frames run.
+template <class Frame>
+long TimeFrames(benchmark::State& state, Frame&& frame) {
+  const std::size_t before = AllocationCount();
+  long frames = 0;
+  for (auto _ : state) {
+    frame();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+  return frames;
+}
 
 }  // namespace bench

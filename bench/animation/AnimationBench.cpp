@@ -110,14 +110,7 @@ void BM_Update50Skeletons(benchmark::State& state) {
   Crowd crowd;
   BuildCrowd(crowd);
   engine.StepFrames(120);  // warm up: track entry pools filled
-  const std::size_t before = bench::AllocationCount();
-  long frames = 0;
-  for (auto _ : state) {
-    engine.Step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  const long frames = bench::TimeFrames(state, [&] { engine.Step(); });
   state.counters["events_per_frame"] = static_cast<double>(crowd.events) / static_cast<double>(frames + 120);
 }
 BENCHMARK(BM_Update50Skeletons)->Unit(benchmark::kMicrosecond);
@@ -129,15 +122,10 @@ void BM_Draw50Skeletons(benchmark::State& state) {
   engine.StepFrames(30);
   CountingContext context;
   for (SkeletonRenderer* r : crowd.renderers) r->Draw(context);  // warm up the scratch buffers
-  const std::size_t before = bench::AllocationCount();
-  long frames = 0;
-  for (auto _ : state) {
+  bench::TimeFrames(state, [&] {
     for (SkeletonRenderer* r : crowd.renderers) r->Draw(context);
-    ++frames;
-  }
+  });
   benchmark::DoNotOptimize(context.shapes);
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_Draw50Skeletons)->Unit(benchmark::kMicrosecond);
 

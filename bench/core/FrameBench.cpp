@@ -51,14 +51,7 @@ void TimeFrames(benchmark::State& state, int colliders, int warmupFrames) {
   Engine engine;
   BuildBattlefield(200, 2000, colliders);
   engine.StepFrames(warmupFrames);
-  std::size_t before = bench::AllocationCount();
-  long frames = 0;
-  for (auto _ : state) {
-    engine.Step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  bench::TimeFrames(state, [&] { engine.Step(); });
 }
 
 void BM_Frame200Objects2000Routines(benchmark::State& state) { TimeFrames(state, 0, 120); }

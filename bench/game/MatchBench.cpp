@@ -75,14 +75,7 @@ void BM_CampaignMatchFrame(benchmark::State& state) {
       eng.StepFrames(kWarmupFrames);
       KeepAlive();
 
-      const std::size_t before = bench::AllocationCount();
-      long frames = 0;
-      for (auto _ : state) {
-        eng.Step();
-        ++frames;
-      }
-      state.counters["allocs_per_frame"] =
-          static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+      bench::TimeFrames(state, [&] { eng.Step(); });
       const game::ControlGame* cg = game::ControlGame::ins;
       state.counters["computer_heroes"] = cg != nullptr ? static_cast<double>(cg->activeEnemys.size()) : 0;
     }

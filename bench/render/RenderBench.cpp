@@ -99,14 +99,7 @@ struct Scene {
 void BM_DrawnFrame(benchmark::State& state) {
   Scene scene;
   for (int i = 0; i < 120; ++i) scene.Frame();  // caches filled, particle pool at its size
-  std::size_t before = bench::AllocationCount();
-  long frames = 0;
-  for (auto _ : state) {
-    scene.Frame();
-    ++frames;
-  }
-  state.counters["allocations_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  bench::TimeFrames(state, [&] { scene.Frame(); });
 }
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
 
