@@ -61,6 +61,9 @@ struct Store {
   bool warnedClosed = false;
   // Set after a failed statement so that a full disk logs once, not once per frame.
   bool failing = false;
+  // Open Groups; the transaction they share runs while this is above 0.
+  int groupDepth = 0;
+  bool groupBegun = false;
 
   Store() = default;
   Store(const Store&) = delete;
@@ -68,6 +71,8 @@ struct Store {
   ~Store() { Shut(); }
 
   void Shut() {
+    if (groupBegun) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    groupBegun = false;
     for (sqlite3_stmt** s : {&get, &setInt, &setFloat, &setString, &erase, &eraseAll, &keys}) {
       sqlite3_finalize(*s);
       *s = nullptr;
@@ -388,7 +393,8 @@ bool FindOfKind(Store& s, std::string_view key, const char* kind) {
 }
 
 void Write(Store& s, sqlite3_stmt* statement, std::string_view key) {
-  // Autocommit: the step is a whole transaction, committed when it returns.
+  // Autocommit: the step is a whole transaction, committed when it returns (or, inside a Group,
+  // part of the group's transaction).
   if (sqlite3_step(statement) == SQLITE_DONE) {
     s.failing = false;
   } else {
@@ -501,6 +507,32 @@ std::vector<std::string> PlayerPrefs::Keys() {
   }
   if (rc != SQLITE_DONE) ReportFailure(s, "list", "*");
   return keys;
+}
+
+PlayerPrefs::Group::Group() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (s.groupDepth++ > 0 || s.db == nullptr) return;
+  // IMMEDIATE takes the write lock now, so no statement of the group can fail on a busy file
+  // half-way through.
+  if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    s.groupBegun = true;
+  } else {
+    ReportFailure(s, "begin a group of writes for", "*");
+  }
+}
+
+PlayerPrefs::Group::~Group() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (s.groupDepth > 0) --s.groupDepth;
+  if (s.groupDepth > 0 || !s.groupBegun) return;
+  s.groupBegun = false;
+  if (s.db == nullptr) return;
+  if (sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    ReportFailure(s, "commit a group of writes for", "*");
+    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 }
 
 }  // namespace engine

@@ -55,6 +55,18 @@ class PlayerPrefs final {
   // Every key, sorted by byte value (the order of std::string's comparison).
   [[nodiscard]] static std::vector<std::string> Keys();
 
+  // Values that belong together are written whole or not at all: every Set and Delete made while
+  // a Group lives lands in one transaction, committed when the outermost Group ends. A crash
+  // before then leaves every key of the group with its old value. Reads inside a group see its
+  // sets. Groups nest (an inner one joins the outer one) and belong to the thread that made them.
+  class Group final {
+   public:
+    Group();
+    ~Group();
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+  };
+
   PlayerPrefs() = delete;
 };
 

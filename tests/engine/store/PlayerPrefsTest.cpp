@@ -404,10 +404,13 @@ long ReadCounter(const std::string& key) {
 }
 
 [[noreturn]] void RunWriter(const fs::path& dir, const std::vector<std::string>& keys, long start,
-                            int readyFd) {
+                            int readyFd, bool grouped) {
   if (!PlayerPrefs::Open(dir)) _exit(3);
   for (long counter = start;; ++counter) {
-    // One set at a time, in key order: the first keys, then the others, take each counter.
+    // One set at a time, in key order: the first keys, then the others, take each counter;
+    // grouped, the six sets of a counter land together.
+    std::optional<PlayerPrefs::Group> group;
+    if (grouped) group.emplace();
     PlayerPrefs::SetInt(keys[0], static_cast<int>(counter));
     PlayerPrefs::SetInt(keys[1], static_cast<int>(counter));
     PlayerPrefs::SetFloat(keys[2], static_cast<float>(counter));
@@ -442,7 +445,8 @@ std::string Show(const std::vector<long>& values) {
   return text;
 }
 
-TEST(PlayerPrefsCrash, AWriterKilledAtRandomLeavesEveryKeyOldOrNew) {
+// Kills a writer 50 times at random moments and checks what each kill left.
+void KillWriterAtRandom(bool grouped) {
   PlayerPrefs::Close();
   TempDir dir;
   const fs::path file = dir.Path() / PlayerPrefs::kFileName;
@@ -463,7 +467,7 @@ TEST(PlayerPrefsCrash, AWriterKilledAtRandomLeavesEveryKeyOldOrNew) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(ready[0]);
-      RunWriter(dir.Path(), keys, start, ready[1]);
+      RunWriter(dir.Path(), keys, start, ready[1], grouped);
     }
     close(ready[1]);
     // Half the rounds wait until the writer has landed its first round of sets, so most kills
@@ -491,6 +495,10 @@ TEST(PlayerPrefsCrash, AWriterKilledAtRandomLeavesEveryKeyOldOrNew) {
     ASSERT_TRUE(OldOrNew(values, before, start))
         << "round " << round << ": before " << Show(before) << "after " << Show(values)
         << "(writer started at " << start << ")";
+    if (grouped) {
+      ASSERT_TRUE(std::all_of(values.begin(), values.end(), [&](long v) { return v == values[0]; }))
+          << "round " << round << ": a group landed in part: " << Show(values);
+    }
 
     const long highest = *std::max_element(values.begin(), values.end());
     if (highest >= start) ++roundsThatWrote;
@@ -499,6 +507,36 @@ TEST(PlayerPrefsCrash, AWriterKilledAtRandomLeavesEveryKeyOldOrNew) {
   }
   EXPECT_GE(roundsThatWrote, 20);
   EXPECT_EQ(Pragma(file, "PRAGMA integrity_check"), "ok");
+}
+
+TEST(PlayerPrefsCrash, AWriterKilledAtRandomLeavesEveryKeyOldOrNew) {
+  KillWriterAtRandom(false);
+}
+
+TEST(PlayerPrefsCrash, AGroupKilledAtRandomLandsWholeOrNotAtAll) {
+  KillWriterAtRandom(true);
+}
+
+TEST(PlayerPrefsGroup, SetsInsideAGroupAreReadBackAndNestedGroupsJoinTheOuterOne) {
+  PlayerPrefs::Close();
+  TempDir dir;
+  ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+  {
+    PlayerPrefs::Group outer;
+    PlayerPrefs::SetInt("Round", 2);
+    {
+      PlayerPrefs::Group inner;
+      PlayerPrefs::SetString("Bracket", "[1,2]");
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("Round"), 2);
+    // Another connection sees nothing of the group until the outer one ends.
+    EXPECT_EQ(Pragma(dir.Path() / PlayerPrefs::kFileName, "SELECT count(*) FROM prefs"), "0");
+  }
+  EXPECT_EQ(Pragma(dir.Path() / PlayerPrefs::kFileName, "SELECT count(*) FROM prefs"), "2");
+  PlayerPrefs::Close();
+  ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+  EXPECT_EQ(PlayerPrefs::GetString("Bracket"), "[1,2]");
+  PlayerPrefs::Close();
 }
 
 }  // namespace
