@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/ui/UIBuyHero.hpp"
 #include "game/ui/UIChange.hpp"
 #include "game/ui/UICoin.hpp"
+#include "game/ui/UIHero.hpp"
+#include "game/ui/UIItem.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "game/ui/UITitledScreen.hpp"
 #include "game/ui/Widgets.hpp"
 
 namespace game {
@@ -62,11 +64,10 @@ UIShop* UIShop::Build(engine::Transform* parent, UIChange* hub) {
     return p->AddComponent<ControlUI>();
   };
   shop->pack = tabPage("Pack", "PACKS");
-  shop->hero = tabPage("Hero", "HEROES");
-  shop->item = tabPage("Item", "ITEMS");
+  shop->hero = UIHero::Build(&area->transform(), t);
+  shop->item = UIItem::Build(&area->transform(), t);
   shop->coin = UICoin::Build(&area->transform());
-  engine::GameObject* popup = UITitledScreen::BuildFrame(t, "BuyHero", "NEW HERO!", false);
-  shop->buyHero = popup->AddComponent<ControlUI>();
+  shop->buyHero = UIBuyHero::Build(t);
   page->SetActive(false);
   return shop;
 }

@@ -11,20 +11,23 @@ class Transform;
 
 namespace game {
 
+class UIBuyHero;
 class UIChange;
 class UICoin;
+class UIHero;
+class UIItem;
 
 enum class ShopField : int { Pack = 0, Hero = 1, Item = 2, Coin = 3 };
 
 class UIShop final : public ControlUI {
  public:
   ControlUI* pack = nullptr;
-  ControlUI* hero = nullptr;
-  ControlUI* item = nullptr;
+  UIHero* hero = nullptr;
+  UIItem* item = nullptr;
   UICoin* coin = nullptr;
   UIChange* change = nullptr;
   engine::Button* backButton = nullptr;
-  ControlUI* buyHero = nullptr;
+  UIBuyHero* buyHero = nullptr;
 
   // The shop always opens on the pack tab with the popup closed.
   void UpdateInformation() override;

@@ -344,13 +344,61 @@ def video(c):
     finish(g, c, ow=2.6)
 
 
+def check(c):
+    """The owned and claimed mark: a green tick on a round badge."""
+    g = Group()
+    g.fill(circle(50.0, 52.0, 40.0), darken(GREEN, 0.35))
+    g.fill(circle(50.0, 50.0, 40.0), vgrad(10.0, 90.0, lighten(GREEN, 0.35), GREEN, darken(GREEN, 0.2)))
+    g.stroke([(30.0, 52.0), (44.0, 66.0), (71.0, 36.0)], 11.0, WHITE)
+    finish(g, c, ow=2.6)
+
+
+def point(c, state):
+    """A step of the online reward line: still to come (grey), claimed (green) or ready (gold)."""
+    fill = {"wait": (hexc("#9aa3b5"), hexc("#5d6577")),
+            "done": (lighten(GREEN, 0.3), darken(GREEN, 0.25)),
+            "ready": (GOLD_LIGHT, GOLD_DARK)}[state]
+    g = Group()
+    if state == "ready":
+        g.fill(circle(50.0, 50.0, 46.0), alpha(GOLD_LIGHT, 0.45), ink=False)
+    g.fill(circle(50.0, 50.0, 34.0), vgrad(16.0, 84.0, fill[0], fill[1]))
+    g.fill(circle(50.0, 50.0, 14.0), (1, 1, 1, 0.85 if state != "wait" else 0.4), ink=False)
+    finish(g, c, ow=2.6, shadow=False)
+
+
+def point_wait(c):
+    point(c, "wait")
+
+
+def point_done(c):
+    point(c, "done")
+
+
+def point_ready(c):
+    point(c, "ready")
+
+
+def glow(c):
+    """Soft gold rays behind a hero just bought; the game turns it."""
+    g = Group()
+    rays = 12
+    for k in range(rays):
+        a0 = math.radians(k * 360.0 / rays - 6.0)
+        a1 = math.radians(k * 360.0 / rays + 6.0)
+        g.fill([(50.0, 50.0), (50.0 + 49.0 * math.cos(a0), 50.0 + 49.0 * math.sin(a0)),
+                (50.0 + 49.0 * math.cos(a1), 50.0 + 49.0 * math.sin(a1))], alpha(GOLD_LIGHT, 0.55), ink=False)
+    g.fill(circle(50.0, 50.0, 30.0), alpha(GOLD_LIGHT, 0.5), ink=False)
+    g.fill(circle(50.0, 50.0, 20.0), alpha(WHITE, 0.5), ink=False)
+    finish(g, c, ow=0.0, shadow=False)
+
+
 ICONS = [
     ("coin", coin), ("gem", gem), ("star", star_icon), ("lock", lock), ("cup", cup),
     ("stamp_win", stamp_win), ("stamp_lose", stamp_lose), ("joystick_knob", joystick_knob),
     ("pause", pause), ("back", back), ("settings", settings), ("music", music),
     ("sound", sound), ("calendar", calendar), ("quest", quest), ("achievement", achievement),
     ("shop", shop), ("hero", hero), ("campaign", campaign), ("survival", survival),
-    ("tournament", tournament), ("video", video),
+    ("tournament", tournament), ("video", video), ("check", check),
 ]
 
 
@@ -360,4 +408,7 @@ def images():
     out.append(("ui/button.png", 256, 96, button, ()))
     out.append(("ui/button_pressed.png", 256, 96, button_pressed, ()))
     out.append(("ui/panel.png", 512, 512, panel, ()))
+    for name, fn in (("point_wait", point_wait), ("point_done", point_done), ("point_ready", point_ready)):
+        out.append(("ui/%s.png" % name, 48, 48, fn, ()))
+    out.append(("ui/glow.png", 256, 256, glow, ()))
     return out

@@ -377,6 +377,24 @@ def fx_levelup():
     return fade_out(mix(1.2, parts), 0.3)
 
 
+def fx_equip():
+    return mix(0.35, [
+        (0, noise(0.04, 41, decay(0.01), highpass=3000), 0.35),
+        (0.01, tone(0.12, midi_freq(64), "square", 0.25, decay(0.05)), 0.4),
+        (0.08, tone(0.22, midi_freq(71), "triangle", env=decay(0.08)), 0.5),
+    ])
+
+
+def fx_claim():
+    return fade_out(mix(0.9, [
+        (0, tone(0.1, midi_freq(79), "square", 0.5, decay(0.06)), 0.4),
+        (0.08, tone(0.1, midi_freq(83), "square", 0.5, decay(0.06)), 0.4),
+        (0.16, tone(0.5, midi_freq(86), "sine", env=decay(0.2)), 0.5),
+        (0.16, tone(0.5, midi_freq(91), "sine", env=decay(0.14)), 0.25),
+        (0.2, noise(0.3, 53, decay(0.08), highpass=5000), 0.12),
+    ]), 0.2)
+
+
 EFFECTS = {
     "button": fx_button,
     "hit": fx_hit,
@@ -402,6 +420,8 @@ EFFECTS = {
     "magic": fx_magic,
     "buy": fx_buy,
     "levelup": fx_levelup,
+    "equip": fx_equip,
+    "claim": fx_claim,
 }
 
 

@@ -37,7 +37,11 @@
 #include "game/core/startup/Init.hpp"
 #include "game/core/startup/Loading.hpp"
 #include "game/core/startup/MultiScreen.hpp"
+#include "game/ui/UICharacter.hpp"
 #include "game/ui/UICoin.hpp"
+#include "game/ui/UIHero.hpp"
+#include "game/ui/UIItem.hpp"
+#include "game/ui/UIOnlineReward.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/Widgets.hpp"
 
@@ -187,6 +191,10 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   UICampaign::settings = CampaignSettings::Read(values.Of("Campaign"));
   UISurvival::settings = SurvivalSettings::Read(values.Of("Survival"), Strings(values.Of("HUD"), "icons"));
   UITournament::settings = TournamentSettings::Read(values.Of("Tournament"), Strings(values.Of("HUD"), "icons"));
+  UICharacter::settings = CharacterSettings::Read(values.Of("Character"), Strings(values.Of("HUD"), "icons"));
+  UIHero::settings = HeroShopSettings::Read(values.Of("HeroShop"), Strings(values.Of("HUD"), "icons"));
+  UIItem::settings = ItemShopSettings::Read(values.Of("ItemShop"));
+  UIOnlineReward::settings = OnlineRewardSettings::Read(values.Of("OnlineReward"));
   ui->mainMenu = UIMainMenu::Build(&scaler->transform());
   ui->mainMenu->mainMenu = controlGame->mainMusic;
   TemplateValues hudValues = values.Of("HUD");

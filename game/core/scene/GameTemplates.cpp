@@ -16,6 +16,7 @@
 #include "game/combat/items/ItemTemplates.hpp"
 #include "game/core/scene/GameScenes.hpp"
 #include "game/heroes/pellis/PellisTemplates.hpp"
+#include "game/ui/UIPlayerAnim.hpp"
 
 namespace game {
 
@@ -98,6 +99,7 @@ void RegisterGameTemplates() {
   engine::TemplateLibrary::RegisterBuilder("GetInput", BuildGetInput);
   RegisterItemTemplates();
   RegisterPellisTemplates();
+  UIPlayerAnim::RegisterTemplate();
 }
 
 }  // namespace game
