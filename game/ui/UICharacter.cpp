@@ -18,6 +18,7 @@
 #include "game/ui/TextLines.hpp"
 #include "game/ui/UIChangeHero.hpp"
 #include "game/ui/UIPlayerAnim.hpp"
+#include "game/ui/Widgets.hpp"
 
 namespace game {
 
@@ -28,6 +29,7 @@ constexpr float kUpLevelPulseStep = 0.07f;
 constexpr int kUpLevelPulseFrames = 2;
 constexpr float kEquipPulseStep = 0.04f;
 constexpr int kEquipPulseFrames = 4;
+constexpr engine::Color kRefusedColour{0.45f, 0.45f, 0.5f, 1};
 
 Hero* HeroEntry(int heroID) {
   GameManager* gm = GameManager::ins;
@@ -105,8 +107,11 @@ void UICharacter::UpdateInformation() {
   const bool last = level >= kMaxLevel;
   SetShown(upCoinBtn, !last);
   SetShown(maxLevel, last);
-  // The gem control stays on screen at the last level, shown as refusing.
-  if (upGemBtn != nullptr) upGemBtn->interactable = !last;
+  // The gem control stays on screen at the last level, greyed and refusing.
+  if (upGemBtn != nullptr) {
+    upGemBtn->interactable = !last;
+    if (auto* face = upGemBtn->GetComponent<engine::Image>()) face->color = last ? kRefusedColour : widgets::colors::kButtonCool;
+  }
   if (cg == nullptr) return;
   if (const HeroInfor* row = cg->heroData.Find(curHero); row != nullptr && heroNameText != nullptr) {
     heroNameText->text = row->heroName;

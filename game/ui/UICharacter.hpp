@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Routine.hpp"
+#include "game/core/data/GameTables.hpp"
 #include "game/core/screen/ControlUI.hpp"
 #include "game/ui/Purchase.hpp"
 
@@ -41,6 +42,7 @@ struct CharacterSettings final {
   std::string equipAudio, upLevelAudio, levelUpEffect;
   float speedRotateHero = 0;
   float speedRotateSkill = 0;
+  const GameTables* tables = nullptr;  // the hero and item rows the screen is built from
 
   [[nodiscard]] static CharacterSettings Read(const engine::TemplateValues& values, std::vector<std::string> portraits);
 };

@@ -64,7 +64,7 @@ UIChangeHero* BuildChooser(engine::Transform* page, UICharacter* screen) {
   engine::Transform* t = &back->transform();
   Label(t, "Title", s.chooserTitle, {0, 270}, {700, 60}, 40, colors::kAccent)->bold = true;
   TextButton(t, "ChangeHeroClose", s.closeText, {560, 270}, {64, 64}, [chooser] { chooser->Show(false); });
-  const int count = ControlGame::ins != nullptr ? static_cast<int>(ControlGame::ins->heroData.heroData.size()) : 0;
+  const int count = s.tables != nullptr ? static_cast<int>(s.tables->heroData.heroData.size()) : 0;
   for (int i = 0; i < count; ++i) {
     const int id = i + 1;
     const Vector2 at{(static_cast<float>(i % kChooserColumns) - 2.5f) * kChooserPitchX,
@@ -93,7 +93,7 @@ ControlUI* BuildSkillPanel(engine::Transform* page, UICharacter* screen) {
   screen->skillImage = Picture(t, "SkillIcon", "", {-170, 55}, {90, 90});
   screen->skillName = Label(t, "SkillName", "", {50, 70}, {320, 40}, 30);
   screen->skillName->bold = true;
-  screen->skillDes = Label(t, "SkillText", "", {0, -45}, {440, 130}, 21);
+  screen->skillDes = Label(t, "SkillText", "", {0, -35}, {440, 110}, 21);
   TextButton(t, "SkillClose", s.closeText, {205, 95}, {48, 48}, [panel] { panel->Show(false); });
   back->gameObject()->SetActive(false);
   return panel;
@@ -207,9 +207,9 @@ UICharacter* UICharacter::Build(engine::Transform* parent) {
   Picture(t, "EquippedFrame", s.slotFrame, {530, 190}, {76, 76});
   screen->itemUseImage = Picture(t, "EquippedItem", "", {530, 190}, {62, 62});
   screen->itemUseScale_ = screen->itemUseImage->transform().localScale;
-  const int items = ControlGame::ins != nullptr ? static_cast<int>(ControlGame::ins->itemData.itemData.size()) : 0;
+  const int items = s.tables != nullptr ? static_cast<int>(s.tables->itemData.itemData.size()) : 0;
   for (int i = 0; i < items; ++i) {
-    const ItemInfo& row = ControlGame::ins->itemData.itemData[static_cast<std::size_t>(i)];
+    const ItemInfo& row = s.tables->itemData.itemData[static_cast<std::size_t>(i)];
     const Vector2 at{kSlotLeft + static_cast<float>(i % kSlotColumns) * kSlotPitch,
                      kSlotTop - static_cast<float>(i / kSlotColumns) * kSlotPitch};
     Picture(t, "SlotFrame" + std::to_string(i), s.slotFrame, at, {kSlot.x + 6, kSlot.y + 6});
@@ -222,14 +222,14 @@ UICharacter* UICharacter::Build(engine::Transform* parent) {
     screen->itemsBuff.push_back(slot);
   }
   screen->AddID();
-  Panel(t, "ItemCard", {420, -165}, {370, 150}, colors::kShade);
-  screen->itemHintText = Label(t, "ItemHint", s.itemHint, {420, -165}, {360, 28}, 20, colors::kMuted);
-  screen->itemChangeImage = Picture(t, "ItemIcon", "", {280, -125}, {64, 64});
-  screen->itemName = Label(t, "ItemName", "", {450, -110}, {230, 34}, 26);
+  Panel(t, "ItemCard", {420, -190}, {370, 220}, colors::kShade);
+  screen->itemHintText = Label(t, "ItemHint", s.itemHint, {420, -190}, {360, 28}, 20, colors::kMuted);
+  screen->itemChangeImage = Picture(t, "ItemIcon", "", {280, -118}, {60, 60});
+  screen->itemName = Label(t, "ItemName", "", {450, -118}, {230, 34}, 26);
   screen->itemName->bold = true;
-  screen->itemDescription = Label(t, "ItemText", "", {420, -170}, {350, 60}, 17);
-  screen->equipBtn = TextButton(t, "EquipItem", s.equipText, {420, -214}, {170, 44}, [screen] { screen->EquipItem(); });
-  screen->unequipBtn = TextButton(t, "UnequipItem", s.unequipText, {420, -214}, {170, 44},
+  screen->itemDescription = Label(t, "ItemText", "", {420, -192}, {350, 70}, 18);
+  screen->equipBtn = TextButton(t, "EquipItem", s.equipText, {420, -266}, {170, 46}, [screen] { screen->EquipItem(); });
+  screen->unequipBtn = TextButton(t, "UnequipItem", s.unequipText, {420, -266}, {170, 46},
                                   [screen] { screen->UnequipItem(); }, colors::kButtonCool);
 
   screen->skill = BuildSkillPanel(t, screen);

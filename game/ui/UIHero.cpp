@@ -130,10 +130,9 @@ UIHero* UIHero::Build(engine::Transform* area, engine::Transform* page) {
   const HeroShopSettings& s = settings;
   engine::GameObject* tabObject = FullScreen(area, "Hero");
   auto* tab = tabObject->AddComponent<UIHero>();
-  const ControlGame* cg = ControlGame::ins;
-  const std::size_t count = cg != nullptr ? cg->heroData.heroData.size() : 0;
+  const std::size_t count = s.tables != nullptr ? s.tables->heroData.heroData.size() : 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const HeroInfor& info = cg->heroData.heroData[i];
+    const HeroInfor& info = s.tables->heroData.heroData[i];
     const int id = info.heroID;
     const Vector2 at{(static_cast<float>(i % kColumns) - 2.5f) * kPitchX, kRows[(i / kColumns) % 2]};
     engine::GameObject* card = Node(&tabObject->transform(), "ShopHero" + std::to_string(id), at, kCard);

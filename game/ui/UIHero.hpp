@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/core/data/GameTables.hpp"
 #include "game/core/screen/ControlUI.hpp"
 #include "game/ui/Purchase.hpp"
 
@@ -32,6 +33,7 @@ struct HeroShopSettings final {
   std::string coinIcon, gemIcon, checkIcon, glow, panel;
   std::string confirmTitle, celebrationTitle, closeText, buyText, ownedText;
   float rotateSpeed = 0;
+  const GameTables* tables = nullptr;  // the hero rows the tab is built from
 
   [[nodiscard]] static HeroShopSettings Read(const engine::TemplateValues& values, std::vector<std::string> portraits);
 };

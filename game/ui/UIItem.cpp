@@ -84,7 +84,7 @@ using namespace widgets;
 
 constexpr int kColumns = 7;
 constexpr float kPitchX = 166;
-constexpr float kRows[] = {88, -100};
+constexpr float kRows[] = {100, -88};
 constexpr Vector2 kCard{158, 180};
 constexpr Vector2 kPriceButton{140, 34};
 
@@ -94,10 +94,9 @@ UIItem* UIItem::Build(engine::Transform* area, engine::Transform* page) {
   const ItemShopSettings& s = settings;
   engine::GameObject* tabObject = FullScreen(area, "Item");
   auto* tab = tabObject->AddComponent<UIItem>();
-  const ControlGame* cg = ControlGame::ins;
-  const std::size_t count = cg != nullptr ? cg->itemData.itemData.size() : 0;
+  const std::size_t count = s.tables != nullptr ? s.tables->itemData.itemData.size() : 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const ItemInfo& info = cg->itemData.itemData[i];
+    const ItemInfo& info = s.tables->itemData.itemData[i];
     const int id = info.itemID;
     const auto column = static_cast<float>(i % kColumns);
     const std::size_t rowIndex = (i / kColumns) % 2;
@@ -120,7 +119,7 @@ UIItem* UIItem::Build(engine::Transform* area, engine::Transform* page) {
     row->gemTxt->text = std::to_string(info.gem);
     tab->items.push_back(row);
   }
-  Label(&tabObject->transform(), "Hint", s.hint, {0, -182}, {1000, 26}, 19, colors::kMuted);
+  Label(&tabObject->transform(), "Hint", s.hint, {0, -207}, {1000, 26}, 19, colors::kMuted);
   tab->buyItem = UIBuyItem::Build(page);
   tabObject->SetActive(false);
   return tab;

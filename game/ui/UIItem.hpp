@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/core/data/GameTables.hpp"
 #include "game/core/screen/ControlUI.hpp"
 #include "game/ui/Purchase.hpp"
 
@@ -23,6 +24,7 @@ class UIBuyItem;
 // The designer values of the item tab and its panel (the "ItemShop" section of the scene file).
 struct ItemShopSettings final {
   std::string coinIcon, gemIcon, title, closeText, plusText, minusText, quantityText, hint;
+  const GameTables* tables = nullptr;  // the item rows the tab is built from
 
   [[nodiscard]] static ItemShopSettings Read(const engine::TemplateValues& values);
 };

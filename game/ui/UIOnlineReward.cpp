@@ -168,6 +168,7 @@ UIOnlineReward* UIOnlineReward::Build(engine::Transform* parent) {
       Panel(&node->transform(), "Back", {0, 0}, kBar, colors::kShade)->raycastTarget = false;
       auto* slider = node->AddComponent<engine::Slider>();
       slider->interactable = false;
+      slider->transition = engine::Transition::None;
       engine::Image* fill = Panel(&node->transform(), "Fill", {0, 0}, kBar, colors::kAccent);
       fill->type = engine::ImageType::Filled;
       fill->fillMethod = engine::FillMethod::Horizontal;

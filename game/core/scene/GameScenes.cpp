@@ -195,6 +195,9 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   UIHero::settings = HeroShopSettings::Read(values.Of("HeroShop"), Strings(values.Of("HUD"), "icons"));
   UIItem::settings = ItemShopSettings::Read(values.Of("ItemShop"));
   UIOnlineReward::settings = OnlineRewardSettings::Read(values.Of("OnlineReward"));
+  UICharacter::settings.tables = &tables;
+  UIHero::settings.tables = &tables;
+  UIItem::settings.tables = &tables;
   ui->mainMenu = UIMainMenu::Build(&scaler->transform());
   ui->mainMenu->mainMenu = controlGame->mainMusic;
   TemplateValues hudValues = values.Of("HUD");
