@@ -12,6 +12,7 @@
 #include "game/core/match/ControlGame.hpp"
 #include "game/ui/ButtonChangeItem.hpp"
 #include "game/ui/CurrencyButton.hpp"
+#include "game/ui/MenuLayout.hpp"
 #include "game/ui/UIChangeHero.hpp"
 #include "game/ui/UICharacter.hpp"
 #include "game/ui/UITitledScreen.hpp"
@@ -23,13 +24,6 @@ namespace {
 
 using engine::Vector2;
 using namespace widgets;
-
-std::vector<std::string> StringList(const engine::TemplateValues& v, const std::string& field) {
-  std::vector<std::string> out;
-  if (!v.Has(field) || !v.Raw()[field].is_array()) return out;
-  for (const auto& entry : v.Raw()[field]) out.push_back(entry.is_string() ? entry.get<std::string>() : "");
-  return out;
-}
 
 std::shared_ptr<engine::AudioClip> Clip(const std::string& path) {
   return path.empty() ? nullptr : engine::AudioClip::Load(path);
@@ -52,9 +46,9 @@ constexpr float kSlotTop = 110;
 constexpr float kSlotPitch = 72;
 constexpr int kSlotColumns = 5;
 constexpr Vector2 kSlot{64, 64};
-constexpr int kChooserColumns = 6;
+constexpr std::size_t kChooserColumns = 6;
 constexpr float kChooserPitchX = 190;
-constexpr float kChooserRows[] = {95, -145};
+const std::vector<float> kChooserRows{95, -145};
 constexpr engine::Color kOpaque{0.07f, 0.08f, 0.12f, 1};
 
 UIChangeHero* BuildChooser(engine::Transform* page, UICharacter* screen) {
@@ -67,8 +61,8 @@ UIChangeHero* BuildChooser(engine::Transform* page, UICharacter* screen) {
   const int count = s.tables != nullptr ? static_cast<int>(s.tables->heroData.heroData.size()) : 0;
   for (int i = 0; i < count; ++i) {
     const int id = i + 1;
-    const Vector2 at{(static_cast<float>(i % kChooserColumns) - 2.5f) * kChooserPitchX,
-                     kChooserRows[(i / kChooserColumns) % 2]};
+    const Vector2 at = menu::CardAt(static_cast<std::size_t>(i), static_cast<std::size_t>(count), kChooserColumns,
+                                    kChooserPitchX, kChooserRows);
     engine::GameObject* cell = Node(t, "Hero" + std::to_string(id), at, {176, 230});
     Panel(&cell->transform(), "Card", {0, 0}, {176, 230}, colors::kShade);
     const std::string portrait = static_cast<std::size_t>(i) < s.portraits.size() ? s.portraits[static_cast<std::size_t>(i)] : "";
@@ -103,19 +97,16 @@ ControlUI* BuildSkillPanel(engine::Transform* page, UICharacter* screen) {
 
 CharacterSettings CharacterSettings::Read(const engine::TemplateValues& v, std::vector<std::string> portraits) {
   CharacterSettings s;
-  s.previews = StringList(v, "heroes");
+  s.previews = menu::ReadList(v, "heroes");
   s.portraits = std::move(portraits);
-  for (auto [field, target] :
-       {std::pair{"levelPrefix", &s.levelPrefix}, {"maxLevelText", &s.maxLevelText}, {"upgradeText", &s.upgradeText},
+  menu::ReadTexts(v, {{"levelPrefix", &s.levelPrefix}, {"maxLevelText", &s.maxLevelText}, {"upgradeText", &s.upgradeText},
         {"changeHeroText", &s.changeHeroText}, {"equipText", &s.equipText}, {"unequipText", &s.unequipText},
         {"equippedText", &s.equippedText}, {"damageText", &s.damageText}, {"healthText", &s.healthText},
         {"critText", &s.critText}, {"lifeStealText", &s.lifeStealText}, {"closeText", &s.closeText},
         {"chooserTitle", &s.chooserTitle}, {"selectText", &s.selectText}, {"skillHint", &s.skillHint}, {"itemHint", &s.itemHint},
         {"coinIcon", &s.coinIcon}, {"gemIcon", &s.gemIcon}, {"skillMark", &s.skillMark},
         {"heroDecoration", &s.heroDecoration}, {"slotFrame", &s.slotFrame}, {"lockIcon", &s.lockIcon},
-        {"equipAudio", &s.equipAudio}, {"upLevelAudio", &s.upLevelAudio}, {"levelUpEffect", &s.levelUpEffect}}) {
-    *target = v.String(field, "");
-  }
+        {"equipAudio", &s.equipAudio}, {"upLevelAudio", &s.upLevelAudio}, {"levelUpEffect", &s.levelUpEffect}});
   s.speedRotateHero = v.Float("speedRotateHero", 0);
   s.speedRotateSkill = v.Float("speedRotateSkill", 0);
   return s;

@@ -11,6 +11,7 @@
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/ui/CurrencyButton.hpp"
+#include "game/ui/MenuLayout.hpp"
 #include "game/ui/UIBuyHero.hpp"
 #include "game/ui/UIBuyHero2.hpp"
 #include "game/ui/UIMainMenu.hpp"
@@ -104,12 +105,10 @@ void UIHero::BuyAndCelebrate(int heroID, purchase::Currency currency) {
 HeroShopSettings HeroShopSettings::Read(const engine::TemplateValues& v, std::vector<std::string> portraits) {
   HeroShopSettings s;
   s.portraits = std::move(portraits);
-  for (auto [field, target] : {std::pair{"coinIcon", &s.coinIcon}, {"gemIcon", &s.gemIcon}, {"checkIcon", &s.checkIcon},
+  menu::ReadTexts(v, {{"coinIcon", &s.coinIcon}, {"gemIcon", &s.gemIcon}, {"checkIcon", &s.checkIcon},
                                {"glow", &s.glow}, {"panel", &s.panel}, {"confirmTitle", &s.confirmTitle},
                                {"celebrationTitle", &s.celebrationTitle}, {"closeText", &s.closeText},
-                               {"buyText", &s.buyText}, {"ownedText", &s.ownedText}}) {
-    *target = v.String(field, "");
-  }
+                               {"buyText", &s.buyText}, {"ownedText", &s.ownedText}});
   s.rotateSpeed = v.Float("rotateSpeed", 0);
   return s;
 }
@@ -118,9 +117,9 @@ namespace {
 using engine::Vector2;
 using namespace widgets;
 
-constexpr int kColumns = 6;
+constexpr std::size_t kColumns = 6;
 constexpr float kPitchX = 196;
-constexpr float kRows[] = {92, -96};
+const std::vector<float> kRows{92, -96};
 constexpr Vector2 kCard{186, 180};
 constexpr Vector2 kPriceButton{160, 32};
 
@@ -134,7 +133,7 @@ UIHero* UIHero::Build(engine::Transform* area, engine::Transform* page) {
   for (std::size_t i = 0; i < count; ++i) {
     const HeroInfor& info = s.tables->heroData.heroData[i];
     const int id = info.heroID;
-    const Vector2 at{(static_cast<float>(i % kColumns) - 2.5f) * kPitchX, kRows[(i / kColumns) % 2]};
+    const Vector2 at = menu::CardAt(i, count, kColumns, kPitchX, kRows);
     engine::GameObject* card = Node(&tabObject->transform(), "ShopHero" + std::to_string(id), at, kCard);
     engine::Transform* c = &card->transform();
     Panel(c, "Card", {0, 0}, kCard, colors::kShade);

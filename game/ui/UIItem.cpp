@@ -13,6 +13,7 @@
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/ui/CurrencyButton.hpp"
+#include "game/ui/MenuLayout.hpp"
 #include "game/ui/UIBuyItem.hpp"
 #include "game/ui/Widgets.hpp"
 
@@ -70,11 +71,9 @@ void UIItem::ShowBuy(int id) {
 
 ItemShopSettings ItemShopSettings::Read(const engine::TemplateValues& v) {
   ItemShopSettings s;
-  for (auto [field, target] : {std::pair{"coinIcon", &s.coinIcon}, {"gemIcon", &s.gemIcon}, {"title", &s.title},
+  menu::ReadTexts(v, {{"coinIcon", &s.coinIcon}, {"gemIcon", &s.gemIcon}, {"title", &s.title},
                                {"closeText", &s.closeText}, {"plusText", &s.plusText}, {"minusText", &s.minusText},
-                               {"quantityText", &s.quantityText}, {"hint", &s.hint}}) {
-    *target = v.String(field, "");
-  }
+                               {"quantityText", &s.quantityText}, {"hint", &s.hint}});
   return s;
 }
 
@@ -82,9 +81,9 @@ namespace {
 using engine::Vector2;
 using namespace widgets;
 
-constexpr int kColumns = 7;
+constexpr std::size_t kColumns = 7;
 constexpr float kPitchX = 166;
-constexpr float kRows[] = {100, -88};
+const std::vector<float> kRows{100, -88};
 constexpr Vector2 kCard{158, 180};
 constexpr Vector2 kPriceButton{140, 34};
 
@@ -98,11 +97,7 @@ UIItem* UIItem::Build(engine::Transform* area, engine::Transform* page) {
   for (std::size_t i = 0; i < count; ++i) {
     const ItemInfo& info = s.tables->itemData.itemData[i];
     const int id = info.itemID;
-    const auto column = static_cast<float>(i % kColumns);
-    const std::size_t rowIndex = (i / kColumns) % 2;
-    // The shorter second row is centred under the first.
-    const std::size_t inRow = rowIndex == 0 ? std::min<std::size_t>(count, kColumns) : count - kColumns;
-    const Vector2 at{(column - (static_cast<float>(inRow) - 1) * 0.5f) * kPitchX, kRows[rowIndex]};
+    const Vector2 at = menu::CardAt(i, count, kColumns, kPitchX, kRows);
     engine::GameObject* card = Node(&tabObject->transform(), "ShopItem" + std::to_string(id), at, kCard);
     engine::Transform* c = &card->transform();
     Panel(c, "Card", {0, 0}, kCard, colors::kShade);

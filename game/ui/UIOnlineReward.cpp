@@ -16,6 +16,7 @@
 #include "game/core/save/GameManager.hpp"
 #include "game/core/sound/SoundManager.hpp"
 #include "game/ui/ControlRewardOnline.hpp"
+#include "game/ui/MenuLayout.hpp"
 #include "game/ui/UITitledScreen.hpp"
 #include "game/ui/Widgets.hpp"
 
@@ -130,11 +131,9 @@ engine::Routine UIOnlineReward::Anim() {
 
 OnlineRewardSettings OnlineRewardSettings::Read(const engine::TemplateValues& v) {
   OnlineRewardSettings s;
-  for (auto [field, target] : {std::pair{"coin", &s.coin}, {"gem", &s.gem}, {"point0", &s.point0},
+  menu::ReadTexts(v, {{"coin", &s.coin}, {"gem", &s.gem}, {"point0", &s.point0},
                                {"point1", &s.point1}, {"point2", &s.point2}, {"check", &s.check}, {"card", &s.card},
-                               {"claimText", &s.claimText}, {"hint", &s.hint}, {"claim", &s.claimAudio}}) {
-    *target = v.String(field, "");
-  }
+                               {"claimText", &s.claimText}, {"hint", &s.hint}, {"claim", &s.claimAudio}});
   return s;
 }
 

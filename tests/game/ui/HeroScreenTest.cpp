@@ -7,6 +7,7 @@
 
 #include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -116,7 +117,11 @@ TEST_F(HeroScreenTest, TheLevelUpPulseNeverLeavesTheControlShrunk) {
   UICharacter* screen = OpenCharacter();
   engine::Transform& button = screen->upCoinBtn->transform();
   const engine::Vector3 base = button.localScale;
+  ASSERT_NE(screen->efx, nullptr);
+  EXPECT_FALSE(Shown(screen->efx));
   screen->UpLevel();
+  EXPECT_TRUE(Shown(screen->efx)) << "the level-up burst plays";
+  EXPECT_TRUE(screen->efx->isPlaying());
   Step();
   screen->UpLevel();  // a second pulse starts while the first is shrinking
   Step();
