@@ -68,6 +68,15 @@ TEST_F(BetweenMatchScreensTest, EveryNewPanelAtBothShapes) {
          OpenCharacter();
          ASSERT_TRUE(Click("Skill2"));
        }},
+      {"hero_screen_level_up", [&] {
+         gm->SetCoin(1000);
+         OpenCharacter();
+         ASSERT_TRUE(Click("UpgradeCoin"));
+         Step(8);
+         auto list = gm->Heroes();
+         list[0].level = 1;
+         gm->SetHeroes(list);
+       }},
       {"hero_chooser", [&] {
          OpenCharacter();
          ASSERT_TRUE(Click("ChangeHeroOpen"));
