@@ -11,6 +11,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/combat/PlayerAnim.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/UI.hpp"
@@ -73,7 +74,8 @@ TEST_F(BetweenMatchesFlowTest, BuyHeroesAndItemsEquipOneAndFindItInTheNextMatch)
   const HeroInfor& corvel = *ControlGame::ins->heroData.Find(3);
   const ItemInfo& sash = ControlGame::ins->itemData.itemData[1];
   const ItemInfo& scent = ControlGame::ins->itemData.itemData[2];
-  GameManager::ins->SetCoin(omrik.coinBuy + sash.coin + 3 * scent.coin);
+  const int upgrade = ControlGame::ins->heroData.coinToUpgrade[0];
+  GameManager::ins->SetCoin(omrik.coinBuy + sash.coin + 3 * scent.coin + upgrade);
   GameManager::ins->SetGem(corvel.gemBuy);
 
   Press("Shop");
@@ -97,7 +99,7 @@ TEST_F(BetweenMatchesFlowTest, BuyHeroesAndItemsEquipOneAndFindItInTheNextMatch)
   Press("BuyItemCoin");
   EXPECT_EQ(GameManager::ins->Items()[1].number, 1);
   EXPECT_EQ(GameManager::ins->Items()[2].number, 3);
-  EXPECT_EQ(GameManager::ins->Coin(), 0);
+  EXPECT_EQ(GameManager::ins->Coin(), upgrade);
   EXPECT_EQ(GameManager::ins->Gem(), 0);
 
   Press("ShopBack");
@@ -109,6 +111,9 @@ TEST_F(BetweenMatchesFlowTest, BuyHeroesAndItemsEquipOneAndFindItInTheNextMatch)
   }
   Press("ChangeHero3");
   EXPECT_EQ(GameManager::ins->HeroID(), 3);
+  Press("UpgradeCoin");
+  EXPECT_EQ(Level(3), 2);
+  EXPECT_EQ(GameManager::ins->Coin(), 0);
   Press("ItemSlot2");
   Press("EquipItem");
   EXPECT_EQ(GameManager::ins->ItemID(), 2);
@@ -122,6 +127,10 @@ TEST_F(BetweenMatchesFlowTest, BuyHeroesAndItemsEquipOneAndFindItInTheNextMatch)
   engine::Button* itemButton = UI::ins->ingame->itemBtn;
   ASSERT_TRUE(Shown(itemButton));
   EXPECT_EQ(itemButton->GetComponent<engine::Image>()->sprite, scent.image);
+  // The bought hero fights at its new level (in the stand-in's body while it is not built).
+  ASSERT_NE(ControlGame::ins->player, nullptr);
+  EXPECT_EQ(ControlGame::ins->player->damage, corvel.levels[1].damage);
+  EXPECT_EQ(ControlGame::ins->player->hp, corvel.levels[1].health);
 }
 
 TEST_F(BetweenMatchesFlowTest, ADayOfOnlineRewardsAndTheNextDayStartsAgain) {
