@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -203,6 +204,17 @@ TEST_F(AutoplayTables, TheTimeLimitEndsTheRunWithNoResult) {
   EXPECT_EQ(line.value("gems", -1), 1);
 }
 
+TEST_F(AutoplayTables, ATimeLimitBeyondAnyMatchLetsTheMatchEnd) {
+  TempDir dir("autoplay-settings");
+  const std::string settings = (dir.Path() / "endless.json").string();
+  std::ofstream(settings) << R"({"autoplayTimeLimitSeconds": 1e30})";
+  const json line = Line(Autoplay({"--settings", settings, "--autoplay", "campaign", "--seed", "1"}));
+  EXPECT_EQ(line.value("limit", true), false) << line.dump();
+  const std::string result = line.value("result", "");
+  EXPECT_TRUE(result == "win" || result == "lose") << line.dump();
+  EXPECT_GT(line.value("frames", 0), 0);
+}
+
 struct MistakeCase {
   const char* name;
   std::vector<std::string> args;
@@ -218,7 +230,9 @@ class AutoplayMistakes : public ::testing::TestWithParam<MistakeCase> {};
 TEST_P(AutoplayMistakes, AreNamedOnStderrWithCode2) {
   TempDir data("autoplay-data");
   std::vector<std::string> args = GetParam().args;
-  args.insert(args.end(), {"--data-dir", data.Path().string()});
+  const bool namesFolder =
+      std::any_of(args.begin(), args.end(), [](const std::string& a) { return a.starts_with("--data-dir"); });
+  if (!namesFolder) args.insert(args.end(), {"--data-dir", data.Path().string()});
   const GameRun run = RunGame(args);
   EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
@@ -240,6 +254,12 @@ const MistakeCase kMistakes[] = {
      "--level goes with --autoplay"},
     {"LevelWithoutAutoplay", {"--headless", "--level", "2"}, "--level goes with --autoplay"},
     {"FrameCount", {"--headless", "--autoplay", "tournament", "--frames", "60"}, "--frames does not go with"},
+    // Each of these once started a run that went wrong later (a date the save refuses, the save
+    // in the current folder, phone mode switched on by a 0).
+    {"TodayInYearZero", {"--headless", "--frames", "1", "--today", "0000-01-01"}, "from year 1 to 9999, not '0000-01-01'"},
+    {"EmptyDataFolder", {"--headless", "--frames", "1", "--data-dir="}, "--data-dir wants a folder"},
+    {"EmptyDataFolderOfPrefs", {"prefs", "--data-dir", ""}, "--data-dir wants a folder"},
+    {"SwitchGivenAValue", {"--headless", "--frames", "1", "--phone=0"}, "--phone takes no value, not '--phone=0'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, AutoplayMistakes, ::testing::ValuesIn(kMistakes),
