@@ -2,11 +2,7 @@
 // process, each run with a fresh saved progress. Every mode plays to a result and prints one
 // well-formed line, the same line for the same seed; the wallet of the line is what the match
 // paid; the time limit and the command line's mistakes are reported as they should be.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,9 +15,8 @@
 #include <vector>
 
 #include "game/core/data/GameTables.hpp"
+#include "tests/support/ChildProcess.hpp"
 #include "tests/support/TempDir.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -29,46 +24,9 @@ namespace {
 using json = nlohmann::ordered_json;
 using testsupport::TempDir;
 
-struct GameRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using GameRun = testsupport::ProcessRun;
 
-std::string Slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the game with `args`; its stdout and stderr go to files of their own.
-GameRun RunGame(const std::vector<std::string>& args) {
-  TempDir io("autoplay-io");
-  const std::string outFile = (io.Path() / "out").string();
-  const std::string errFile = (io.Path() / "err").string();
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  std::vector<std::string> words{GAME_EXECUTABLE};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  GameRun run;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, GAME_EXECUTABLE, &files, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.code = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&files);
-  run.out = Slurp(outFile);
-  run.err = Slurp(errFile);
-  return run;
-}
+GameRun RunGame(const std::vector<std::string>& args) { return testsupport::RunProcess(GAME_EXECUTABLE, args); }
 
 // One autoplay run from a fresh save.
 GameRun Autoplay(std::vector<std::string> args) {
