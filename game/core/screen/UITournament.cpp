@@ -260,7 +260,7 @@ void UITournament::Play() {
   // anybody: it goes, and a new one is drawn in its place.
   const std::vector<int>* list = RoundList(gm->RoundTounament());
   std::string why = "no round is left to play";
-  if (list == nullptr || list->size() < 2 || !gm->TournamentPlayable(&why)) {
+  if (!gm->TournamentPlayable(&why) || list == nullptr || list->size() < 2) {
     engine::Log::Warning("tournament: the bracket cannot be played (", why, "); a new one is drawn");
     ResetTournament();
     UpdateInformation();
