@@ -194,8 +194,10 @@ std::string ReadOnlyUri(const fs::path& file) {
 }
 
 Attempt TryOpen(Store& s, const fs::path& file, bool readOnly) {
-  int rc = readOnly ? sqlite3_open_v2(ReadOnlyUri(file).c_str(), &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                    : sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc =
+      readOnly
+          ? sqlite3_open_v2(ReadOnlyUri(file).c_str(), &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+          : sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return Classify(rc, s.db, file, "open");
   sqlite3_extended_result_codes(s.db, 1);
   // Until the file has passed its checks, closing must not checkpoint: SQLite would then remove

@@ -95,7 +95,8 @@ int GameMain(int argc, char** argv) {
   if (cl.Has("today")) {
     engine::Date today;
     // Today is saved with the quests: a day the save cannot hold would be refused next start.
-    if (!engine::Date::Parse(cl.Get("today"), today) || today.year < kFirstSavedYear || today.year > kLastSavedYear) {
+    if (!engine::Date::Parse(cl.Get("today"), today) || today.year < kFirstSavedYear ||
+        today.year > kLastSavedYear) {
       std::cerr << "game: --today wants a date as YYYY-MM-DD from year " << kFirstSavedYear << " to "
                 << kLastSavedYear << ", not '" << cl.Get("today") << "'\n";
       return 2;

@@ -28,7 +28,8 @@ bool AutoplaySettings::Read(AutoplaySettings& out, std::string& error) {
     return false;
   }
   // A limit beyond any match's length is no limit; it is kept within what a float holds.
-  out.timeLimitSeconds = static_cast<float>(std::min(limit, static_cast<double>(std::numeric_limits<float>::max())));
+  out.timeLimitSeconds =
+      static_cast<float>(std::min(limit, static_cast<double>(std::numeric_limits<float>::max())));
   out.meleeReach = static_cast<float>(reach);
   out.age = static_cast<int>(age);
   return true;

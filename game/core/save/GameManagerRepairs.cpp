@@ -63,7 +63,8 @@ int GameManager::ReadInt(std::string_view key, int firstRun, int low, int high) 
   const int value = read ? static_cast<int>(std::clamp<long long>(*read, low, high)) : firstRun;
   if (why.empty() && value == *read) return value;
   if (why.empty()) {
-    why = "holds " + std::to_string(*read) + ", outside " + std::to_string(low) + " to " + std::to_string(high);
+    why =
+        "holds " + std::to_string(*read) + ", outside " + std::to_string(low) + " to " + std::to_string(high);
   }
   WriteInt(key, value);
   Log::Warning("GameManager: \"", key, "\" ", why, "; it now holds ", value);
@@ -115,9 +116,10 @@ void GameManager::KeepIndexesInRange() {
       }
     }
     const bool inRoster = heroID_ >= kFirstHeroID && heroID_ <= heroCount;
-    Log::Warning("GameManager: \"", kHeroIDKey, "\" ", heroID_,
-                 inRoster ? " names a hero that is not owned" : " names no hero of " + std::to_string(heroCount),
-                 "; hero ", chosen, " is selected");
+    Log::Warning(
+        "GameManager: \"", kHeroIDKey, "\" ", heroID_,
+        inRoster ? " names a hero that is not owned" : " names no hero of " + std::to_string(heroCount),
+        "; hero ", chosen, " is selected");
     SetHeroID(chosen);
   }
   const auto itemCount = static_cast<long long>(items_.size());
@@ -138,18 +140,19 @@ bool GameManager::TournamentPlayable(std::string* why) const {
   if (roundTounament_ < 0 || roundTounament_ > kWon) {
     return fail("its round " + std::to_string(roundTounament_) + " is outside 0 to " + std::to_string(kWon));
   }
-  const std::vector<int>* rounds[] = {&round1HeroesTournament_, &round2HeroesTournament_, &round3HeroesTournament_,
-                                      &round4HeroesTournament_};
+  const std::vector<int>* rounds[] = {&round1HeroesTournament_, &round2HeroesTournament_,
+                                      &round3HeroesTournament_, &round4HeroesTournament_};
   const int last = std::min(roundTounament_, kWon - 1);
   for (int r = 0; r <= last; ++r) {
     const std::vector<int>& list = *rounds[static_cast<std::size_t>(r)];
     const std::size_t wanted = kBracketEntrants >> r;
     if (list.size() != wanted) {
-      return fail("round " + std::to_string(r + 1) + " holds " + std::to_string(list.size()) + " heroes, not " +
-                  std::to_string(wanted));
+      return fail("round " + std::to_string(r + 1) + " holds " + std::to_string(list.size()) +
+                  " heroes, not " + std::to_string(wanted));
     }
     for (int id : list) {
-      if (id < 1 || id > kHeroCount) return fail("round " + std::to_string(r + 1) + " names hero " + std::to_string(id));
+      if (id < 1 || id > kHeroCount)
+        return fail("round " + std::to_string(r + 1) + " names hero " + std::to_string(id));
     }
   }
   return true;
@@ -160,7 +163,8 @@ void GameManager::RepairBracket() {
   if (TournamentPlayable(&why)) {
     // With no bracket the round is left for the next draw, unless it is no round at all.
     if (roundTounament_ >= 0 && roundTounament_ <= static_cast<int>(kTournamentRounds)) return;
-    why = "its round " + std::to_string(roundTounament_) + " is outside 0 to " + std::to_string(kTournamentRounds);
+    why = "its round " + std::to_string(roundTounament_) + " is outside 0 to " +
+          std::to_string(kTournamentRounds);
   }
   Log::Warning("GameManager: the tournament bracket cannot be played (", why,
                "); it is discarded and the next visit draws a new one");

@@ -41,7 +41,8 @@ typename HeroAnim<Base>::MainClip HeroAnim<Base>::CurrentMainClip() const {
 
 template <class Base>
 bool HeroAnim<Base>::StillPlays(const MainClip& clip) const {
-  return clip.entry != nullptr && this->anim != nullptr && this->anim->state().IsCurrent(clip.entry, clip.generation);
+  return clip.entry != nullptr && this->anim != nullptr &&
+         this->anim->state().IsCurrent(clip.entry, clip.generation);
 }
 
 template <class Base>

@@ -582,9 +582,10 @@ TEST(PlayerPrefsReadOnly, ReadsThroughTheLogOfAStoreThatIsStillOpen) {
   const fs::path file = dir.Path() / PlayerPrefs::kFileName;
   sqlite3* writer = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(writer, "PRAGMA journal_mode=WAL; UPDATE prefs SET value = 2 WHERE key = 'Round Key'",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(writer, "PRAGMA journal_mode=WAL; UPDATE prefs SET value = 2 WHERE key = 'Round Key'",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   ASSERT_TRUE(fs::exists(file.string() + "-wal"));
 
   std::string problem;

@@ -135,7 +135,8 @@ TEST_F(TournamentKillSweep, EveryKillDuringADrawOrAWinLeavesATournamentToPlay) {
     if (start.code != 0) why = "the game did not start: " + start.err;
     if (why.empty()) why = BracketFault(Game({"prefs", "--data-dir", dir}).out);
     if (why.empty()) {
-      const testsupport::ProcessRun run = Game({"--headless", "--autoplay", "tournament", "--seed", "1", "--data-dir", dir});
+      const testsupport::ProcessRun run =
+          Game({"--headless", "--autoplay", "tournament", "--seed", "1", "--data-dir", dir});
       const bool ended = run.out.find(R"("result":"win")") != std::string::npos ||
                          run.out.find(R"("result":"lose")") != std::string::npos;
       if (run.code != 0 || !ended) why = "no match played to its end: " + run.out + run.err;
@@ -146,7 +147,8 @@ TEST_F(TournamentKillSweep, EveryKillDuringADrawOrAWinLeavesATournamentToPlay) {
     }
   }
   std::cout << "kill sweep: " << points.size() << " kill points (" << drawPoints << " in the draw, "
-            << points.size() - drawPoints << " in the win), " << unplayable << " left the tournament unplayable\n";
+            << points.size() - drawPoints << " in the win), " << unplayable
+            << " left the tournament unplayable\n";
   EXPECT_GT(points.size(), drawPoints + 3) << "the win writes several keys";
 }
 

@@ -155,7 +155,8 @@ TEST_F(StatusTest, OverlappingStunsAndPushesFreeTheHeroOnlyWhenTheLastOneEnds) {
     int freeAt;  // frames from the first hit to the frame the hero is free
   } cases[] = {
       {"a push over a push", Effect::KnockBack, 7, 3, Effect::KnockBack, 7, 10},
-      {"a push ending under the crossbow push", Effect::KnockBack, 7, 3, Effect::KnockBackMerrith, 0, 3 + 28 + 12},
+      {"a push ending under the crossbow push", Effect::KnockBack, 7, 3, Effect::KnockBackMerrith, 0,
+       3 + 28 + 12},
       {"a stun ending inside a push", Effect::KnockBack, 30, 2, Effect::Stun, 0.2f, 30},
       {"a push ending inside a stun", Effect::Stun, 0.5f, 2, Effect::KnockBack, 7, 30},
   };

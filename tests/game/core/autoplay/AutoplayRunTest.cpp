@@ -26,7 +26,9 @@ using testsupport::TempDir;
 
 using GameRun = testsupport::ProcessRun;
 
-GameRun RunGame(const std::vector<std::string>& args) { return testsupport::RunProcess(GAME_EXECUTABLE, args); }
+GameRun RunGame(const std::vector<std::string>& args) {
+  return testsupport::RunProcess(GAME_EXECUTABLE, args);
+}
 
 // One autoplay run from a fresh save.
 GameRun Autoplay(std::vector<std::string> args) {
@@ -214,10 +216,14 @@ const MistakeCase kMistakes[] = {
     {"FrameCount", {"--headless", "--autoplay", "tournament", "--frames", "60"}, "--frames does not go with"},
     // Each of these once started a run that went wrong later (a date the save refuses, the save
     // in the current folder, phone mode switched on by a 0).
-    {"TodayInYearZero", {"--headless", "--frames", "1", "--today", "0000-01-01"}, "from year 1 to 9999, not '0000-01-01'"},
+    {"TodayInYearZero",
+     {"--headless", "--frames", "1", "--today", "0000-01-01"},
+     "from year 1 to 9999, not '0000-01-01'"},
     {"EmptyDataFolder", {"--headless", "--frames", "1", "--data-dir="}, "--data-dir wants a folder"},
     {"EmptyDataFolderOfPrefs", {"prefs", "--data-dir", ""}, "--data-dir wants a folder"},
-    {"SwitchGivenAValue", {"--headless", "--frames", "1", "--phone=0"}, "--phone takes no value, not '--phone=0'"},
+    {"SwitchGivenAValue",
+     {"--headless", "--frames", "1", "--phone=0"},
+     "--phone takes no value, not '--phone=0'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, AutoplayMistakes, ::testing::ValuesIn(kMistakes),

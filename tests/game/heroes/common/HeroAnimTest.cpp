@@ -283,7 +283,8 @@ TEST_F(HeroAnimTest, ATieStopsTheDashWhichStillEndsWithOnlyTheFeetTied) {
   ASSERT_TRUE(DashUnderWay(*hero));
   hero->Tied(1);
   const float tiedAt = hero->transform().position().x;
-  ASSERT_GT(StepUntil([&] { return Clip(hero) == "slip_3"; }, 2), 0) << "the dash ends through its last stage";
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == "slip_3"; }, 2), 0)
+      << "the dash ends through its last stage";
   EXPECT_EQ(hero->transform().position().x, tiedAt) << "the tie stopped the mover";
   EXPECT_FALSE(hero->ghost->isOn());
   ASSERT_GT(StepUntil([&] { return Clip(hero) == "idle"; }, 60), 0);
