@@ -2,13 +2,14 @@
 // reset in either direction, lists assigned back whole, the single instance, and starts on a
 // damaged save, each of which must come up, repair the key, log it and then load cleanly.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "engine/core/Log.hpp"
 #include "engine/store/PlayerPrefs.hpp"
@@ -368,100 +369,62 @@ const auto kHeroAtLevel = [](const char* level) {
   return std::string(R"({"Items":[{"heroID":1,"locked":false,"level":)") + level +
          R"(},{"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":true,"level":0}]})";
 };
-const char* const kFullFirstRound = R"({"Items":[1,3,6,7,8,9,10,12,1,3,6,7,8,9,10,12]})";
+// A whole first round of the bracket, saved with this round to play.
+const auto FirstRoundFullAtRound = [](int round) {
+  return [=] {
+    PlayerPrefs::SetString("Round 1 Tournament Key", R"({"Items":[1,3,6,7,8,9,10,12,1,3,6,7,8,9,10,12]})");
+    PlayerPrefs::SetInt("Round Key", round);
+  };
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSave,
     testing::Values(
-        DamageCase{"MissingHeroList",
-                   Delete("Heroes Key"),
-                   {{"Heroes Key", Text(kThreeHeroes)}},
+        DamageCase{"MissingHeroList", Delete("Heroes Key"), {{"Heroes Key", Text(kThreeHeroes)}},
                    "GameManager: \"Heroes Key\" is missing; it now holds its first-run value"},
-        DamageCase{"GarbageQuestList",
-                   SetText("Quest Key", "{\"Items\":[{\"id\":"),
-                   {{"Quest Key", Text(kTwoQuests)}},
+        DamageCase{"GarbageQuestList", SetText("Quest Key", "{\"Items\":[{\"id\":"), {{"Quest Key", Text(kTwoQuests)}},
                    "\"Quest Key\" is unreadable (it held {\"Items\":[{\"id\":)"},
-        DamageCase{"MistypedAchievementList",
-                   SetText("Achievement Key", R"({"Items":[{"id":"20"}]})"),
-                   {{"Achievement Key", Text(kThreeAchievements)}},
-                   "\"Achievement Key\" is unreadable"},
-        DamageCase{"ItemListSavedAsANumber",
-                   SetNumber("Item Key", 7),
-                   {{"Item Key", Text(kTwoItems)}},
+        DamageCase{"MistypedAchievementList", SetText("Achievement Key", R"({"Items":[{"id":"20"}]})"),
+                   {{"Achievement Key", Text(kThreeAchievements)}}, "\"Achievement Key\" is unreadable"},
+        DamageCase{"ItemListSavedAsANumber", SetNumber("Item Key", 7), {{"Item Key", Text(kTwoItems)}},
                    "\"Item Key\" is not saved as text"},
-        DamageCase{"MissingWeaponList",
-                   Delete("Weapon Key"),
-                   {{"Weapon Key", Text(kEmpty)}},
+        DamageCase{"MissingWeaponList", Delete("Weapon Key"), {{"Weapon Key", Text(kEmpty)}},
                    "\"Weapon Key\" is missing"},
-        DamageCase{"GarbageArmorList",
-                   SetText("Armors Key", "[]"),
-                   {{"Armors Key", Text(kEmpty)}},
+        DamageCase{"GarbageArmorList", SetText("Armors Key", "[]"), {{"Armors Key", Text(kEmpty)}},
                    "\"Armors Key\" is unreadable"},
-        DamageCase{"BracketOfWords",
-                   SetText("Round 3 Tournament Key", R"({"Items":["Kaerno"]})"),
-                   {{"Round 3 Tournament Key", Text(kEmpty)}},
-                   "\"Round 3 Tournament Key\" is unreadable"},
-        DamageCase{"MissingBracket",
-                   Delete("Round 4 Tournament Key"),
-                   {{"Round 4 Tournament Key", Text(kEmpty)}},
+        DamageCase{"BracketOfWords", SetText("Round 3 Tournament Key", R"({"Items":["Kaerno"]})"),
+                   {{"Round 3 Tournament Key", Text(kEmpty)}}, "\"Round 3 Tournament Key\" is unreadable"},
+        DamageCase{"MissingBracket", Delete("Round 4 Tournament Key"), {{"Round 4 Tournament Key", Text(kEmpty)}},
                    "\"Round 4 Tournament Key\" is missing"},
-        DamageCase{"NoSuchResetDate",
-                   SetText("Time Quest Key", R"({"Items":[31,2,2024]})"),
-                   {{"Time Quest Key", Text(R"({"Items":[10,5,2024]})")}},
-                   "is not a date"},
-        DamageCase{"ShortCalendarDate",
-                   SetText("Last Daily GameReward Key", R"({"Items":[2,9]})"),
-                   {{"Last Daily GameReward Key", Text(R"({"Items":[2,9,2019]})")}},
-                   "wants three entries, found 2"},
-        DamageCase{"YearZero",
-                   SetText("Time Last 7 Days GameReward Key", R"({"Items":[1,1,0]})"),
-                   {{"Time Last 7 Days GameReward Key", Text(R"({"Items":[2,9,2019]})")}},
-                   "is not a date"},
-        DamageCase{"MissingSevenDayDate",
-                   Delete("Time Last 7 Days GameReward Key"),
-                   {{"Time Last 7 Days GameReward Key", Text(R"({"Items":[2,9,2019]})")}},
-                   "is missing"},
-        DamageCase{"GarbageCountdown",
-                   SetText("Count Online Key", "five minutes"),
-                   {{"Count Online Key", Text(R"({"Items":[0,5,0]})")}},
-                   "\"Count Online Key\" is unreadable"},
-        DamageCase{"CountdownBelowZero",
-                   SetText("Count Online Key", R"({"Items":[0,-1,30]})"),
-                   {{"Count Online Key", Text(R"({"Items":[0,5,0]})")}},
-                   "a time span below zero"},
-        DamageCase{"HeroId99",
-                   SetNumber("Hero ID Key", 99),
-                   {{"Hero ID Key", "int:1"}},
+        DamageCase{"NoSuchResetDate", SetText("Time Quest Key", R"({"Items":[31,2,2024]})"),
+                   {{"Time Quest Key", Text(R"({"Items":[10,5,2024]})")}}, "is not a date"},
+        DamageCase{"ShortCalendarDate", SetText("Last Daily GameReward Key", R"({"Items":[2,9]})"),
+                   {{"Last Daily GameReward Key", Text(R"({"Items":[2,9,2019]})")}}, "wants three entries, found 2"},
+        DamageCase{"YearZero", SetText("Time Last 7 Days GameReward Key", R"({"Items":[1,1,0]})"),
+                   {{"Time Last 7 Days GameReward Key", Text(R"({"Items":[2,9,2019]})")}}, "is not a date"},
+        DamageCase{"MissingSevenDayDate", Delete("Time Last 7 Days GameReward Key"),
+                   {{"Time Last 7 Days GameReward Key", Text(R"({"Items":[2,9,2019]})")}}, "is missing"},
+        DamageCase{"GarbageCountdown", SetText("Count Online Key", "five minutes"),
+                   {{"Count Online Key", Text(R"({"Items":[0,5,0]})")}}, "\"Count Online Key\" is unreadable"},
+        DamageCase{"CountdownBelowZero", SetText("Count Online Key", R"({"Items":[0,-1,30]})"),
+                   {{"Count Online Key", Text(R"({"Items":[0,5,0]})")}}, "a time span below zero"},
+        DamageCase{"HeroId99", SetNumber("Hero ID Key", 99), {{"Hero ID Key", "int:1"}},
                    "\"Hero ID Key\" 99 names no hero of 3"},
-        DamageCase{"HeroIdMissing",
-                   Delete("Hero ID Key"),
-                   {{"Hero ID Key", "int:1"}},
+        DamageCase{"HeroIdMissing", Delete("Hero ID Key"), {{"Hero ID Key", "int:1"}},
                    "\"Hero ID Key\" is missing; it now holds 1"},
-        DamageCase{"ItemId40",
-                   SetNumber("Item ID Key", 40),
-                   {{"Item ID Key", "int:-1"}},
+        DamageCase{"ItemId40", SetNumber("Item ID Key", 40), {{"Item ID Key", "int:-1"}},
                    "\"Item ID Key\" 40 names no item of 2"},
-        DamageCase{"HeroIdOnePastTheRoster",
-                   SetNumber("Hero ID Key", 4),
-                   {{"Hero ID Key", "int:1"}},
+        DamageCase{"HeroIdOnePastTheRoster", SetNumber("Hero ID Key", 4), {{"Hero ID Key", "int:1"}},
                    "\"Hero ID Key\" 4 names no hero of 3"},
-        DamageCase{"ItemIdOnePastTheStock",
-                   SetNumber("Item ID Key", 2),
-                   {{"Item ID Key", "int:-1"}},
+        DamageCase{"ItemIdOnePastTheStock", SetNumber("Item ID Key", 2), {{"Item ID Key", "int:-1"}},
                    "\"Item ID Key\" 2 names no item of 2"},
-        DamageCase{"ItemIdBelowNone",
-                   SetNumber("Item ID Key", -2),
-                   {{"Item ID Key", "int:-1"}},
+        DamageCase{"ItemIdBelowNone", SetNumber("Item ID Key", -2), {{"Item ID Key", "int:-1"}},
                    "\"Item ID Key\" -2 names no item"},
-        DamageCase{"ShortHeroList",
-                   SetText("Heroes Key", R"({"Items":[{"heroID":1,"locked":false,"level":7}]})"),
-                   {{"Heroes Key",
-                     Text(R"({"Items":[{"heroID":1,"locked":false,"level":7},)"
-                          R"({"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":true,"level":0}]})")}},
+        DamageCase{"ShortHeroList", SetText("Heroes Key", R"({"Items":[{"heroID":1,"locked":false,"level":7}]})"),
+                   {{"Heroes Key", Text(R"({"Items":[{"heroID":1,"locked":false,"level":7},)"
+                                        R"({"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":true,"level":0}]})")}},
                    "\"Heroes Key\" held 1 entries for 3 table rows"},
-        DamageCase{"EmptyHeroList",
-                   SetText("Heroes Key", kEmpty),
-                   {{"Heroes Key", Text(kThreeHeroes)}},
+        DamageCase{"EmptyHeroList", SetText("Heroes Key", kEmpty), {{"Heroes Key", Text(kThreeHeroes)}},
                    "\"Heroes Key\" held 0 entries"},
         // The roster grows before the selected hero is checked: hero 3 is then in the roster, but
         // not owned, and the nearest owned hero is selected.
@@ -470,100 +433,58 @@ INSTANTIATE_TEST_SUITE_P(
                      PlayerPrefs::SetString("Heroes Key", R"({"Items":[{"heroID":1,"locked":false,"level":7}]})");
                      PlayerPrefs::SetInt("Hero ID Key", 3);
                    },
-                   {{"Heroes Key",
-                     Text(R"({"Items":[{"heroID":1,"locked":false,"level":7},)"
-                          R"({"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":true,"level":0}]})")},
+                   {{"Heroes Key", Text(R"({"Items":[{"heroID":1,"locked":false,"level":7},)"
+                                        R"({"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":true,"level":0}]})")},
                     {"Hero ID Key", "int:1"}},
                    "\"Hero ID Key\" 3 names a hero that is not owned; hero 1 is selected"},
         DamageCase{"SelectedHeroNotOwned",
                    [] {
-                     PlayerPrefs::SetString(
-                         "Heroes Key",
-                         R"({"Items":[{"heroID":1,"locked":true,"level":0},)"
-                         R"({"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":false,"level":4}]})");
+                     PlayerPrefs::SetString("Heroes Key", R"({"Items":[{"heroID":1,"locked":true,"level":0},)"
+                                                          R"({"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":false,"level":4}]})");
                      PlayerPrefs::SetInt("Hero ID Key", 1);
                    },
-                   {{"Hero ID Key", "int:3"}},
-                   "\"Hero ID Key\" 1 names a hero that is not owned; hero 3 is selected"},
-        DamageCase{"NoHeroOwned",
-                   SetText("Heroes Key", kNoHeroOwned),
-                   {{"Heroes Key", Text(kThreeHeroes)}},
+                   {{"Hero ID Key", "int:3"}}, "\"Hero ID Key\" 1 names a hero that is not owned; hero 3 is selected"},
+        DamageCase{"NoHeroOwned", SetText("Heroes Key", kNoHeroOwned), {{"Heroes Key", Text(kThreeHeroes)}},
                    "owned no hero; hero 1 is owned again at level 1"},
-        DamageCase{"HeroLevelZero",
-                   SetText("Heroes Key", kHeroAtLevel("0")),
-                   {{"Heroes Key", Text(kThreeHeroes)}},
+        DamageCase{"HeroLevelZero", SetText("Heroes Key", kHeroAtLevel("0")), {{"Heroes Key", Text(kThreeHeroes)}},
                    "hero 1 of \"Heroes Key\" stood at level 0, outside 1 to 50; it is now at level 1"},
-        DamageCase{"HeroLevelPastTheTable",
-                   SetText("Heroes Key", kHeroAtLevel("51")),
-                   {{"Heroes Key", Text(kHeroAtLevel("50"))}},
-                   "stood at level 51, outside 1 to 50"},
-        DamageCase{"NegativeCoins",
-                   SetNumber("Coin Key", -25),
-                   {{"Coin Key", "int:0"}},
+        DamageCase{"HeroLevelPastTheTable", SetText("Heroes Key", kHeroAtLevel("51")),
+                   {{"Heroes Key", Text(kHeroAtLevel("50"))}}, "stood at level 51, outside 1 to 50"},
+        DamageCase{"NegativeCoins", SetNumber("Coin Key", -25), {{"Coin Key", "int:0"}},
                    "\"Coin Key\" holds -25, outside 0 to 2147483647; it now holds 0"},
         DamageCase{"NegativeGems", SetNumber("Gem Key", -1), {{"Gem Key", "int:0"}}, "\"Gem Key\" holds -1"},
-        DamageCase{"CoinsAsText",
-                   SetText("Coin Key", "1500"),
-                   {{"Coin Key", "int:1500"}},
+        DamageCase{"CoinsAsText", SetText("Coin Key", "1500"), {{"Coin Key", "int:1500"}},
                    "\"Coin Key\" is saved as the text \"1500\"; it now holds 1500"},
-        DamageCase{"CoinsAsWords",
-                   SetText("Coin Key", "plenty"),
-                   {{"Coin Key", "int:0"}},
+        DamageCase{"CoinsAsWords", SetText("Coin Key", "plenty"), {{"Coin Key", "int:0"}},
                    "\"Coin Key\" is saved as the text \"plenty\"; it now holds 0"},
-        DamageCase{"CoinsAsAFraction",
-                   [] { PlayerPrefs::SetFloat("Coin Key", 12.5f); },
-                   {{"Coin Key", "int:13"}},
+        DamageCase{"CoinsAsAFraction", [] { PlayerPrefs::SetFloat("Coin Key", 12.5f); }, {{"Coin Key", "int:13"}},
                    "\"Coin Key\" is saved as the fraction"},
-        DamageCase{"CoinsBeyondTheIntegerRange",
-                   StoreRaw("Coin Key", "5000000000"),
-                   {{"Coin Key", "int:0"}},
+        DamageCase{"CoinsBeyondTheIntegerRange", StoreRaw("Coin Key", "5000000000"), {{"Coin Key", "int:0"}},
                    "\"Coin Key\" holds a number beyond the integer range; it now holds 0"},
-        DamageCase{"CampaignPastItsLevels",
-                   SetNumber("Campaign Key", 51),
-                   {{"Campaign Key", "int:50"}},
+        DamageCase{"CampaignPastItsLevels", SetNumber("Campaign Key", 51), {{"Campaign Key", "int:50"}},
                    "\"Campaign Key\" holds 51, outside 0 to 50"},
-        DamageCase{"CampaignBelowItsStart",
-                   SetNumber("Campaign Key", -3),
-                   {{"Campaign Key", "int:0"}},
+        DamageCase{"CampaignBelowItsStart", SetNumber("Campaign Key", -3), {{"Campaign Key", "int:0"}},
                    "\"Campaign Key\" holds -3"},
-        DamageCase{"OnlineRewardPastTheLast",
-                   SetNumber("Online GameReward Key", 9),
-                   {{"Online GameReward Key", "int:4"}},
+        DamageCase{"OnlineRewardPastTheLast", SetNumber("Online GameReward Key", 9), {{"Online GameReward Key", "int:4"}},
                    "\"Online GameReward Key\" holds 9, outside 0 to 4"},
-        DamageCase{"OnlineRewardBelowTheFirst",
-                   SetNumber("Online GameReward Key", -1),
-                   {{"Online GameReward Key", "int:0"}},
-                   "\"Online GameReward Key\" holds -1"},
-        DamageCase{"ItemIdMissing",
-                   Delete("Item ID Key"),
-                   {{"Item ID Key", "int:-1"}},
+        DamageCase{"OnlineRewardBelowTheFirst", SetNumber("Online GameReward Key", -1),
+                   {{"Online GameReward Key", "int:0"}}, "\"Online GameReward Key\" holds -1"},
+        DamageCase{"ItemIdMissing", Delete("Item ID Key"), {{"Item ID Key", "int:-1"}},
                    "\"Item ID Key\" is missing; it now holds -1"},
         DamageCase{"ShortFirstRound",
                    SetText("Round 1 Tournament Key", R"({"Items":[1,3,6,7,8]})"),
                    {{"Round 1 Tournament Key", Text(kEmpty)}},
                    "the tournament bracket cannot be played (round 1 holds 5 heroes, not 16)"},
-        DamageCase{"WonRoundWithoutTheNext",
-                   [] {
-                     PlayerPrefs::SetString("Round 1 Tournament Key", kFullFirstRound);
-                     PlayerPrefs::SetInt("Round Key", 1);
-                   },
+        DamageCase{"WonRoundWithoutTheNext", FirstRoundFullAtRound(1),
                    {{"Round 1 Tournament Key", Text(kEmpty)}, {"Round Key", "int:0"}},
                    "(round 2 holds 0 heroes, not 8)"},
-        DamageCase{"RoundPastTheFinal",
-                   [] {
-                     PlayerPrefs::SetString("Round 1 Tournament Key", kFullFirstRound);
-                     PlayerPrefs::SetInt("Round Key", 7);
-                   },
+        DamageCase{"RoundPastTheFinal", FirstRoundFullAtRound(7),
                    {{"Round 1 Tournament Key", Text(kEmpty)}, {"Round Key", "int:0"}},
                    "(its round 7 is outside 0 to 4)"},
-        DamageCase{"RoundBelowZeroWithoutABracket",
-                   SetNumber("Round Key", -2),
-                   {{"Round Key", "int:0"}},
+        DamageCase{"RoundBelowZeroWithoutABracket", SetNumber("Round Key", -2), {{"Round Key", "int:0"}},
                    "(its round -2 is outside 0 to 4)"},
-        DamageCase{"BracketNamingNoHero",
-                   SetText("Round 1 Tournament Key", R"({"Items":[1,2,3,4,5,6,7,8,9,10,11,12,13,1,2,3]})"),
-                   {{"Round 1 Tournament Key", Text(kEmpty)}},
-                   "(round 1 names hero 13)"},
+        DamageCase{"BracketNamingNoHero", SetText("Round 1 Tournament Key", R"({"Items":[1,2,3,4,5,6,7,8,9,10,11,12,13,1,2,3]})"),
+                   {{"Round 1 Tournament Key", Text(kEmpty)}}, "(round 1 names hero 13)"},
         DamageCase{"ShortItemList",
                    [] {
                      PlayerPrefs::SetString("Item Key", R"({"Items":[{"itemID":0,"number":3}]})");
@@ -571,18 +492,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{"Item Key", Text(R"({"Items":[{"itemID":0,"number":3},{"itemID":1,"number":0}]})")}},
                    "\"Item Key\" held 1 entries for 2 table rows"},
-        DamageCase{"ShortQuestList",
-                   SetText("Quest Key", R"({"Items":[{"id":10,"value":5,"isClaimed":true}]})"),
+        DamageCase{"ShortQuestList", SetText("Quest Key", R"({"Items":[{"id":10,"value":5,"isClaimed":true}]})"),
                    {{"Quest Key", Text(R"({"Items":[{"id":10,"value":5,"isClaimed":true},)"
                                        R"({"id":11,"value":0,"isClaimed":false}]})")}},
                    "\"Quest Key\" held 1 entries"},
-        DamageCase{
-            "ShortAchievementList",
-            SetText("Achievement Key", R"({"Items":[{"id":20,"value":9,"isClaimed":false}]})"),
-            {{"Achievement Key",
-              Text(R"({"Items":[{"id":20,"value":9,"isClaimed":false},)"
-                   R"({"id":21,"value":0,"isClaimed":false},{"id":22,"value":0,"isClaimed":false}]})")}},
-            "\"Achievement Key\" held 1 entries for 3 table rows"}),
+        DamageCase{"ShortAchievementList",
+                   SetText("Achievement Key", R"({"Items":[{"id":20,"value":9,"isClaimed":false}]})"),
+                   {{"Achievement Key", Text(R"({"Items":[{"id":20,"value":9,"isClaimed":false},)"
+                                             R"({"id":21,"value":0,"isClaimed":false},{"id":22,"value":0,"isClaimed":false}]})")}},
+                   "\"Achievement Key\" held 1 entries for 3 table rows"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
