@@ -29,6 +29,11 @@ bool CommandLine::Parse(int argc, const char* const* argv) {
       error_ = "unknown option --" + name;
       return false;
     }
+    // "--phone=0" must not read as "--phone": a switch is given by its name alone.
+    if (flag->valueName.empty() && word.find('=') != std::string::npos) {
+      error_ = "option --" + name + " takes no value, not '" + word + "'";
+      return false;
+    }
     if (!flag->valueName.empty() && value.empty() && word.find('=') == std::string::npos) {
       if (i + 1 >= argc) {
         error_ = "option --" + name + " needs a value (" + flag->valueName + ")";

@@ -12,7 +12,8 @@ class CommandLine final {
  public:
   // Declares "--name" (with a value when valueName is not empty) and its help line.
   void AddFlag(const std::string& name, const std::string& valueName, const std::string& help);
-  // Reads argv; false with a message in error() for an unknown flag or a missing value.
+  // Reads argv; false with a message in error() for an unknown flag, a missing value, or a
+  // value given to a flag that takes none.
   [[nodiscard]] bool Parse(int argc, const char* const* argv);
 
   [[nodiscard]] bool Has(const std::string& name) const { return values_.count(name) > 0; }

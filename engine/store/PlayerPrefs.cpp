@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -172,8 +173,31 @@ int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-Attempt TryOpen(Store& s, const fs::path& file) {
-  int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+// The file as an SQLite URI that reads it as it is. A store closed cleanly is all in its file, and
+// read as immutable nothing is made beside it; one with a write-ahead log (a run still going, or
+// one that was killed) is read through that log, which is there already.
+std::string ReadOnlyUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) != 0 || std::strchr("/-._~", c) != nullptr) {
+      uri += static_cast<char>(c);
+    } else {
+      constexpr const char* kHex = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(fs::path(file.string() + "-wal"), ec))) uri += "?immutable=1";
+  return uri;
+}
+
+Attempt TryOpen(Store& s, const fs::path& file, bool readOnly) {
+  int rc =
+      readOnly
+          ? sqlite3_open_v2(ReadOnlyUri(file).c_str(), &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+          : sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return Classify(rc, s.db, file, "open");
   sqlite3_extended_result_codes(s.db, 1);
   // Until the file has passed its checks, closing must not checkpoint: SQLite would then remove
@@ -181,7 +205,9 @@ Attempt TryOpen(Store& s, const fs::path& file) {
   sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // Another copy of the game may hold the write lock for a moment.
   sqlite3_busy_timeout(s.db, 2000);
-  if (sqlite3_db_readonly(s.db, "main") == 1) return {Outcome::Broken, "open: the file cannot be written"};
+  if (!readOnly && sqlite3_db_readonly(s.db, "main") == 1) {
+    return {Outcome::Broken, "open: the file cannot be written"};
+  }
 
   std::vector<std::string> rows;
   rc = Query(s.db, "PRAGMA quick_check", rows);
@@ -199,18 +225,22 @@ Attempt TryOpen(Store& s, const fs::path& file) {
   if (!rows.empty() && rows != std::vector<std::string>{"key", "kind", "value"}) {
     return {Outcome::Broken, "table: its prefs table is not a preference store's"};
   }
-  sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  // Read as it is: no journal change, no table made, nothing written on close.
+  if (readOnly && rows.empty()) return {Outcome::Broken, "table: it holds no prefs table"};
+  if (!readOnly) {
+    sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-  rc = Query(s.db, "PRAGMA journal_mode=WAL", rows);
-  if (rc != SQLITE_OK) return Classify(rc, s.db, file, "journal mode");
-  if (rows.empty() || rows.front() != "wal") {
-    Log::Warning("prefs: '", file.string(), "' could not use a WAL journal (got '",
-                 rows.empty() ? std::string() : rows.front(), "'); writes stay atomic but are slower");
+    rc = Query(s.db, "PRAGMA journal_mode=WAL", rows);
+    if (rc != SQLITE_OK) return Classify(rc, s.db, file, "journal mode");
+    if (rows.empty() || rows.front() != "wal") {
+      Log::Warning("prefs: '", file.string(), "' could not use a WAL journal (got '",
+                   rows.empty() ? std::string() : rows.front(), "'); writes stay atomic but are slower");
+    }
+    rc = Query(s.db, "PRAGMA synchronous=NORMAL", rows);
+    if (rc != SQLITE_OK) return Classify(rc, s.db, file, "synchronous");
+    rc = Query(s.db, kSchema, rows);
+    if (rc != SQLITE_OK) return Classify(rc, s.db, file, "table");
   }
-  rc = Query(s.db, "PRAGMA synchronous=NORMAL", rows);
-  if (rc != SQLITE_OK) return Classify(rc, s.db, file, "synchronous");
-  rc = Query(s.db, kSchema, rows);
-  if (rc != SQLITE_OK) return Classify(rc, s.db, file, "table");
 
   const std::pair<const char*, sqlite3_stmt**> statements[] = {
       {kGetSql, &s.get},           {kSetIntSql, &s.setInt},
@@ -283,7 +313,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory) {
   }
   const fs::path file = dir / kFileName;
 
-  Attempt attempt = TryOpen(s, file);
+  Attempt attempt = TryOpen(s, file, false);
   if (attempt.outcome == Outcome::Broken) {
     s.Shut();
     std::string error;
@@ -295,10 +325,26 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory) {
     }
     Log::Error("prefs: '", file.string(), "' is unusable (", attempt.why, "); kept it as '", aside.string(),
                "' and started a fresh store");
-    attempt = TryOpen(s, file);
+    attempt = TryOpen(s, file, false);
   }
   if (attempt.outcome != Outcome::Ok) {
     Log::Error("prefs: could not open '", file.string(), "' (", attempt.why, "); the store stays closed");
+    s.Shut();
+    return false;
+  }
+  s.warnedClosed = false;
+  s.failing = false;
+  return true;
+}
+
+bool PlayerPrefs::OpenReadOnly(const std::filesystem::path& directory, std::string& problem) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  s.Shut();
+  const fs::path file = (directory.empty() ? fs::path(".") : directory) / kFileName;
+  const Attempt attempt = TryOpen(s, file, true);
+  if (attempt.outcome != Outcome::Ok) {
+    problem = file.string() + " cannot be read (" + attempt.why + ")";
     s.Shut();
     return false;
   }

@@ -27,6 +27,10 @@ class PlayerPrefs final {
   // Opens (creating it and its parents if needed) the store in `directory`; closes any store that
   // was open. False when no usable store could be made there; the store then stays closed.
   static bool Open(const std::filesystem::path& directory);
+  // Opens the store in `directory` to read it as it is: nothing is created, changed or moved
+  // aside, and every Set or Delete fails (logged). False, with the reason in `problem`, when
+  // there is no usable store there.
+  static bool OpenReadOnly(const std::filesystem::path& directory, std::string& problem);
   static void Close();
   [[nodiscard]] static bool IsOpen();
   // The database file of the open store; empty while closed.

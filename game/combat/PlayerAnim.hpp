@@ -182,6 +182,9 @@ class PlayerAnim : public EntityAnim, public IEntity {
   engine::Routine ThrownAway(float time);
   // The tie, started by Tied.
   engine::Routine OnTied(float time);
+  // The end of a stun, a push or a throw: frees the hero and returns it to idle unless another
+  // of them still holds it (or it is dead); the last one to end frees it.
+  void FreeAfterStatus();
 
   void StartCooldownSkill1();
   void StartCooldownSkill2();
@@ -231,10 +234,12 @@ class PlayerAnim : public EntityAnim, public IEntity {
   engine::Routine OnSlow(float time);
   void UndoSlow();
   void Unlock();
-  void EndPush();
+  // Pushes that overlap end as one: only the push started last ends the push state.
+  void EndPush(unsigned push);
 
   engine::Rigidbody2D* rigidbody_ = nullptr;
   bool designerHasSlip_ = true;
+  unsigned pushSerial_ = 0;  // the push started last
 };
 
 }  // namespace game

@@ -348,7 +348,9 @@ void PlayerAnim::Die() {
       break;
     case GameMode::Survival:
       AddQuest(kQuestEnemyDiedSurvival, 1);
-      if (cg->isLastestEnemy && EnemyPool::pool != nullptr && EnemyPool::pool->Count() == 1) cg->StartWin();
+      // Counted among the living, not the pool: two enemies that fall within one death fade
+      // would otherwise both see the other still out, and nobody would be left to win against.
+      if (cg->isLastestEnemy && cg->activeEnemys.empty()) cg->StartWin();
       break;
     case GameMode::Campaign:
       if (cg->isLastestEnemy && cg->activeEnemys.empty()) cg->StartWin();

@@ -1,7 +1,8 @@
 // The status effects a surviving hit applies, as far as the hero base runs them: the stun and
 // knock-back entries that hero controllers extend, the slow, the tie, the two pushes, the physics
-// throw and the scripted throw. The end of a push or a throw frees the hero only while it lives
-// and is not stunned: a dead hero stays dead, and a stunned one is freed by its stun timer.
+// throw and the scripted throw. The end of a stun, a push or a throw frees the hero only while it
+// lives and nothing else of these holds it: a dead hero stays dead, and the last one to end frees
+// it, so two that overlap never free a hero that is still pushed, thrown or stunned.
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -117,16 +118,24 @@ engine::Routine PlayerAnim::OnTied(float time) {
 
 // --- Pushes ----------------------------------------------------------------------------------------
 
-void PlayerAnim::EndPush() {
-  isKnockBack = false;
-  // A throw unlocks at its landing, a stun when its timer ends.
-  if (isThrownAway || isStun) return;
+void PlayerAnim::FreeAfterStatus() {
+  // A throw frees the hero at its landing, a stun when its timer ends, a push at its end:
+  // whichever of them ends last.
+  if (isDie || isThrownAway || isStun || isKnockBack) return;
   Unlock();
   Idle();
 }
 
+void PlayerAnim::EndPush(unsigned push) {
+  // An earlier push ending under a later one would free the hero while it is still pushed.
+  if (push != pushSerial_) return;
+  isKnockBack = false;
+  FreeAfterStatus();
+}
+
 engine::Routine PlayerAnim::KnockBack(bool isLeft, float time) {
   // 1
+  const unsigned push = ++pushSerial_;
   isKnockBack = true;
   KnockBack();
   // 2: the first push lands in the frame of the hit.
@@ -139,12 +148,12 @@ engine::Routine PlayerAnim::KnockBack(bool isLeft, float time) {
   // 3
   if (isDie) co_return;
   // 4
-  if (!isStun) Idle();
-  EndPush();
+  EndPush(push);
 }
 
 engine::Routine PlayerAnim::KnockBackMerrith(bool isLeft) {
   // 1
+  const unsigned push = ++pushSerial_;
   isKnockBack = true;
   KnockBack();
   // 2
@@ -156,11 +165,11 @@ engine::Routine PlayerAnim::KnockBackMerrith(bool isLeft) {
   }
   // 3
   if (isDie) co_return;
-  if (!isStun) Idle();
+  if (push == pushSerial_ && !isStun && !isThrownAway) Idle();
   co_await engine::WaitSeconds{kMerrithPushPause};
   // 4
   if (isDie) co_return;
-  EndPush();
+  EndPush(push);
 }
 
 // --- Throws ----------------------------------------------------------------------------------------
@@ -191,11 +200,8 @@ engine::Routine PlayerAnim::ThrownAway(float time) {
   const engine::Vector3 p = transform().position();
   transform().SetPosition({p.x, posThrownAway, 0});
   if (!isDie) {
-    if (!isStun) {
-      Unlock();
-      Idle();
-    }
     isThrownAway = false;
+    FreeAfterStatus();
   }
   if (body2D != nullptr) {
     body2D->gravityScale = 0;
@@ -233,9 +239,7 @@ engine::Routine PlayerAnim::OnThrownDunna() {
   }
   // 5
   isThrownAway = false;
-  if (isDie || isStun) co_return;
-  Unlock();
-  Idle();
+  FreeAfterStatus();
 }
 
 }  // namespace game

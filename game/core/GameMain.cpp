@@ -18,6 +18,7 @@
 #include "game/core/GameSetUp.hpp"
 #include "game/core/data/GameTables.hpp"
 #include "game/core/save/PrefsCommand.hpp"
+#include "game/core/save/SaveEncoding.hpp"
 #include "game/core/scene/GameScenes.hpp"
 #include "engine/platform/Http.hpp"
 #include "engine/platform/Platform.hpp"
@@ -93,11 +94,18 @@ int GameMain(int argc, char** argv) {
   }
   if (cl.Has("today")) {
     engine::Date today;
-    if (!engine::Date::Parse(cl.Get("today"), today)) {
-      std::cerr << "game: --today wants a date as YYYY-MM-DD, not '" << cl.Get("today") << "'\n";
+    // Today is saved with the quests: a day the save cannot hold would be refused next start.
+    if (!engine::Date::Parse(cl.Get("today"), today) || today.year < kFirstSavedYear ||
+        today.year > kLastSavedYear) {
+      std::cerr << "game: --today wants a date as YYYY-MM-DD from year " << kFirstSavedYear << " to "
+                << kLastSavedYear << ", not '" << cl.Get("today") << "'\n";
       return 2;
     }
     engine::Clock::SetToday(today);
+  }
+  if (cl.Has("data-dir") && cl.Get("data-dir").empty()) {
+    std::cerr << "game: --data-dir wants a folder, not an empty name\n";
+    return 2;
   }
   const bool headless = cl.Has("headless");
   const std::string assets = AssetsDirectory();

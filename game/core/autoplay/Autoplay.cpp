@@ -1,6 +1,7 @@
 #include "game/core/autoplay/Autoplay.hpp"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -92,7 +93,11 @@ int RunAutoplay(engine::Engine& engine, const AutoplayRequest& request, std::ost
 
   auto* bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
   bot->meleeReach = settings.meleeReach;
-  const auto limit = static_cast<long>(std::ceil(settings.timeLimitSeconds / engine::Time::kFrameSeconds));
+  // A limit longer than the frames can count is the same as none.
+  const float limitFrames = std::ceil(settings.timeLimitSeconds / engine::Time::kFrameSeconds);
+  const long limit = static_cast<double>(limitFrames) < static_cast<double>(std::numeric_limits<long>::max())
+                         ? static_cast<long>(limitFrames)
+                         : std::numeric_limits<long>::max();
   const double start = engine::Time::time;
   long frames = 0;
   Outcome outcome = Outcome::None;

@@ -1,5 +1,8 @@
 #include "game/core/autoplay/AutoplaySettings.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/platform/Settings.hpp"
 
 namespace game {
@@ -24,7 +27,9 @@ bool AutoplaySettings::Read(AutoplaySettings& out, std::string& error) {
       !Positive("autoplayAge", age, error)) {
     return false;
   }
-  out.timeLimitSeconds = static_cast<float>(limit);
+  // A limit beyond any match's length is no limit; it is kept within what a float holds.
+  out.timeLimitSeconds =
+      static_cast<float>(std::min(limit, static_cast<double>(std::numeric_limits<float>::max())));
   out.meleeReach = static_cast<float>(reach);
   out.age = static_cast<int>(age);
   return true;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/core/ads/ManagerAds.hpp"
@@ -127,6 +128,9 @@ void ControlGame::WinCompleted() {
     SoundManager::ins->PlayEffect(win, 1, 0, false);
   }
   GameManager* gm = GameManager::ins;
+  // What the win pays and what it moves on (the campaign, the bracket and its round) are saved
+  // together: a crash leaves the match either unplayed or fully won.
+  const engine::PlayerPrefs::Group won;
   switch (gameMode) {
     case GameMode::Campaign:
       ShowPanel(&UIIngame::win, true);

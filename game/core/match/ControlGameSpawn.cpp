@@ -249,6 +249,8 @@ void ControlGame::SpawnEnemySurvival() {
     }
   }
   curEnemy += 1;
+  // The last wave, come or skipped: the death of the last enemy standing wins the match.
+  if (curEnemy == static_cast<int>(enemySurvival.size())) isLastestEnemy = true;
 }
 
 void ControlGame::SpawnEnemyTournament() {

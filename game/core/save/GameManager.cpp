@@ -1,6 +1,7 @@
 // Loading, the first-run save, the daily reset and the repairs of a damaged save.
 #include "game/core/save/GameManager.hpp"
 
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/json/JsonHelper.hpp"
 #include "engine/store/PlayerPrefs.hpp"
+#include "game/core/data/TableLimits.hpp"
 #include "game/core/save/SaveEncoding.hpp"
 
 namespace game {
@@ -51,6 +53,8 @@ void GameManager::FirstTimePlayer() {
     Log::Error("GameManager: no designer tables were set before the start; the hero, item, quest and "
                "achievement lists get no rows");
   }
+  // The first-run save, or a load with its repairs and the daily reset, lands whole.
+  const PlayerPrefs::Group whole;
   if (PlayerPrefs::HasKey(FirstPlay)) {
     Load();
     DailyReset();
@@ -102,7 +106,7 @@ std::vector<Achievement> GameManager::FirstRunAchievements(std::size_t from) con
 // --- the first run -----------------------------------------------------------------------------
 
 void GameManager::WriteFirstRun() {
-  // The marker goes first, so a run cut short here loads next time and the repairs fill the rest.
+  // The marker goes first; the caller's group makes the whole save land at once.
   WriteInt(FirstPlay, 0);
   SetOnlineReward(0);
   SetTimeResetQuest(engine::Clock::Today());
@@ -175,37 +179,43 @@ void GameManager::Load() {
         [](const engine::Date& date) { return EncodeDate(date); });
   };
 
-  onlineReward_ = PlayerPrefs::GetInt(kOnlineRewardKey);
+  constexpr int kAny = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  onlineReward_ = ReadInt(kOnlineRewardKey, 0, 0, static_cast<int>(kOnlineRewards));
   readList(kHeroesKey, heroes_, FirstRunHeroes(0));
   readList(kWeaponsKey, weapons_, std::vector<WeaponItem>{});
   readList(kArmorsKey, armors_, std::vector<ArmorItem>{});
-  heroID_ = PlayerPrefs::GetInt(kHeroIDKey);
-  gem_ = PlayerPrefs::GetInt(kGemKey);
-  coin_ = PlayerPrefs::GetInt(kCoinKey);
-  levelCampaign_ = PlayerPrefs::GetInt(kLevelCampaignKey);
+  // Checked against the roster below, once the roster is complete.
+  heroID_ = ReadInt(kHeroIDKey, kFirstHeroID, kAny, kMost);
+  gem_ = ReadInt(kGemKey, 0, 0, kMost);
+  coin_ = ReadInt(kCoinKey, 0, 0, kMost);
+  levelCampaign_ = ReadInt(kLevelCampaignKey, 0, 0, static_cast<int>(kCampaignLevels));
   readList(kItemsKey, items_, FirstRunItems(0));
-  itemID_ = PlayerPrefs::GetInt(kItemIDKey);
+  itemID_ = ReadInt(kItemIDKey, kNoItem, kAny, kMost);
   readDate(kTimeResetQuestKey, timeResetQuest_, engine::Clock::Today());
   readDate(kTimeLastDailyRewardKey, timeLastDailyReward_, kFirstRewardDate);
   readList(kQuestsKey, quests_, FirstRunQuests(0));
-  dailyReward_ = PlayerPrefs::GetInt(kDailyRewardKey);
+  dailyReward_ = ReadInt(kDailyRewardKey, 0, kAny, kMost);
   readText(
       kCountOnlineKey, countOnline_, kOnlineCountdown,
       [](std::string_view text, std::string_view what) { return DecodeSpan(text, what); },
       [](TimeSpan span) { return EncodeSpan(span); });
   readList(kAchievementsKey, achievements_, FirstRunAchievements(0));
-  firstTimeReward_ = PlayerPrefs::GetInt(kFirstTimeRewardKey);
+  firstTimeReward_ = ReadInt(kFirstTimeRewardKey, 0, kAny, kMost);
   readDate(kTimeLast7DaysRewardKey, timeLast7DaysReward_, kFirstRewardDate);
-  roundTounament_ = PlayerPrefs::GetInt(kRoundKey);
+  // Checked with the bracket below.
+  roundTounament_ = ReadInt(kRoundKey, 0, kAny, kMost);
   readList(kRound1Key, round1HeroesTournament_, std::vector<int>{});
   readList(kRound2Key, round2HeroesTournament_, std::vector<int>{});
   readList(kRound3Key, round3HeroesTournament_, std::vector<int>{});
   readList(kRound4Key, round4HeroesTournament_, std::vector<int>{});
-  randomReward_ = PlayerPrefs::GetInt(kRandomRewardKey);
+  randomReward_ = ReadInt(kRandomRewardKey, 0, kAny, kMost);
 
   // Lists first: a selected hero is checked against the roster as it stands after new heroes.
   ExtendToTables();
+  RepairHeroLevels();
   KeepIndexesInRange();
+  RepairBracket();
 }
 
 void GameManager::ExtendToTables() {
@@ -225,21 +235,6 @@ void GameManager::ExtendToTables() {
          &GameManager::SetQuests);
   extend(kAchievementsKey, achievements_, FirstRunAchievements(achievements_.size()),
          tables.achievementData.achievementData.size(), &GameManager::SetAchievements);
-}
-
-void GameManager::KeepIndexesInRange() {
-  const auto heroCount = static_cast<long long>(heroes_.size());
-  if ((heroID_ < kFirstHeroID || heroID_ > heroCount) && heroID_ != kFirstHeroID) {
-    Log::Warning("GameManager: \"", kHeroIDKey, "\" ", heroID_, " names no hero of ", heroCount,
-                 "; the first hero is selected");
-    SetHeroID(kFirstHeroID);
-  }
-  const auto itemCount = static_cast<long long>(items_.size());
-  if (itemID_ < kNoItem || itemID_ >= itemCount) {
-    Log::Warning("GameManager: \"", kItemIDKey, "\" ", itemID_, " names no item of ", itemCount,
-                 "; no item is equipped");
-    SetItemID(kNoItem);
-  }
 }
 
 void GameManager::DailyReset() {

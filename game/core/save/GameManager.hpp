@@ -7,12 +7,19 @@
 // `SetX` (the whole list is written).
 //
 // At start-up the manager loads every key, or writes the first-run save when the first-run marker
-// is missing. A damaged save never stops the game: a list, date or span that is missing or
-// unreadable gets its first-run value, lists shorter than the current tables get first-run
-// entries for the new rows, and the selected hero and equipped item are kept inside their lists;
-// each repair is written back at once and logged.
+// is missing; either is one transaction of the store. A damaged save never stops the game: a
+// value that is missing or unreadable gets its first-run value, a number outside what the game
+// can play on is brought to the nearest value it can (hero levels 1 to 50, balances from 0, the
+// campaign inside its levels, the online rewards 0 to 4), lists shorter than the current tables
+// get first-run entries for the new rows, the selected hero is an owned one and the equipped item
+// is inside its list, and a tournament bracket that cannot be played is discarded (the next visit
+// draws a new one); each repair is written back and logged.
+//
+// Values that belong together (a bracket and its round, a win and what it pays) are written by
+// their callers inside one engine::PlayerPrefs::Group, so a crash leaves the old or the new state.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -62,6 +69,8 @@ class GameManager final : public engine::Component {
   static constexpr TimeSpan kOnlineCountdown = TimeSpan::FromParts(0, 5, 0);
   static constexpr int kNoItem = -1;
   static constexpr int kFirstHeroID = 1;
+  // The bracket's first round; each later round holds half the heroes of the one before.
+  static constexpr std::size_t kBracketEntrants = 16;
 
   // `firstPlay` names the first-run marker key (a designer value).
   explicit GameManager(std::string firstPlay = "FirstPlay");
@@ -82,6 +91,11 @@ class GameManager final : public engine::Component {
   void FirstTimePlayer();
   // Today's quests back to zero, one entry per quest row; the key is written after every append.
   void ResetQuest();
+
+  // Whether the tournament screen can play the saved bracket: none runs (a new one is drawn), or
+  // the round is 0 to 4 and every round up to it holds its full list of hero ids. Else false,
+  // with the reason in `why` when given.
+  [[nodiscard]] bool TournamentPlayable(std::string* why = nullptr) const;
 
   // Every key write, in order (tests watch the first-run order through it).
   void SetWriteObserver(std::function<void(std::string_view key)> observer) { writeObserver_ = std::move(observer); }
@@ -158,7 +172,13 @@ class GameManager final : public engine::Component {
   void Load();
   void WriteFirstRun();
   void ExtendToTables();
+  // The repairs of values that load but cannot be played on (GameManagerRepairs.cpp).
+  // A whole-number key: missing or of another type it gets the number it holds as text, or else
+  // `firstRun`; outside `low` to `high` the nearest of the two.
+  [[nodiscard]] int ReadInt(std::string_view key, int firstRun, int low, int high);
+  void RepairHeroLevels();
   void KeepIndexesInRange();
+  void RepairBracket();
   void DailyReset();
 
   void WriteInt(std::string_view key, int value);

@@ -1,4 +1,4 @@
-// The listing behind `game prefs`: opens the store, prints every entry, closes it again.
+// The listing behind `game prefs`: opens the store to read only, prints every entry, closes it.
 #include "game/core/save/PrefsCommand.hpp"
 
 #include <charconv>
@@ -47,8 +47,9 @@ int RunPrefsCommand(const std::string& dataDir, std::ostream& out, std::ostream&
     err << "game prefs: no saved progress in " << dataDir << "\n";
     return 0;
   }
-  if (!PlayerPrefs::Open(dataDir)) {
-    err << "game prefs: cannot open the saved progress in " << dataDir << "\n";
+  // A listing never changes the save: a damaged one is reported and left as it is.
+  if (std::string problem; !PlayerPrefs::OpenReadOnly(dataDir, problem)) {
+    err << "game prefs: the saved progress in " << dataDir << " cannot be read: " << problem << "\n";
     return 1;
   }
   for (const std::string& key : PlayerPrefs::Keys()) {

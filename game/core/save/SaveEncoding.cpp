@@ -13,9 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kFirstYear = 1;
-constexpr int kLastYear = 9999;
-
 void Warn(std::string_view what, std::string_view problem) {
   if (what.empty()) {
     engine::Log::Warning("save: ", problem);
@@ -45,8 +42,8 @@ std::optional<engine::Date> DecodeDate(std::string_view text, std::string_view w
   const auto parts = ThreeInts(text, what, "a date");
   if (!parts) return std::nullopt;
   const engine::Date date{(*parts)[2], (*parts)[1], (*parts)[0]};
-  const bool inRange = date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 && date.month <= 12 &&
-                       date.day >= 1 && date.day <= 31;
+  const bool inRange = date.year >= kFirstSavedYear && date.year <= kLastSavedYear && date.month >= 1 &&
+                       date.month <= 12 && date.day >= 1 && date.day <= 31;
   if (!inRange || engine::Date::FromDaysSinceEpoch(date.DaysSinceEpoch()) != date) {
     Warn(what, "day " + std::to_string(date.day) + ", month " + std::to_string(date.month) + ", year " +
                    std::to_string(date.year) + " is not a date");

@@ -11,6 +11,10 @@
 
 namespace game {
 
+// The years a saved date may name.
+inline constexpr int kFirstSavedYear = 1;
+inline constexpr int kLastSavedYear = 9999;
+
 [[nodiscard]] std::string EncodeDate(const engine::Date& date);
 // The date of the text, or nullopt with a warning naming `what` when it is not a real day of the
 // years 1 to 9999 in that shape.

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -196,21 +198,22 @@ void UITournament::UpdateInformation() {
 void UITournament::NewBracket() {
   GameManager* gm = GameManager::ins;
   ControlGame* cg = ControlGame::ins;
+  // The draw is saved whole: a crash half-way leaves no bracket rather than a short one.
+  const engine::PlayerPrefs::Group draw;
   if (cg != nullptr) cg->AddQuestValue(kQuestNewBracket, 1);
   gm->SetRoundTounament(0);
   const int heroes = cg != nullptr ? static_cast<int>(cg->players.size()) : 0;
   std::vector<int>& first = gm->Round1HeroesTournament();
   first.clear();
   first.push_back(gm->HeroID());
-  gm->SetRound1HeroesTournament(first);
   while (first.size() < static_cast<std::size_t>(kPlaces[0])) {
     int id = 1;
     do {
       id = engine::Random::Range(1, heroes + 1);
     } while (std::find(kNotDrawn.begin(), kNotDrawn.end(), id) != kNotDrawn.end());
     first.push_back(id);
-    gm->SetRound1HeroesTournament(first);
   }
+  gm->SetRound1HeroesTournament(first);
 }
 
 void UITournament::Draw(int round, int stampRound) {
@@ -253,9 +256,16 @@ void UITournament::Play() {
   GameManager* gm = GameManager::ins;
   ControlGame* cg = ControlGame::ins;
   if (gm == nullptr || cg == nullptr) return;
-  // A match needs a round to play and its pairing.
+  // A match needs a round to play and its pairing. A bracket that has none is no use to
+  // anybody: it goes, and a new one is drawn in its place.
   const std::vector<int>* list = RoundList(gm->RoundTounament());
-  if (list == nullptr || list->size() < 2) return;
+  std::string why = "no round is left to play";
+  if (!gm->TournamentPlayable(&why) || list == nullptr || list->size() < 2) {
+    engine::Log::Warning("tournament: the bracket cannot be played (", why, "); a new one is drawn");
+    ResetTournament();
+    UpdateInformation();
+    return;
+  }
   cg->StartTournament();
 }
 

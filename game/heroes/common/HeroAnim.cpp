@@ -27,8 +27,31 @@ void HeroAnim<Base>::SetupPose() {
 template <class Base>
 engine::TrackEntry* HeroAnim<Base>::Play(int track, const std::string& clip, bool loop) {
   if (this->anim == nullptr) return nullptr;
+  if (track == EntityAnim::main) ShowHiddenBody();
   this->anim->state().ClearTrack(track);
   return this->anim->state().SetAnimation(track, clip, loop);
+}
+
+template <class Base>
+typename HeroAnim<Base>::MainClip HeroAnim<Base>::CurrentMainClip() const {
+  if (this->anim == nullptr) return {};
+  const engine::TrackEntry* entry = this->anim->state().GetCurrent(EntityAnim::main);
+  return entry != nullptr ? MainClip{entry, entry->generation()} : MainClip{};
+}
+
+template <class Base>
+bool HeroAnim<Base>::StillPlays(const MainClip& clip) const {
+  return clip.entry != nullptr && this->anim != nullptr &&
+         this->anim->state().IsCurrent(clip.entry, clip.generation);
+}
+
+template <class Base>
+engine::Routine HeroAnim<Base>::MoveWithClip(MainClip clip, engine::Vector3 perFrame) {
+  // A fixed distance per frame: how far the hero goes depends only on the frames it moves.
+  while (StillPlays(clip)) {
+    this->transform().localPosition += perFrame;
+    co_await engine::NextFrame{};
+  }
 }
 
 template <class Base>
@@ -160,12 +183,13 @@ bool HeroAnim<Base>::PressSkill(int skill, const SkillPress& press) {
     this->StartRoutine(this->OnUseSkill());
   }
   LockAll();
+  // The clip first: it replaces what the main track played, which gives back a hurtbox that
+  // clip had hidden; this skill then hides it for itself.
+  engine::TrackEntry* entry = press.clip != nullptr ? Play(EntityAnim::main, *press.clip, false) : nullptr;
   if (press.hidesBody && this->body != nullptr) {
     this->body->SetActive(false);
     bodyHiddenBySkill_ = true;
   }
-  if (press.clip == nullptr) return true;
-  engine::TrackEntry* entry = Play(EntityAnim::main, *press.clip, false);
   if (entry != nullptr && press.speedFactor != 0) entry->timeScale = this->timeScaleAnim * press.speedFactor;
   return true;
 }
@@ -243,7 +267,7 @@ void HeroAnim<Base>::Slip_2() {
   if (this->isDie) return;
   LockAll();
   Play(EntityAnim::main, this->slip_2, true);
-  slipcoroutine = this->StartRoutine(OnSlip());
+  slipcoroutine = this->StartRoutine(OnSlip(CurrentMainClip()));
 }
 
 template <class Base>
@@ -252,13 +276,9 @@ bool HeroAnim<Base>::DashInterrupted() const {
 }
 
 template <class Base>
-engine::Routine HeroAnim<Base>::OnSlip() {
+engine::Routine HeroAnim<Base>::OnSlip(MainClip dash) {
   if (this->ghost != nullptr) this->ghost->SetOn(true);
-  for (int step = 0; step < kSlipSteps; ++step) {
-    if (DashInterrupted()) {
-      if (this->ghost != nullptr) this->ghost->SetOn(false);
-      co_return;
-    }
+  for (int step = 0; step < kSlipSteps && StillPlays(dash) && !DashInterrupted(); ++step) {
     // A fixed distance per frame: the dash covers the same ground at any frame time.
     engine::Vector3 p = this->transform().localPosition;
     p.x += (this->isLeft ? -1.0f : 1.0f) * this->rangeSlip / static_cast<float>(kSlipSteps);
@@ -266,7 +286,11 @@ engine::Routine HeroAnim<Base>::OnSlip() {
     co_await engine::NextFrame{};
   }
   if (this->ghost != nullptr) this->ghost->SetOn(false);
-  if (!DashInterrupted()) Slip_3();
+  // The last stage plays only over the dash's own clip: a clip that replaced it (a skill, a
+  // stun, a push, a throw, death) belongs to a later action, which ends the hero's lock its own
+  // way. A tie replaces nothing: it stops the dash where it is, which then ends as usual and
+  // leaves only the hero's feet tied.
+  if (StillPlays(dash)) Slip_3();
 }
 
 template <class Base>
@@ -311,15 +335,10 @@ template <class Base>
 engine::Routine HeroAnim<Base>::OnStun(float time) {
   co_await engine::WaitSeconds{time};
   if (this->isDie) co_return;
-  if (!this->isThrownAway) {
-    this->lockedAttack = false;
-    if (!this->isTied) this->lockedMove = false;
-    this->lockedSkill = false;
-    Idle();
-  }
   this->isStun = false;
-  Idle();
   this->stunCoroutine = {};
+  // A push or throw that still holds the hero frees it when it ends.
+  this->FreeAfterStatus();
 }
 
 // --- Death fade --------------------------------------------------------------------------------

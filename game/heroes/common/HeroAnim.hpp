@@ -7,12 +7,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 
 #include "engine/animation/AnimationState.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Routine.hpp"
 #include "game/combat/MeleePlayer.hpp"
 #include "game/combat/RangePlayer.hpp"
@@ -62,10 +64,19 @@ class HeroAnim : public Base {
   void Slip() override;
   void Stun(float time) override;
 
+  // The clip on the main track at one moment: what a routine started for a clip holds on to.
+  struct MainClip {
+    const engine::TrackEntry* entry = nullptr;
+    uint64_t generation = 0;
+  };
+  [[nodiscard]] MainClip CurrentMainClip() const;
+  // True while `clip` is still the main track's clip: no other clip has replaced it.
+  [[nodiscard]] bool StillPlays(const MainClip& clip) const;
+
   // The shared non-virtual steps.
   void Slip_2();
   void Slip_3();
-  engine::Routine OnSlip();
+  engine::Routine OnSlip(MainClip dash);
   void StartStun(float time);
   void StopStun();
   engine::Routine OnStun(float time);
@@ -92,7 +103,12 @@ class HeroAnim : public Base {
   // False when it was refused (dead, or tied for a skill that a tie refuses).
   bool PressSkill(int skill, const SkillPress& press);
   // Plays a clip on a track: clears the track, then sets it. Null when the clip is missing.
+  // A skill clip that hid the hurtbox and is replaced on the main track gives it back.
   engine::TrackEntry* Play(int track, const std::string& clip, bool loop);
+  // A skill's mover: moves the hero by `perFrame` each frame for as long as `clip` stays on the
+  // main track, and returns once another clip has replaced it (its own end event stops it
+  // sooner by stopping the routine that awaits it).
+  engine::Routine MoveWithClip(MainClip clip, engine::Vector3 perFrame);
   // Unlocks the hero and returns it to idle, unless a throw, a stun or its death holds it.
   void DefaultComplete();
 

@@ -81,7 +81,7 @@ void PellisAnim::OnClipEvent(engine::TrackEntry& trackEntry, const engine::Event
         inLeap_ = true;
       }
       StopRoutine(moveSkill2Coroutine);
-      moveSkill2Coroutine = StartRoutine(OnSkill2Move());
+      moveSkill2Coroutine = StartRoutine(OnSkill2Move(CurrentMainClip()));
     } else if (e.name == EventName::move_end) {
       const bool wasOnGround = isOnGround;
       isOnGround = !isOnGround;
@@ -147,18 +147,16 @@ void PellisAnim::Skill2() {
   PressSkill(2, {&skill2, true, true, UseMark::EitherSide, true});
 }
 
-engine::Routine PellisAnim::OnSkill2Move() {
+engine::Routine PellisAnim::OnSkill2Move(MainClip leap) {
   co_await engine::NextFrame{};
   const bool rising = isOnGround;
-  if (cd != nullptr && cd->activeSelf() == rising) cd->SetActive(!rising);
-  // A fixed distance per frame: the leap's height depends only on the frames between its events.
-  const float step = rising ? speedSkill2_1 : -speedSkill2_2;
-  for (;;) {
-    engine::Vector3 p = transform().localPosition;
-    p.y += step;
-    transform().localPosition = p;
-    co_await engine::NextFrame{};
-  }
+  if (StillPlays(leap) && cd != nullptr && cd->activeSelf() == rising) cd->SetActive(!rising);
+  // The leap's height depends only on the frames between its events. "move_end" stops this
+  // routine; a clip that replaced the leap's ends the move here instead, and she is put back
+  // where she took off.
+  co_await MoveWithClip(leap, {0, rising ? speedSkill2_1 : -speedSkill2_2, 0});
+  moveSkill2Coroutine = {};
+  PutBackFromLeap();
 }
 
 engine::Routine PellisAnim::OnSkill2Attack() {
@@ -190,6 +188,10 @@ engine::Routine PellisAnim::OnSkill2Attack() {
 void PellisAnim::CutLeap() {
   StopRoutine(moveSkill2Coroutine);
   moveSkill2Coroutine = {};
+  PutBackFromLeap();
+}
+
+void PellisAnim::PutBackFromLeap() {
   if (!inLeap_) return;
   inLeap_ = false;
   isOnGround = true;

@@ -76,7 +76,7 @@ class PellisAnim final : public RangeHeroAnim {
   void Skill3Attack();
   void Skill4Attack();
   engine::Routine OnSkill1();
-  engine::Routine OnSkill2Move();
+  engine::Routine OnSkill2Move(MainClip leap);
   engine::Routine OnSkill2Attack();
 
   // The lane her arrows aim at: while she is in the air, the one she took off from (her lane
@@ -101,6 +101,8 @@ class PellisAnim final : public RangeHeroAnim {
   // A leap cut short by a stun, a knock-back, a tie or her death: the mover stops and she is
   // put back where she took off, so she never hangs in the air or keeps rising.
   void CutLeap();
+  // The leap's end without its landing event: back on the ground where she took off.
+  void PutBackFromLeap();
   static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
 
   // Between the take-off and the landing of a leap.

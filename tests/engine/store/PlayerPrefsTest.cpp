@@ -539,4 +539,76 @@ TEST(PlayerPrefsGroup, SetsInsideAGroupAreReadBackAndNestedGroupsJoinTheOuterOne
   PlayerPrefs::Close();
 }
 
+// The names of the files of `dir`.
+std::vector<std::string> FileNames(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(PlayerPrefsReadOnly, ReadsAClosedStoreAsItIsAndWritesNothing) {
+  PlayerPrefs::Close();
+  TempDir dir;
+  ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+  PlayerPrefs::SetInt("Coin Key", 40);
+  PlayerPrefs::Close();
+  const fs::path file = dir.Path() / PlayerPrefs::kFileName;
+  const std::string bytes = ReadFile(file);
+
+  std::string problem;
+  ASSERT_TRUE(PlayerPrefs::OpenReadOnly(dir.Path(), problem)) << problem;
+  EXPECT_EQ(PlayerPrefs::GetInt("Coin Key"), 40);
+  EXPECT_EQ(PlayerPrefs::Keys(), std::vector<std::string>{"Coin Key"});
+  engine::Log::StartCapture();
+  PlayerPrefs::SetInt("Coin Key", 99999);
+  PlayerPrefs::DeleteKey("Coin Key");
+  const std::string log = engine::Log::StopCapture();
+  EXPECT_NE(log.find("could not write"), std::string::npos) << log;
+  EXPECT_EQ(PlayerPrefs::GetInt("Coin Key"), 40);
+  PlayerPrefs::Close();
+  EXPECT_EQ(ReadFile(file), bytes);
+  EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{std::string(PlayerPrefs::kFileName)})
+      << "nothing is made beside it";
+}
+
+TEST(PlayerPrefsReadOnly, ReadsThroughTheLogOfAStoreThatIsStillOpen) {
+  // A run still going, or one that was killed: its last writes are in the write-ahead log only.
+  PlayerPrefs::Close();
+  TempDir dir;
+  ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+  PlayerPrefs::SetInt("Round Key", 1);
+  PlayerPrefs::Close();
+  const fs::path file = dir.Path() / PlayerPrefs::kFileName;
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(writer, "PRAGMA journal_mode=WAL; UPDATE prefs SET value = 2 WHERE key = 'Round Key'",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+
+  std::string problem;
+  ASSERT_TRUE(PlayerPrefs::OpenReadOnly(dir.Path(), problem)) << problem;
+  EXPECT_EQ(PlayerPrefs::GetInt("Round Key"), 2);
+  PlayerPrefs::Close();
+  sqlite3_close(writer);
+}
+
+TEST(PlayerPrefsReadOnly, ANoStoreOrAnUnusableOneIsReportedAndLeftAlone) {
+  PlayerPrefs::Close();
+  TempDir dir;
+  std::string problem;
+  EXPECT_FALSE(PlayerPrefs::OpenReadOnly(dir.Path() / "nowhere", problem));
+  EXPECT_FALSE(fs::exists(dir.Path() / "nowhere"));
+  EXPECT_FALSE(PlayerPrefs::IsOpen());
+  const fs::path file = dir.Path() / PlayerPrefs::kFileName;
+  WriteFile(file, Garbage(4096, 7));
+  problem.clear();
+  EXPECT_FALSE(PlayerPrefs::OpenReadOnly(dir.Path(), problem));
+  EXPECT_NE(problem.find("not a database"), std::string::npos) << problem;
+  EXPECT_TRUE(BrokenFiles(dir.Path()).empty()) << "nothing is moved aside";
+  EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{std::string(PlayerPrefs::kFileName)});
+}
+
 }  // namespace

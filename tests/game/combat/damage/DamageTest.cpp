@@ -2,6 +2,8 @@
 // armour then HP, the match reactions) and the death bookkeeping with its win test per mode.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/store/PlayerPrefs.hpp"
@@ -17,7 +19,16 @@ using namespace game;
 using gametest::FakeAttacker;
 using gametest::TestHeroAnim;
 
-class DamageTest : public gametest::CombatFixture {};
+class DamageTest : public gametest::CombatFixture {
+ protected:
+  // A survival match past its last wave with two enemies standing, one hit from death each.
+  std::pair<gametest::TestHeroAnim*, gametest::TestHeroAnim*> LastTwoOfSurvival() {
+    cg->gameMode = GameMode::Survival;
+    cg->isLastestEnemy = true;
+    cg->curEnemy = static_cast<int>(cg->enemySurvival.size());
+    return {SpawnEnemy(0, 2, 10), SpawnEnemy(2, 2, 10)};
+  }
+};
 
 // One row: a hit of `damage` on a computer hero with the given armour, reduction and item flags.
 struct DamageCase {
@@ -435,15 +446,18 @@ TEST_F(DamageTest, TheCampaignIsWonByTheLastEnemyOnceTheQueueIsSpent) {
 }
 
 TEST_F(DamageTest, SurvivalIsWonOnlyByTheLastEnemyOutOfThePool) {
-  cg->gameMode = GameMode::Survival;
-  cg->isLastestEnemy = true;
-  cg->curEnemy = static_cast<int>(cg->enemySurvival.size());
-  TestHeroAnim* a = SpawnEnemy(0, 2, 10);
-  TestHeroAnim* b = SpawnEnemy(2, 2, 10);
+  auto [a, b] = LastTwoOfSurvival();
   Hit(*a, 11);
   EXPECT_FALSE(cg->winPending) << "two heroes of the enemy pool are out";
   EnemyPool::pool->Despawn(a);
   Hit(*b, 11);
+  EXPECT_TRUE(cg->winPending);
+}
+
+TEST_F(DamageTest, SurvivalIsWonWhenTheLastTwoFallWithinOneDeathFade) {
+  auto [a, b] = LastTwoOfSurvival();
+  Hit(*a, 11);
+  Hit(*b, 11);  // the first is still fading out of the pool
   EXPECT_TRUE(cg->winPending);
 }
 

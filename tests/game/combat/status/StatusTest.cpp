@@ -144,6 +144,41 @@ TEST_F(StatusTest, TheEndOfAPushDoesNotFreeAStunnedHero) {
   EXPECT_TRUE(AllLocks(*hero));
 }
 
+TEST_F(StatusTest, OverlappingStunsAndPushesFreeTheHeroOnlyWhenTheLastOneEnds) {
+  struct Case {
+    const char* name;
+    Effect first;
+    float firstTime;
+    int gap;  // frames before the second
+    Effect second;
+    float secondTime;
+    int freeAt;  // frames from the first hit to the frame the hero is free
+  } cases[] = {
+      {"a push over a push", Effect::KnockBack, 7, 3, Effect::KnockBack, 7, 10},
+      {"a push ending under the crossbow push", Effect::KnockBack, 7, 3, Effect::KnockBackMerrith, 0,
+       3 + 28 + 12},
+      {"a stun ending inside a push", Effect::KnockBack, 30, 2, Effect::Stun, 0.2f, 30},
+      {"a push ending inside a stun", Effect::Stun, 0.5f, 2, Effect::KnockBack, 7, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestKitAnim* hero = SpawnKit();
+    HitWith(*hero, c.first, c.firstTime);
+    Step(c.gap);
+    HitWith(*hero, c.second, c.secondTime);
+    int frames = c.gap;
+    while (AnyLock(*hero) && frames < 120) {
+      EXPECT_TRUE(AllLocks(*hero)) << "frame " << frames;
+      Step();
+      ++frames;
+    }
+    EXPECT_NEAR(frames, c.freeAt, 1) << "freed by the last one to end";
+    EXPECT_FALSE(hero->isKnockBack);
+    EXPECT_FALSE(hero->isStun);
+    EnemyPool::pool->Despawn(hero);
+  }
+}
+
 TEST_F(StatusTest, AThrowRisesAndLandsAtItsStartHeight) {
   TestHeroAnim* hero = SpawnEnemy(0, 2, 1000);
   const float start = Y(*hero);

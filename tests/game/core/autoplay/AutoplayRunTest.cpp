@@ -2,12 +2,9 @@
 // process, each run with a fresh saved progress. Every mode plays to a result and prints one
 // well-formed line, the same line for the same seed; the wallet of the line is what the match
 // paid; the time limit and the command line's mistakes are reported as they should be.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +15,8 @@
 #include <vector>
 
 #include "game/core/data/GameTables.hpp"
+#include "tests/support/ChildProcess.hpp"
 #include "tests/support/TempDir.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -28,45 +24,10 @@ namespace {
 using json = nlohmann::ordered_json;
 using testsupport::TempDir;
 
-struct GameRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using GameRun = testsupport::ProcessRun;
 
-std::string Slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the game with `args`; its stdout and stderr go to files of their own.
 GameRun RunGame(const std::vector<std::string>& args) {
-  TempDir io("autoplay-io");
-  const std::string outFile = (io.Path() / "out").string();
-  const std::string errFile = (io.Path() / "err").string();
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  std::vector<std::string> words{GAME_EXECUTABLE};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  GameRun run;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, GAME_EXECUTABLE, &files, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.code = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&files);
-  run.out = Slurp(outFile);
-  run.err = Slurp(errFile);
-  return run;
+  return testsupport::RunProcess(GAME_EXECUTABLE, args);
 }
 
 // One autoplay run from a fresh save.
@@ -203,6 +164,17 @@ TEST_F(AutoplayTables, TheTimeLimitEndsTheRunWithNoResult) {
   EXPECT_EQ(line.value("gems", -1), 1);
 }
 
+TEST_F(AutoplayTables, ATimeLimitBeyondAnyMatchLetsTheMatchEnd) {
+  TempDir dir("autoplay-settings");
+  const std::string settings = (dir.Path() / "endless.json").string();
+  std::ofstream(settings) << R"({"autoplayTimeLimitSeconds": 1e30})";
+  const json line = Line(Autoplay({"--settings", settings, "--autoplay", "campaign", "--seed", "1"}));
+  EXPECT_EQ(line.value("limit", true), false) << line.dump();
+  const std::string result = line.value("result", "");
+  EXPECT_TRUE(result == "win" || result == "lose") << line.dump();
+  EXPECT_GT(line.value("frames", 0), 0);
+}
+
 struct MistakeCase {
   const char* name;
   std::vector<std::string> args;
@@ -218,7 +190,9 @@ class AutoplayMistakes : public ::testing::TestWithParam<MistakeCase> {};
 TEST_P(AutoplayMistakes, AreNamedOnStderrWithCode2) {
   TempDir data("autoplay-data");
   std::vector<std::string> args = GetParam().args;
-  args.insert(args.end(), {"--data-dir", data.Path().string()});
+  const bool namesFolder =
+      std::any_of(args.begin(), args.end(), [](const std::string& a) { return a.starts_with("--data-dir"); });
+  if (!namesFolder) args.insert(args.end(), {"--data-dir", data.Path().string()});
   const GameRun run = RunGame(args);
   EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
@@ -240,6 +214,16 @@ const MistakeCase kMistakes[] = {
      "--level goes with --autoplay"},
     {"LevelWithoutAutoplay", {"--headless", "--level", "2"}, "--level goes with --autoplay"},
     {"FrameCount", {"--headless", "--autoplay", "tournament", "--frames", "60"}, "--frames does not go with"},
+    // Each of these once started a run that went wrong later (a date the save refuses, the save
+    // in the current folder, phone mode switched on by a 0).
+    {"TodayInYearZero",
+     {"--headless", "--frames", "1", "--today", "0000-01-01"},
+     "from year 1 to 9999, not '0000-01-01'"},
+    {"EmptyDataFolder", {"--headless", "--frames", "1", "--data-dir="}, "--data-dir wants a folder"},
+    {"EmptyDataFolderOfPrefs", {"prefs", "--data-dir", ""}, "--data-dir wants a folder"},
+    {"SwitchGivenAValue",
+     {"--headless", "--frames", "1", "--phone=0"},
+     "--phone takes no value, not '--phone=0'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, AutoplayMistakes, ::testing::ValuesIn(kMistakes),

@@ -161,6 +161,25 @@ TEST_F(SpawnTest, SurvivalSkipsAWaveWhileMoreThanTwoStandAndStillCountsIt) {
   EXPECT_EQ(cg->curEnemy, 30) << "after the last wave nothing moves on";
 }
 
+TEST_F(SpawnTest, SurvivalsLastWaveComeOrSkippedMakesTheNextDeathTheLast) {
+  BuildHeroes({1, 2, 3});
+  SelectHero(1, 1, 10, 100);
+  cg->RandomListEnemySurvival();
+  cg->SpawnPlayer();
+  for (int standing : {0, 3}) {
+    SCOPED_TRACE(standing == 0 ? "the last wave comes" : "the last wave is skipped");
+    cg->isLastestEnemy = false;
+    cg->activeEnemys.assign(static_cast<std::size_t>(standing), cg->player);
+    cg->curEnemy = static_cast<int>(cg->enemySurvival.size()) - 2;
+    cg->SpawnEnemySurvival();
+    EXPECT_FALSE(cg->isLastestEnemy) << "one wave is still to come";
+    cg->SpawnEnemySurvival();
+    EXPECT_TRUE(cg->isLastestEnemy);
+    cg->activeEnemys.clear();
+    EnemyPool::pool->DespawnAll();
+  }
+}
+
 TEST_F(SpawnTest, LineUpWithGapsBringsInEachHeroThenRunsOut) {
   BuildHeroes({1, 2, 5});
   SelectHero(1, 1, 10, 100);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/core/Log.hpp"
 #include "engine/store/PlayerPrefs.hpp"
 #include "game/core/data/TableLimits.hpp"
@@ -342,12 +344,38 @@ TEST_P(DamagedSave, StartsRepairsTheKeyAndLogs) {
   EXPECT_TRUE(writes.empty());
 }
 
-const auto Text = [](const char* json) { return std::string("text:") + json; };
-const auto SetText = [](const char* key, const char* text) {
+const auto Text = [](const std::string& json) { return "text:" + json; };
+const auto SetText = [](const char* key, std::string text) {
   return [=] { PlayerPrefs::SetString(key, text); };
 };
 const auto SetNumber = [](const char* key, int value) { return [=] { PlayerPrefs::SetInt(key, value); }; };
 const auto Delete = [](const char* key) { return [=] { PlayerPrefs::DeleteKey(key); }; };
+// An int entry whose number is written into the file as it stands, out of any int's range.
+const auto StoreRaw = [](const char* key, const char* number) {
+  return [=] {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(PlayerPrefs::FilePath().c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        std::string("UPDATE prefs SET value = ") + number + " WHERE key = '" + key + "' AND kind = 'int'";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_close(db);
+  };
+};
+const char* const kNoHeroOwned =
+    R"({"Items":[{"heroID":1,"locked":true,"level":0},{"heroID":2,"locked":true,"level":0},)"
+    R"({"heroID":3,"locked":true,"level":0}]})";
+const auto kHeroAtLevel = [](const char* level) {
+  return std::string(R"({"Items":[{"heroID":1,"locked":false,"level":)") + level +
+         R"(},{"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":true,"level":0}]})";
+};
+// A whole first round of the bracket, saved with this round to play.
+const auto FirstRoundFullAtRound = [](int round) {
+  return [=] {
+    PlayerPrefs::SetString("Round 1 Tournament Key", R"({"Items":[1,3,6,7,8,9,10,12,1,3,6,7,8,9,10,12]})");
+    PlayerPrefs::SetInt("Round Key", round);
+  };
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSave,
@@ -382,7 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Count Online Key", Text(R"({"Items":[0,5,0]})")}}, "a time span below zero"},
         DamageCase{"HeroId99", SetNumber("Hero ID Key", 99), {{"Hero ID Key", "int:1"}},
                    "\"Hero ID Key\" 99 names no hero of 3"},
-        DamageCase{"HeroIdMissing", Delete("Hero ID Key"), {{"Hero ID Key", "int:1"}}, "\"Hero ID Key\" 0 names no hero"},
+        DamageCase{"HeroIdMissing", Delete("Hero ID Key"), {{"Hero ID Key", "int:1"}},
+                   "\"Hero ID Key\" is missing; it now holds 1"},
         DamageCase{"ItemId40", SetNumber("Item ID Key", 40), {{"Item ID Key", "int:-1"}},
                    "\"Item ID Key\" 40 names no item of 2"},
         DamageCase{"HeroIdOnePastTheRoster", SetNumber("Hero ID Key", 4), {{"Hero ID Key", "int:1"}},
@@ -397,15 +426,65 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"Heroes Key\" held 1 entries for 3 table rows"},
         DamageCase{"EmptyHeroList", SetText("Heroes Key", kEmpty), {{"Heroes Key", Text(kThreeHeroes)}},
                    "\"Heroes Key\" held 0 entries"},
-        // The roster grows before the selected hero is checked, so hero 3 stays selected.
+        // The roster grows before the selected hero is checked: hero 3 is then in the roster, but
+        // not owned, and the nearest owned hero is selected.
         DamageCase{"SelectedHeroOfAGrownRoster",
                    [] {
                      PlayerPrefs::SetString("Heroes Key", R"({"Items":[{"heroID":1,"locked":false,"level":7}]})");
                      PlayerPrefs::SetInt("Hero ID Key", 3);
                    },
                    {{"Heroes Key", Text(R"({"Items":[{"heroID":1,"locked":false,"level":7},)"
-                                        R"({"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":true,"level":0}]})")}},
-                   "\"Heroes Key\" held 1 entries"},
+                                        R"({"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":true,"level":0}]})")},
+                    {"Hero ID Key", "int:1"}},
+                   "\"Hero ID Key\" 3 names a hero that is not owned; hero 1 is selected"},
+        DamageCase{"SelectedHeroNotOwned",
+                   [] {
+                     PlayerPrefs::SetString("Heroes Key", R"({"Items":[{"heroID":1,"locked":true,"level":0},)"
+                                                          R"({"heroID":2,"locked":true,"level":0},{"heroID":3,"locked":false,"level":4}]})");
+                     PlayerPrefs::SetInt("Hero ID Key", 1);
+                   },
+                   {{"Hero ID Key", "int:3"}}, "\"Hero ID Key\" 1 names a hero that is not owned; hero 3 is selected"},
+        DamageCase{"NoHeroOwned", SetText("Heroes Key", kNoHeroOwned), {{"Heroes Key", Text(kThreeHeroes)}},
+                   "owned no hero; hero 1 is owned again at level 1"},
+        DamageCase{"HeroLevelZero", SetText("Heroes Key", kHeroAtLevel("0")), {{"Heroes Key", Text(kThreeHeroes)}},
+                   "hero 1 of \"Heroes Key\" stood at level 0, outside 1 to 50; it is now at level 1"},
+        DamageCase{"HeroLevelPastTheTable", SetText("Heroes Key", kHeroAtLevel("51")),
+                   {{"Heroes Key", Text(kHeroAtLevel("50"))}}, "stood at level 51, outside 1 to 50"},
+        DamageCase{"NegativeCoins", SetNumber("Coin Key", -25), {{"Coin Key", "int:0"}},
+                   "\"Coin Key\" holds -25, outside 0 to 2147483647; it now holds 0"},
+        DamageCase{"NegativeGems", SetNumber("Gem Key", -1), {{"Gem Key", "int:0"}}, "\"Gem Key\" holds -1"},
+        DamageCase{"CoinsAsText", SetText("Coin Key", "1500"), {{"Coin Key", "int:1500"}},
+                   "\"Coin Key\" is saved as the text \"1500\"; it now holds 1500"},
+        DamageCase{"CoinsAsWords", SetText("Coin Key", "plenty"), {{"Coin Key", "int:0"}},
+                   "\"Coin Key\" is saved as the text \"plenty\"; it now holds 0"},
+        DamageCase{"CoinsAsAFraction", [] { PlayerPrefs::SetFloat("Coin Key", 12.5f); }, {{"Coin Key", "int:13"}},
+                   "\"Coin Key\" is saved as the fraction"},
+        DamageCase{"CoinsBeyondTheIntegerRange", StoreRaw("Coin Key", "5000000000"), {{"Coin Key", "int:0"}},
+                   "\"Coin Key\" holds a number beyond the integer range; it now holds 0"},
+        DamageCase{"CampaignPastItsLevels", SetNumber("Campaign Key", 51), {{"Campaign Key", "int:50"}},
+                   "\"Campaign Key\" holds 51, outside 0 to 50"},
+        DamageCase{"CampaignBelowItsStart", SetNumber("Campaign Key", -3), {{"Campaign Key", "int:0"}},
+                   "\"Campaign Key\" holds -3"},
+        DamageCase{"OnlineRewardPastTheLast", SetNumber("Online GameReward Key", 9), {{"Online GameReward Key", "int:4"}},
+                   "\"Online GameReward Key\" holds 9, outside 0 to 4"},
+        DamageCase{"OnlineRewardBelowTheFirst", SetNumber("Online GameReward Key", -1),
+                   {{"Online GameReward Key", "int:0"}}, "\"Online GameReward Key\" holds -1"},
+        DamageCase{"ItemIdMissing", Delete("Item ID Key"), {{"Item ID Key", "int:-1"}},
+                   "\"Item ID Key\" is missing; it now holds -1"},
+        DamageCase{"ShortFirstRound",
+                   SetText("Round 1 Tournament Key", R"({"Items":[1,3,6,7,8]})"),
+                   {{"Round 1 Tournament Key", Text(kEmpty)}},
+                   "the tournament bracket cannot be played (round 1 holds 5 heroes, not 16)"},
+        DamageCase{"WonRoundWithoutTheNext", FirstRoundFullAtRound(1),
+                   {{"Round 1 Tournament Key", Text(kEmpty)}, {"Round Key", "int:0"}},
+                   "(round 2 holds 0 heroes, not 8)"},
+        DamageCase{"RoundPastTheFinal", FirstRoundFullAtRound(7),
+                   {{"Round 1 Tournament Key", Text(kEmpty)}, {"Round Key", "int:0"}},
+                   "(its round 7 is outside 0 to 4)"},
+        DamageCase{"RoundBelowZeroWithoutABracket", SetNumber("Round Key", -2), {{"Round Key", "int:0"}},
+                   "(its round -2 is outside 0 to 4)"},
+        DamageCase{"BracketNamingNoHero", SetText("Round 1 Tournament Key", R"({"Items":[1,2,3,4,5,6,7,8,9,10,11,12,13,1,2,3]})"),
+                   {{"Round 1 Tournament Key", Text(kEmpty)}}, "(round 1 names hero 13)"},
         DamageCase{"ShortItemList",
                    [] {
                      PlayerPrefs::SetString("Item Key", R"({"Items":[{"itemID":0,"number":3}]})");

@@ -1,8 +1,11 @@
-// `game prefs`: one escaped key<TAB>value line per key, sorted, and no store made where there
-// was none.
+// `game prefs`: one escaped key<TAB>value line per key, sorted, no store made where there was
+// none, and a save only read: a damaged one is reported and kept exactly as it is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -36,6 +39,51 @@ TEST(PrefsCommand, ListsEveryKeySortedOneLineEach) {
             "Note\ttwo\\tcolumns\\nand a \\\\ line\n"
             "Volume\t0.7\n");
   EXPECT_EQ(err.str(), "");
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> Folder(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+TEST(PrefsCommand, ReadsASaveWithoutChangingAnythingInItsFolder) {
+  savetest::TempDir dir;
+  ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+  PlayerPrefs::SetInt("Coin Key", 40);
+  PlayerPrefs::Close();
+  const auto before = Folder(dir.Path());
+  std::ostringstream out, err;
+  EXPECT_EQ(RunPrefsCommand(dir.Path().string(), out, err), 0);
+  EXPECT_EQ(out.str(), "Coin Key\t40\n");
+  EXPECT_EQ(Folder(dir.Path()), before);
+}
+
+TEST(PrefsCommand, ADamagedSaveIsReportedAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // the file as the damage left it
+    const char* reported;
+  } cases[] = {
+      {"not a database", "these are not the bytes of a save", "not a database"},
+      {"cut short", std::string("SQLite format 3\0", 16) + std::string(200, '\x7f'), "cannot be read"},
+      {"empty", "", "no prefs table"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    savetest::TempDir dir;
+    std::ofstream(dir.Path() / PlayerPrefs::kFileName, std::ios::binary) << c.bytes;
+    const auto before = Folder(dir.Path());
+    std::ostringstream out, err;
+    EXPECT_NE(RunPrefsCommand(dir.Path().string(), out, err), 0);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(c.reported), std::string::npos) << err.str();
+    EXPECT_EQ(Folder(dir.Path()), before) << "nothing moved aside, nothing made";
+  }
 }
 
 TEST(PrefsCommand, AFolderWithoutASaveListsNothingAndStaysEmpty) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -231,6 +232,20 @@ TEST_F(TournamentScreenTest, FightStartsTheRoundsMatch) {
   ASSERT_TRUE(Click("TournamentFight"));
   EXPECT_EQ(ControlGame::ins->gameMode, GameMode::Tournament);
   EXPECT_FALSE(screen->fight->interactable);
+}
+
+TEST_F(TournamentScreenTest, AFightOnABracketThatLostItsNextRoundDrawsANewOneInsteadOfDoingNothing) {
+  SetBracket(1);
+  UITournament* screen = Show();
+  GameManager::ins->SetRound2HeroesTournament(List{});  // as a save cut short once left it
+  engine::Log::StartCapture();
+  screen->Play();
+  const std::string log = engine::Log::StopCapture();
+  EXPECT_NE(log.find("round 2 holds 0 heroes, not 8"), std::string::npos) << log;
+  EXPECT_EQ(GameManager::ins->RoundTounament(), 0);
+  EXPECT_EQ(GameManager::ins->Round1HeroesTournament().size(), 16u);
+  EXPECT_NE(GameManager::ins->Round1HeroesTournament(), kRound1) << "a new bracket";
+  EXPECT_TRUE(screen->Animating()) << "its entrants appear";
 }
 
 TEST_F(TournamentScreenTest, Screenshots) {

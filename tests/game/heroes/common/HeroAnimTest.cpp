@@ -64,6 +64,16 @@ class HeroAnimTest : public gametest::MatchFixture {
     return -1;
   }
 
+  // Starts a dash and runs it to the third step of its mover.
+  bool DashUnderWay(TestKitAnim& hero) {
+    hero.rangeSlip = 1.4f;
+    Step();
+    hero.Slip();
+    if (StepUntil([&] { return Clip(&hero) == "slip_2"; }, 60) < 0) return false;
+    Step(2);
+    return true;
+  }
+
   static bool Locked(const PlayerAnim& hero) { return hero.lockedAttack && hero.lockedSkill && hero.lockedMove; }
   static bool Free(const PlayerAnim& hero) { return !hero.lockedAttack && !hero.lockedSkill && !hero.lockedMove; }
 };
@@ -215,13 +225,14 @@ TEST_F(HeroAnimTest, ALaterStunRestartsTheTimerAndAThrowKeepsTheLocks) {
   EXPECT_EQ(Clip(hero), "idle");
   EXPECT_FALSE(hero->stunCoroutine);
 
-  // Stunned and thrown at once: the timer's end clears the stun but leaves the locks to the throw.
+  // Stunned and thrown at once: the timer's end clears the stun but leaves the locks, and the
+  // figure, to the throw.
   hero->Stun(0.5f);
   hero->isThrownAway = true;
   Step(30);
   EXPECT_FALSE(hero->isStun);
   EXPECT_TRUE(Locked(*hero));
-  EXPECT_EQ(Clip(hero), "idle");
+  EXPECT_EQ(Clip(hero), "stun");
 }
 
 TEST_F(HeroAnimTest, TheDashRunsItsThreeStagesAndAStunCutsItShort) {
@@ -264,6 +275,50 @@ TEST_F(HeroAnimTest, TheDashRunsItsThreeStagesAndAStunCutsItShort) {
   hero->Slip();
   EXPECT_FALSE(dash->gameObject()->activeSelf());
   EXPECT_EQ(Clip(hero), "idle");
+}
+
+TEST_F(HeroAnimTest, ATieStopsTheDashWhichStillEndsWithOnlyTheFeetTied) {
+  TestKitAnim* hero = SpawnUser();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(DashUnderWay(*hero));
+  hero->Tied(1);
+  const float tiedAt = hero->transform().position().x;
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == "slip_3"; }, 2), 0)
+      << "the dash ends through its last stage";
+  EXPECT_EQ(hero->transform().position().x, tiedAt) << "the tie stopped the mover";
+  EXPECT_FALSE(hero->ghost->isOn());
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == "idle"; }, 60), 0);
+  EXPECT_FALSE(hero->lockedAttack);
+  EXPECT_FALSE(hero->lockedSkill);
+  EXPECT_TRUE(hero->lockedMove) << "the tie still holds the feet";
+  ASSERT_GT(StepUntil([&] { return !hero->isTied; }, 60), 0);
+  EXPECT_TRUE(Free(*hero));
+}
+
+TEST_F(HeroAnimTest, AClipThatReplacedTheDashKeepsTheMainTrackAndStopsItsMover) {
+  // Whatever took the hero while the dash ran (a skill, here, as a stray unlock once allowed), the
+  // dash's routine neither moves the hero on nor plays its last stage over the newer clip.
+  TestKitAnim* hero = SpawnUser();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(DashUnderWay(*hero));
+  hero->Skill3();
+  ASSERT_EQ(Clip(hero), "skill3");
+  const float x = hero->transform().position().x;
+  Step(10);
+  EXPECT_EQ(Clip(hero), "skill3");
+  EXPECT_EQ(hero->transform().position().x, x);
+  EXPECT_FALSE(hero->ghost->isOn());
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == "idle"; }, 60), 0);
+  EXPECT_TRUE(Free(*hero)) << "the skill's own end frees the hero";
+}
+
+TEST_F(HeroAnimTest, ASkillThatReplacesAHidingSkillGivesTheHurtboxBack) {
+  TestKitAnim* hero = SpawnUser();
+  ASSERT_NE(hero, nullptr);
+  hero->Skill2();
+  ASSERT_FALSE(hero->body->activeSelf());
+  hero->Skill3();
+  EXPECT_TRUE(hero->body->activeSelf()) << "the hiding clip was replaced before its end";
 }
 
 TEST_F(HeroAnimTest, TheDeathFadeRoutesByModeAfterItsWaitAndTwentyFourFrames) {

@@ -237,6 +237,23 @@ TEST_F(PellisTest, ALeapCutShortStopsTheMoverAndBringsHerBackToTheGround) {
   EXPECT_TRUE(hero->cd->activeSelf());
 }
 
+TEST_F(PellisTest, ALeapWhoseClipIsReplacedInTheAirStopsRisingAndComesDown) {
+  PellisAnim* hero = SpawnUser();
+  ASSERT_NE(hero, nullptr);
+  const engine::Vector3 takeOff = hero->transform().position();
+  hero->Skill2();
+  ASSERT_GT(StepUntil([&] { return hero->transform().position().y > takeOff.y + 0.3f; }, 60), 0);
+  // The last stage of a dash, say, from a routine that outlived its own action.
+  hero->Slip_3();
+  Step(2);
+  EXPECT_FLOAT_EQ(hero->transform().position().y, takeOff.y);
+  EXPECT_TRUE(hero->isOnGround);
+  EXPECT_TRUE(hero->cd->activeSelf());
+  EXPECT_TRUE(hero->body->activeSelf());
+  Step(120);
+  EXPECT_FLOAT_EQ(hero->transform().position().y, takeOff.y) << "nothing carries her off the field";
+}
+
 TEST_F(PellisTest, TheHawksBurstFansSevenArrowsAtFixedAnglesOnTheOwnersSide) {
   PellisAnim* user = SpawnUser();
   PellisAnim* computer = SpawnComputer({2, -2.0f, 0});
