@@ -10,7 +10,7 @@
 #include "game/ui/UISetting.hpp"
 #include "game/ui/UIShop.hpp"
 #include "game/ui/UITitledScreen.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

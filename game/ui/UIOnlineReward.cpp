@@ -6,7 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/ui/UITitledScreen.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

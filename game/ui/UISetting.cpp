@@ -4,7 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/core/match/GameMode.hpp"
 #include "game/core/sound/SoundManager.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

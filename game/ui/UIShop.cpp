@@ -6,7 +6,7 @@
 #include "game/ui/UICoin.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UITitledScreen.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

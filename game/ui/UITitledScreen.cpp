@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/ads/UrlEscape.hpp"
 #include "game/core/match/ControlGame.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -39,7 +39,7 @@
 #include "game/core/startup/MultiScreen.hpp"
 #include "game/ui/UICoin.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

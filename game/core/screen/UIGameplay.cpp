@@ -11,7 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/core/match/ControlGame.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

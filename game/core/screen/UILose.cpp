@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "game/core/match/ControlGame.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -26,7 +26,7 @@
 #include "game/heroes/pellis/PellisAI5.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
 #include "game/heroes/pellis/PellisArrows.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
