@@ -18,6 +18,7 @@
 #include "game/core/ads/ManagerAds.hpp"
 #include "game/core/ads/NoticeLine.hpp"
 #include "game/core/ads/VideoOverlay.hpp"
+#include "game/core/match/CameraInfluence.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EffectSoundPool.hpp"
@@ -150,6 +151,13 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   cameraTarget->transform().localPosition = {targetAt.x, targetAt.y, 0};
   controlGame->taggetCam = &cameraTarget->transform();
   controlGame->influTrigger = GameObject::Create("InfluTrigger");
+  TemplateValues influValues = values.Of("InfluTrigger");
+  auto* influence = controlGame->influTrigger->AddComponent<CameraInfluence>();
+  influence->layoutSize = influValues.Vec2("layoutSize", influence->layoutSize);
+  influence->safeMin = influValues.Vec2("safeMin", influence->safeMin);
+  influence->safeMax = influValues.Vec2("safeMax", influence->safeMax);
+  influence->subjectMin = influValues.Vec2("subjectMin", influence->subjectMin);
+  influence->subjectMax = influValues.Vec2("subjectMax", influence->subjectMax);
 
   auto* gameManager = Manager("GameManager")->AddComponent<GameManager>(
       values.Of("GameManager").String("FirstPlay", "FirstPlay"));
@@ -238,6 +246,7 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   multi->menus = {ui->mainMenu->gameObject(), ui->ingame->gameObject()};
   multi->screenSize = screenValues.Vec2("screenSize", {1280, 720});
   multi->bg = bg;
+  multi->reach = screenValues.Float("reach", 0);
 
   auto* ads = Manager("ManagerAds")->AddComponent<ManagerAds>();
   // Over every screen, in this order: the age question, the video stand-in, the notice line.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CameraRig.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 
@@ -23,15 +24,17 @@ void MultiScreen::Start() {
 
 void MultiScreen::Update() {
   int w = engine::Screen::width(), h = engine::Screen::height();
-  if (w == fittedWidth_ && h == fittedHeight_) return;
   engine::Camera* cam = engine::Camera::main();
-  Fit(w, h, cam != nullptr ? cam->orthographicSize : 5.0f);
+  const float size = cam != nullptr ? cam->orthographicSize : 5.0f;
+  if (w == fittedWidth_ && h == fittedHeight_ && size == fittedSize_) return;
+  Fit(w, h, size);
 }
 
 void MultiScreen::Fit(int screenWidth, int screenHeight, float cameraSize) {
   if (screenWidth <= 0 || screenHeight <= 0) return;
   fittedWidth_ = screenWidth;
   fittedHeight_ = screenHeight;
+  fittedSize_ = cameraSize;
   if (canvas != nullptr) canvas->referenceResolution = {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
   float rw = static_cast<float>(screenWidth) / screenSize.x;
   float rh = static_cast<float>(screenHeight) / screenSize.y;
@@ -44,12 +47,23 @@ void MultiScreen::Fit(int screenWidth, int screenHeight, float cameraSize) {
   if (bg != nullptr) {
     float z = bg->transform().localScale.z;
     float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
-    bg->transform().localScale = {(2 * cameraSize * aspect) / (screenSize.x / kPixelsPerUnit),
+    // The layer scrolls at `rate` of the camera, so at the camera's furthest x, reach - h, it
+    // must still reach the view's edge: half width h + (1 - rate) * (reach - h).
+    const MoveBG* move = bg->GetComponent<MoveBG>();
+    const float follow = move != nullptr ? engine::Clamp01(move->rate) : 0.0f;
+    const float half = cameraSize * aspect;
+    const float cover = std::max(half, half + (1 - follow) * (reach - half));
+    bg->transform().localScale = {(2 * cover) / (screenSize.x / kPixelsPerUnit),
                                   (2 * cameraSize) / (screenSize.y / kPixelsPerUnit), z};
+    engine::Camera* cam = engine::Camera::main();
+    if (auto* rig = cam != nullptr ? cam->GetComponent<engine::CameraRig>() : nullptr) {
+      rig->SetBounds({-cover, -cameraSize}, {cover, cameraSize});
+      rig->boundsFollow = follow;
+    }
   }
 }
 
-void MoveBG::Update() {
+void MoveBG::LateUpdate() {
   engine::Camera* cam = engine::Camera::main();
   float x = cam != nullptr ? cam->transform().position().x : 0.0f;
   transform().SetPosition({x * rate, 0, 0});
