@@ -95,7 +95,7 @@ void BuildLoadingScene() {
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->SetDomain(engine::TimeDomain::Interface);
   canvasObject->AddComponent<engine::Canvas>(engine::CanvasMode::Screen);
-  widgets::Panel(&canvasObject->transform(), "Backdrop", {0, 0}, {1280, 720}, widgets::colors::kPanel);
+  widgets::FullScreen(&canvasObject->transform(), "Backdrop")->AddComponent<engine::Image>()->color = widgets::colors::kPanel;
   widgets::Label(&canvasObject->transform(), "Title", "LOADING", {0, 60}, {600, 80}, 56, widgets::colors::kAccent);
   Loading* loading = canvasObject->AddComponent<Loading>();
   loading->gameSceneIndex = kGameScene;

@@ -8,6 +8,7 @@
 #include "engine/render/CameraRig.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace game {
 
@@ -43,6 +44,12 @@ void MultiScreen::Fit(int screenWidth, int screenHeight, float cameraSize) {
   for (engine::GameObject* menu : menus) {
     if (menu == nullptr) continue;
     menu->transform().localScale = rw > rh ? engine::Vector3{keep, 1, 1} : engine::Vector3{1, keep, 1};
+    // The squeezed axis widens by as much again, so that the set's backdrops and dimming layers,
+    // stretched over it, cover the whole screen while its controls keep their places.
+    if (auto* rt = menu->GetComponent<engine::RectTransform>()) {
+      rt->sizeDelta = rw > rh ? engine::Vector2{screenSize.x * (1 / keep - 1), 0}
+                              : engine::Vector2{0, screenSize.y * (1 / keep - 1)};
+    }
   }
   if (bg != nullptr) {
     float z = bg->transform().localScale.z;
