@@ -34,6 +34,7 @@
 #include "game/core/screen/UIIngame.hpp"
 #include "game/core/screen/UISurvival.hpp"
 #include "game/core/screen/UITournament.hpp"
+#include "game/core/screen/UIVersus.hpp"
 #include "game/core/sound/SoundManager.hpp"
 #include "game/core/startup/Init.hpp"
 #include "game/core/startup/Loading.hpp"
@@ -232,18 +233,14 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   controlGame->joystick = hud->joystick;
   ui->ingame->useItem = [] { if (ControlGame::ins != nullptr) ControlGame::ins->UseItem(); };
   // The tournament's versus intro, over everything else while a tournament match opens.
-  GameObject* versus = widgets::FullScreen(&scaler->transform(), "StartTour");
-  versus->AddComponent<engine::Image>()->color = widgets::colors::kShade;
-  widgets::Label(&versus->transform(), "Versus", hudValues.String("versusText", "VS"), {0, 0}, {400, 160}, 120,
-                 widgets::colors::kAccent);
-  versus->SetActive(false);
-  controlGame->startTour = versus;
+  UIVersus* versus = UIVersus::Build(&scaler->transform(), values.Of("Versus"));
+  controlGame->startTour = versus->gameObject();
 
   TemplateValues screenValues = values.Of("MultiScreen");
   auto* multi = uiObject->AddComponent<MultiScreen>();
   multi->canvas = canvas;
   multi->scaler = scaler;
-  multi->menus = {ui->mainMenu->gameObject(), ui->ingame->gameObject()};
+  multi->menus = {ui->mainMenu->gameObject(), ui->ingame->gameObject(), versus->gameObject()};
   multi->screenSize = screenValues.Vec2("screenSize", {1280, 720});
   multi->bg = bg;
   multi->reach = screenValues.Float("reach", 0);
