@@ -448,6 +448,15 @@ TEST_F(MatchEndTest, AMatchInProgressScreenshot) {
   Play(GameMode::Campaign);
   Step(90);
   Shot("match");
+  // The pause panel with the effects switched off, then on again.
+  cg->Pause();
+  Step();
+  Ingame().pause->TurnOnOffEffect();
+  Step();
+  Shot("pause_effects_off");
+  Ingame().pause->TurnOnOffEffect();
+  cg->Continue();
+  Step();
   // And the win panel over it, with its two reward rows.
   cg->StartWin();
   Step(kWinFrames + 10);
