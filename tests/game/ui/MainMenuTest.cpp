@@ -164,4 +164,9 @@ TEST_F(MainMenuTest, ScreenshotsAtThePhoneShape) {
   menu->general->ShowCoin();
   Step();
   Shot("coin_shop_phone");
+  // And 4:3, taller than the layout: the menus reach the top and the bottom.
+  options.width = 960;
+  engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
+  Step();
+  Shot("coin_shop_4x3");
 }
