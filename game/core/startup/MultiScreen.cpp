@@ -7,6 +7,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -60,8 +61,12 @@ void MultiScreen::Fit(int screenWidth, int screenHeight, float cameraSize) {
     const float follow = move != nullptr ? engine::Clamp01(move->rate) : 0.0f;
     const float half = cameraSize * aspect;
     const float cover = std::max(half, half + (1 - follow) * (reach - half));
-    bg->transform().localScale = {(2 * cover) / (screenSize.x / kPixelsPerUnit),
-                                  (2 * cameraSize) / (screenSize.y / kPixelsPerUnit), z};
+    // The art's own size in world units; without a sprite, the reference layout's.
+    const auto* sprite = bg->GetComponent<engine::SpriteRenderer>();
+    const engine::Vector2 art = sprite != nullptr && sprite->size.x > 0 && sprite->size.y > 0
+                                    ? sprite->size
+                                    : engine::Vector2{screenSize.x / kPixelsPerUnit, screenSize.y / kPixelsPerUnit};
+    bg->transform().localScale = {(2 * cover) / art.x, (2 * cameraSize) / art.y, z};
     engine::Camera* cam = engine::Camera::main();
     if (auto* rig = cam != nullptr ? cam->GetComponent<engine::CameraRig>() : nullptr) {
       rig->SetBounds({-cover, -cameraSize}, {cover, cameraSize});
