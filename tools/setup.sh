@@ -10,13 +10,12 @@ GAME_PACKAGES=(
 )
 
 game_missing_packages() {
-  local missing=() p
+  local p
   for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
+      printf '%s\n' "$p"
     fi
   done
-  printf '%s\n' "${missing[@]}"
 }
 
 game_install_packages() {

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderAssets.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextRenderer.hpp"
@@ -36,6 +37,7 @@ struct Scene {
 
   Scene() {
     Random::Seed(3);
+    RenderAssets::SetDirectory(GAME_ASSETS_DIR);
     engine.AddSystem(std::make_unique<InputSystem>());
     engine.AddSystem(std::make_unique<UISystem>());
     RenderOptions options;

@@ -42,9 +42,10 @@ class DrawContext {
   virtual void DrawTriangles(const std::string& /*image*/, std::span<const Vector2> /*points*/,
                              std::span<const Vector2> /*uvs*/, Color /*tint*/) {}
   // Text placed so that the point `pivot` of its box (0,0 bottom-left .. 1,1 top-right) lies
-  // on anchor.
+  // on anchor. With a `fit` box (drawing units; 0 leaves that side free) the text shrinks until
+  // it fits it, after breaking into lines at the box's width when `wrap` is set.
   virtual void DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color,
-                               Vector2 /*pivot*/, bool /*bold*/) {
+                               Vector2 /*pivot*/, bool /*bold*/, Vector2 /*fit*/ = {}, bool /*wrap*/ = false) {
     DrawText(text, anchor, height, color);
   }
   // Restricts drawing to an axis-aligned box until ClearClip; min > max clips everything.

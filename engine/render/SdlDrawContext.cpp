@@ -215,7 +215,8 @@ const SdlDrawContext::TextEntry* SdlDrawContext::RenderedText(std::string_view t
                                            : (align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
   std::string owned(text);
   // White glyphs, tinted per draw, so one raster serves every colour.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  const auto wrapLength = static_cast<Uint32>(flags >> 3);  // pixels; 0 breaks only at newlines
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255}, wrapLength);
   ++textRasterisations_;
   TextEntry entry;
   if (surface != nullptr) {
@@ -235,15 +236,23 @@ void SdlDrawContext::DrawText(const std::string& text, Vector2 position, float h
 }
 
 void SdlDrawContext::DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color,
-                                     Vector2 pivot, bool bold) {
+                                     Vector2 pivot, bool bold, Vector2 fit, bool wrap) {
   if (text.empty() || clippedAway_ || color.a <= 0) return;
   int size = std::min(kMaxTextPixels, static_cast<int>(std::lround(height * view_.pixelsPerUnit)));
   if (size < 1) return;
   int align = pivot.x < 0.25f ? 0 : (pivot.x > 0.75f ? 2 : 1);
-  const TextEntry* entry = RenderedText(text, size, (bold ? 1 : 0) | (align << 1));
+  const float fitW = fit.x * view_.pixelsPerUnit, fitH = fit.y * view_.pixelsPerUnit;
+  const int wrapLength = wrap && fitW >= 1 ? static_cast<int>(fitW) : 0;
+  const TextEntry* entry = RenderedText(text, size, (bold ? 1 : 0) | (align << 1) | (wrapLength << 3));
   if (entry == nullptr) return;
   SDL_FPoint a = ToPixel(anchor);
   float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
+  // Too big for its box: drawn smaller, whole, rather than past the box's edges.
+  float shrink = 1;
+  if (fitW > 0 && w > fitW) shrink = fitW / w;
+  if (fitH > 0 && h * shrink > fitH) shrink = fitH / h;
+  w *= shrink;
+  h *= shrink;
   SDL_FRect dst{a.x - pivot.x * w, a.y - (1.0f - pivot.y) * h, w, h};
   SDL_Color c = ToSdl(color);
   SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);

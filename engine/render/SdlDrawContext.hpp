@@ -46,7 +46,7 @@ class SdlDrawContext final : public DrawContext {
                      Color tint) override;
   void DrawText(const std::string& text, Vector2 position, float height, Color color) override;
   void DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color, Vector2 pivot,
-                       bool bold) override;
+                       bool bold, Vector2 fit = {}, bool wrap = false) override;
   void SetClip(Vector2 min, Vector2 max) override;
   void ClearClip() override;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
@@ -83,7 +84,11 @@ void Image::DrawRadial(DrawContext& context, const std::string& image, Color c, 
     float o = Wrap360(dir * (a - start));
     if (o > 0 && o < sweep) inner[k++] = o;
   }
-  std::sort(inner, inner + k);
+  // At most four corners: an insertion sort in place (std::sort's general paths index far past
+  // so small an array, which the compiler cannot rule out).
+  for (int i = 1; i < k; ++i) {
+    for (int j = i; j > 0 && inner[j - 1] > inner[j]; --j) std::swap(inner[j - 1], inner[j]);
+  }
   for (int i = 0; i < k; ++i) offsets[n++] = inner[i];
   offsets[n++] = sweep;
 

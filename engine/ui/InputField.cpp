@@ -69,7 +69,10 @@ void InputField::ProcessKeyboard() {
     if (erased) f->Backspace();
     if (f->text != old) f->onValueChanged.Invoke(f->text);
   }
-  if (Input::GetKeyDown(KeyCode::Return)) f->DeactivateInputField();
+  if (Input::GetKeyDown(KeyCode::Return)) {
+    f->DeactivateInputField();
+    f->onSubmit.Invoke(f->text);
+  }
 }
 
 void InputField::OnLayoutDone() {

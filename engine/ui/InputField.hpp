@@ -1,5 +1,6 @@
 // A one-line text entry. A press on it focuses it; while focused, typed text is appended and
-// Backspace removes the last character. Return, or a press anywhere else, ends the edit.
+// Backspace removes the last character. Return, or a press anywhere else, ends the edit; Return
+// also submits it (a form's OK).
 #pragma once
 
 #include <string>
@@ -21,6 +22,8 @@ class InputField final : public Selectable {
   Text* placeholder = nullptr;    // shown while the text is empty and the field not focused
   UIEvent<const std::string&> onValueChanged;
   UIEvent<const std::string&> onEndEdit;
+  // Return pressed while focused, after the edit has ended.
+  UIEvent<const std::string&> onSubmit;
 
   [[nodiscard]] bool isFocused() const { return focused_ == this; }
   void ActivateInputField();

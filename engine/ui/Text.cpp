@@ -24,7 +24,17 @@ void Text::DrawUI(DrawContext& context) {
   Vector2 anchor{lo.x + pivot.x * (hi.x - lo.x), lo.y + pivot.y * (hi.y - lo.y)};
   // Canvas units to drawing units along the object's vertical axis.
   float unit = (Vector2(transform().TransformPoint({0, 1, 0})) - Vector2(transform().TransformPoint({0, 0, 0}))).Magnitude();
-  context.DrawTextAligned(text, anchor, fontSize * unit, c, pivot, bold);
+  const Vector2 box = hi - lo;
+  if (outline.a > 0) {
+    const float d = outlineWidth * unit;
+    static constexpr Vector2 kAround[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    Color o = outline;
+    o.a *= c.a;
+    for (Vector2 step : kAround) {
+      context.DrawTextAligned(text, anchor + step * d, fontSize * unit, o, pivot, bold, box, wrap);
+    }
+  }
+  context.DrawTextAligned(text, anchor, fontSize * unit, c, pivot, bold, box, wrap);
 }
 
 }  // namespace engine

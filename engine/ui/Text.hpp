@@ -21,6 +21,13 @@ class Text final : public Graphic {
   float fontSize = 28;  // canvas units
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
+  // A text too wide for its rectangle breaks into lines at its width when set; what still does
+  // not fit is drawn smaller. Every text stays inside its rectangle.
+  bool wrap = false;
+  // Drawn around the letters when not clear, `outlineWidth` canvas units wide, so that the text
+  // reads over any picture beneath it.
+  Color outline{0, 0, 0, 0};
+  float outlineWidth = 2;
 
   void DrawUI(DrawContext& context) override;
 };

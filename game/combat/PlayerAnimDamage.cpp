@@ -4,6 +4,7 @@
 // then HP, refreshes the bars, lets the match bring in more enemies, and then kills the hero or
 // plays its hit reaction and applies its status effect.
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -226,7 +227,12 @@ void PlayerAnim::ShowDecreaseHP(int reduced) {
   if (cg == nullptr || cg->decreaseHP == nullptr || SkillPool::pool == nullptr) return;
   auto* number = SkillPool::pool->SpawnAs<MoveDecreaseHP>(*cg->decreaseHP);
   if (number == nullptr) return;
-  if (number->text != nullptr) number->text->text = "-" + std::to_string(reduced);
+  if (number->text != nullptr) {
+    // Written into the text's own buffer: no temporary strings for a number shown on every hit.
+    char digits[16] = {'-'};
+    const auto written = std::to_chars(digits + 1, digits + sizeof digits, reduced);
+    number->text->text.assign(digits, written.ptr);
+  }
   number->transform().SetPosition(transform().position() + kDecreaseHPOffset);
   number->OnSpawn();
 }

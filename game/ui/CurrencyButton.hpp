@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game::widgets {
 

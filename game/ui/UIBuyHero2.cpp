@@ -8,7 +8,7 @@
 #include "game/core/match/ControlGame.hpp"
 #include "game/ui/CurrencyButton.hpp"
 #include "game/ui/UIHero.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

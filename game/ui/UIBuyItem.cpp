@@ -9,7 +9,7 @@
 #include "game/ui/CurrencyButton.hpp"
 #include "game/ui/TextLines.hpp"
 #include "game/ui/UIItem.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UIOnlineReward.hpp"
 #include "game/ui/UITitledScreen.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

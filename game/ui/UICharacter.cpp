@@ -18,7 +18,7 @@
 #include "game/ui/TextLines.hpp"
 #include "game/ui/UIChangeHero.hpp"
 #include "game/ui/UIPlayerAnim.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

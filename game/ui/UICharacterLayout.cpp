@@ -16,7 +16,7 @@
 #include "game/ui/UIChangeHero.hpp"
 #include "game/ui/UICharacter.hpp"
 #include "game/ui/UITitledScreen.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/match/ControlGame.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
@@ -43,10 +43,12 @@ UICoin* UICoin::Build(engine::Transform* parent) {
     auto* shop = row->AddComponent<ControlCoinShop>();
     shop->value = offer.value;
     shop->cost = offer.cost;
-    shop->valueTxt = Label(&row->transform(), "Value", "", {0, -10}, {240, 50}, 36);
-    Picture(&row->transform(), "GemIcon", "images/ui/gem.png", {-50, -100}, {44, 44});
-    shop->costTxt = Label(&row->transform(), "Cost", "", {-10, -100}, {80, 40}, 28);
-    TextButton(&row->transform(), "Buy", "BUY", {60, -100}, {110, 56}, [shop] { shop->Buy(); });
+    shop->valueTxt = Label(&row->transform(), "Value", "", {0, 0}, {240, 50}, 36);
+    // The price on a line of its own, the gem beside it, and BUY under it across the card.
+    Picture(&row->transform(), "GemIcon", "images/ui/gem.png", {-40, -58}, {40, 40});
+    shop->costTxt = Label(&row->transform(), "Cost", "", {25, -58}, {90, 40}, 28);
+    shop->costTxt->alignment = engine::TextAnchor::MiddleLeft;
+    TextButton(&row->transform(), "Buy", "BUY", {0, -118}, {200, 56}, [shop] { shop->Buy(); });
     tab->coins.push_back(shop);
     x += 280;
   }

@@ -7,7 +7,7 @@
 #include "game/core/save/GameManager.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UIShop.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/ui/UIBuyHero2.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UIShop.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

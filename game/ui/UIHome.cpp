@@ -13,7 +13,7 @@
 #include "game/core/screen/UITournament.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UISetting.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

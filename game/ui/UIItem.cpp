@@ -15,7 +15,7 @@
 #include "game/ui/CurrencyButton.hpp"
 #include "game/ui/MenuLayout.hpp"
 #include "game/ui/UIBuyItem.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/ui/UIMainMenu.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/core/screen/UICampaign.hpp"
 #include "game/core/screen/UISurvival.hpp"
 #include "game/core/screen/UITournament.hpp"
@@ -10,13 +11,19 @@
 #include "game/ui/UISetting.hpp"
 #include "game/ui/UIShop.hpp"
 #include "game/ui/UITitledScreen.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
 
 void UIMainMenu::Change(int value) {
   const auto field = static_cast<MainMenuField>(value);
+  if (field != shown_) {
+    cameFrom_ = shown_;
+    shown_ = field;
+  }
+  ShowIf(daysReward, false);
+  ShowIf(setting, false);
   ShowIf(change, field == MainMenuField::Change);
   ShowIf(campaign, field == MainMenuField::Campaign);
   ShowIf(shop, field == MainMenuField::Shop);
@@ -24,13 +31,20 @@ void UIMainMenu::Change(int value) {
   ShowIf(tournament, field == MainMenuField::Tournament);
 }
 
+void UIMainMenu::Back() {
+  const MainMenuField to = shown_ == MainMenuField::Change ? MainMenuField::Change : cameFrom_;
+  Change(static_cast<int>(to == shown_ ? MainMenuField::Change : to));
+}
+
 void UIMainMenu::UpdateInformation() {
   ControlUI::UpdateInformation();
+  shown_ = cameFrom_ = MainMenuField::Change;
   ShowIf(general, true);
   ShowIf(change, true);
   ShowIf(campaign, false);
   ShowIf(shop, false);
   ShowIf(daysReward, false);
+  ShowIf(setting, false);
   ShowIf(survival, false);
   ShowIf(tournament, false);
   if (SoundManager::ins != nullptr) SoundManager::ins->PlayMusic(mainMenu, 1.0f);
@@ -39,7 +53,11 @@ void UIMainMenu::UpdateInformation() {
 UIMainMenu* UIMainMenu::Build(engine::Transform* canvas) {
   engine::GameObject* root = widgets::FullScreen(canvas, "MainMenu");
   auto* menu = root->AddComponent<UIMainMenu>();
-  widgets::Picture(&root->transform(), "Background", "images/backgrounds/menu.png", {0, 0}, {1280, 720});
+  // Over the whole screen at every shape, so nothing of the battlefield shows beside the menus.
+  engine::GameObject* backdrop = widgets::FullScreen(&root->transform(), "Background");
+  auto* art = backdrop->AddComponent<engine::Image>();
+  art->sprite = "images/backgrounds/menu.png";
+  art->raycastTarget = false;
   engine::Transform* t = &root->transform();
   menu->change = UIChange::Build(t);
   menu->campaign = UICampaign::Build(t);

@@ -38,8 +38,13 @@ class UIMainMenu final : public ControlUI {
   // The settings panel stands outside the hub; the home panel's gear opens it.
   UISetting* setting = nullptr;
 
-  // Shows exactly the one of the hub, the three mode screens and the shop that `value` names.
+  // Shows exactly the one of the hub, the three mode screens and the shop that `value` names,
+  // closing the pages laid over them (the first-week page, the settings).
   void Change(int value);
+  // Back from the page shown now to the one it was opened from (the shop opened from the
+  // currency bar over a mode screen goes back to that screen).
+  void Back();
+  [[nodiscard]] MainMenuField shown() const { return shown_; }
   void UpdateInformation() override;
 
   void Awake() override { ins = this; }
@@ -49,6 +54,10 @@ class UIMainMenu final : public ControlUI {
 
   // Builds the whole set under the menu canvas.
   static UIMainMenu* Build(engine::Transform* canvas);
+
+ private:
+  MainMenuField shown_ = MainMenuField::Change;
+  MainMenuField cameFrom_ = MainMenuField::Change;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@
 #include "game/ui/ControlRewardOnline.hpp"
 #include "game/ui/MenuLayout.hpp"
 #include "game/ui/UITitledScreen.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

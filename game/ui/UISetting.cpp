@@ -4,7 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/core/match/GameMode.hpp"
 #include "game/core/sound/SoundManager.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
@@ -67,9 +67,10 @@ UISetting* UISetting::Build(engine::Transform* parent) {
   screen->setting = body;
   Panel(&body->transform(), "Panel", {0, 0}, {520, 380});
   Label(&body->transform(), "Title", "SETTINGS", {0, 140}, {400, 60}, 44, colors::kAccent)->bold = true;
-  screen->musicOn = screen->effectOn = "images/ui/music.png";
+  screen->musicOn = "images/ui/music.png";
   screen->effectOn = "images/ui/sound.png";
-  screen->musicOff = screen->effectOff = "images/ui/lock.png";
+  screen->musicOff = "images/ui/music_off.png";
+  screen->effectOff = "images/ui/sound_off.png";
   screen->music = IconButton(&body->transform(), "Music", screen->musicOn, {-100, 20}, {120, 120},
                              [screen] { screen->TurnOnOffMusic(static_cast<int>(Mode::MainMenu)); })
                       ->GetComponent<engine::Image>();
@@ -78,7 +79,7 @@ UISetting* UISetting::Build(engine::Transform* parent) {
                        ->GetComponent<engine::Image>();
   Label(&body->transform(), "MusicLabel", "MUSIC", {-100, -60}, {160, 36}, 24, colors::kMuted);
   Label(&body->transform(), "EffectLabel", "EFFECTS", {100, -60}, {160, 36}, 24, colors::kMuted);
-  TextButton(&body->transform(), "Close", "CLOSE", {0, -135}, {200, 70}, [screen] { screen->Show(false); });
+  TextButton(&body->transform(), "SettingBack", "BACK", {0, -135}, {200, 70}, [screen] { screen->Show(false); });
   root->SetActive(false);
   return screen;
 }

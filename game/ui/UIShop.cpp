@@ -8,7 +8,8 @@
 #include "game/ui/UIHero.hpp"
 #include "game/ui/UIItem.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/ui/UITitledScreen.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
@@ -38,7 +39,7 @@ UIShop* UIShop::Build(engine::Transform* parent, UIChange* hub) {
   Panel(t, "Backdrop", {0, -20}, {1240, 600});
   Label(t, "Title", "SHOP", {0, 250}, {600, 70}, 48, colors::kAccent)->bold = true;
   shop->backButton = TextButton(t, "ShopBack", "BACK", {-520, 250}, {170, 64}, [] {
-    if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
+    if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Back();
   });
   struct Tab {
     const char* name;

@@ -1,8 +1,8 @@
 #include "game/ui/UITitledScreen.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "game/ui/UIMainMenu.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/screen/ControlUI.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
@@ -13,8 +13,13 @@ engine::GameObject* UITitledScreen::BuildFrame(engine::Transform* parent, const 
   Panel(&page->transform(), "Backdrop", {0, -20}, {1240, 600});
   Label(&page->transform(), "Title", title, {0, 250}, {800, 70}, 48, colors::kAccent)->bold = true;
   if (ownBackButton) {
-    TextButton(&page->transform(), "Back", "BACK", {-520, 250}, {170, 64}, [] {
-      if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
+    // The page lies over the screen it was opened from; closing it goes back there.
+    TextButton(&page->transform(), name + "Back", "BACK", {-520, 250}, {170, 64}, [page] {
+      if (auto* screen = page->GetComponent<ControlUI>()) {
+        screen->Show(false);
+      } else {
+        page->SetActive(false);
+      }
     });
   }
   page->SetActive(false);

@@ -15,6 +15,9 @@ from raster import alpha, circle, ellipse, hexc, mix, rrect
 from shapes import moon_path, rgrad, vgrad
 
 W, H = 1280, 720
+# The battlefield is wider than the screen: the camera follows the heroes across it, and the art
+# scrolls behind at its own rate, so it must reach past the view on both sides.
+BW = 2080
 
 
 class Rand:
@@ -45,12 +48,12 @@ def ridge(base, amp, waves, x0=-20.0, x1=W + 20.0, step=8.0, bottom=H + 10.0):
     return pts
 
 
-def peaks(base, tops, bottom=H + 10.0):
+def peaks(base, tops, bottom=H + 10.0, right=W + 20.0):
     """Mountains as straight-edged peaks: tops is a list of (x, height)."""
     pts = [(-20.0, bottom), (-20.0, base)]
     for (x, h) in tops:
         pts.append((x, base - h))
-    pts += [(W + 20.0, base), (W + 20.0, bottom)]
+    pts += [(right, base), (right, bottom)]
     return pts
 
 
@@ -79,64 +82,68 @@ def castle(c, x, base, s, colour):
 
 def battlefield(c):
     horizon = 392.0
-    c.fill(rrect(0, 0, W, H, 0), vgrad(0.0, horizon, hexc("#4f9ff0"), hexc("#bfe4ff")))
+    c.fill(rrect(0, 0, BW, H, 0), vgrad(0.0, horizon, hexc("#4f9ff0"), hexc("#bfe4ff")))
     # sun and its glow
     c.fill(circle(1010.0, 118.0, 230.0, 128), rgrad(1010.0, 118.0, 230.0, (1.0, 0.98, 0.85, 0.55),
                                                      (1.0, 0.98, 0.85, 0.0)))
     c.fill(circle(1010.0, 118.0, 46.0, 96), hexc("#fff6cf"))
     rnd = Rand(7)
     for (x, y, s) in ((170.0, 110.0, 1.0), (520.0, 70.0, 0.75), (760.0, 150.0, 0.9),
-                      (1180.0, 230.0, 0.6), (330.0, 220.0, 0.55)):
+                      (1180.0, 230.0, 0.6), (330.0, 220.0, 0.55), (1420.0, 90.0, 0.8),
+                      (1700.0, 185.0, 0.6), (1960.0, 105.0, 0.9)):
         cloud(c, x, y + 6.0, s, (0.55, 0.7, 0.85, 0.25))
         cloud(c, x, y, s, (1.0, 1.0, 1.0, 0.88))
     # far mountains, hazy
     c.fill(peaks(horizon - 20.0, [(60, 90), (180, 40), (300, 150), (420, 70), (520, 120),
                                   (640, 50), (760, 170), (880, 80), (990, 130), (1100, 60),
-                                  (1220, 140)]),
+                                  (1220, 140), (1340, 70), (1460, 160), (1580, 60), (1700, 120),
+                                  (1820, 50), (1940, 150), (2060, 80)], right=BW + 20.0),
            vgrad(horizon - 190.0, horizon, hexc("#a9c6e6"), hexc("#c9def0")))
     # snow caps on the tallest
-    for (x, h) in ((300, 150), (760, 170), (1220, 140)):
+    for (x, h) in ((300, 150), (760, 170), (1220, 140), (1460, 160), (1940, 150)):
         top = horizon - 20.0 - h
         c.fill([(x, top), (x + 26, top + 30), (x + 10, top + 24), (x, top + 34), (x - 12, top + 24),
                 (x - 26, top + 30)], (1.0, 1.0, 1.0, 0.85))
     castle(c, 930.0, horizon - 14.0, 0.55, hexc("#7d9f86"))
-    c.fill(ridge(horizon - 18.0, 22.0, [(0.006, 0.5, 1.0), (0.017, 2.0, 0.5), (0.041, 1.0, 0.2)]),
+    c.fill(ridge(horizon - 18.0, 22.0, [(0.006, 0.5, 1.0), (0.017, 2.0, 0.5), (0.041, 1.0, 0.2)],
+                 x1=BW + 20.0),
            hexc("#8fb896"))
-    c.fill(ridge(horizon + 2.0, 16.0, [(0.009, 1.3, 1.0), (0.023, 0.2, 0.4), (0.05, 3.0, 0.15)]),
+    c.fill(ridge(horizon + 2.0, 16.0, [(0.009, 1.3, 1.0), (0.023, 0.2, 0.4), (0.05, 3.0, 0.15)],
+                 x1=BW + 20.0),
            hexc("#6f9f5a"))
     # tree line on the near hills
-    for k in range(60):
-        x = rnd.uniform(-20.0, W + 20.0)
+    for k in range(98):
+        x = rnd.uniform(-20.0, BW + 20.0)
         h = rnd.uniform(24.0, 44.0)
         y = horizon + 8.0 + rnd.uniform(-4.0, 6.0)
         col = mix(hexc("#4f7f3e"), hexc("#3f6a34"), rnd.next())
         c.fill(ellipse(x, y - h * 0.45, h * 0.32, h * 0.5, 0.0, 32), col)
     # the ground band where the lanes are
     ground_top = horizon + 14.0
-    c.fill(rrect(0, ground_top, W, H - ground_top, 0),
+    c.fill(rrect(0, ground_top, BW, H - ground_top, 0),
            vgrad(ground_top, H, hexc("#8cc45a"), hexc("#5f9a3a"), hexc("#4a7f2c")))
-    c.fill(rrect(0, ground_top, W, 10.0, 0), vgrad(ground_top, ground_top + 10.0,
+    c.fill(rrect(0, ground_top, BW, 10.0, 0), vgrad(ground_top, ground_top + 10.0,
                                                  (0.2, 0.35, 0.15, 0.35), (0.2, 0.35, 0.15, 0.0)))
     # lane bands: every other lane a shade darker, faint lines between them
     lanes = [ground_top + 40.0 + k * 66.0 for k in range(5)]
     for k in range(len(lanes) - 1):
         if k % 2 == 1:
-            c.fill(rrect(0, lanes[k], W, lanes[k + 1] - lanes[k], 0), (0.1, 0.2, 0.05, 0.06))
+            c.fill(rrect(0, lanes[k], BW, lanes[k + 1] - lanes[k], 0), (0.1, 0.2, 0.05, 0.06))
     for y in lanes:
-        c.fill(rrect(0, y - 1.0, W, 2.0, 0), (1.0, 1.0, 0.9, 0.16))
-        c.fill(rrect(0, y + 1.0, W, 1.5, 0), (0.1, 0.2, 0.05, 0.12))
+        c.fill(rrect(0, y - 1.0, BW, 2.0, 0), (1.0, 1.0, 0.9, 0.16))
+        c.fill(rrect(0, y + 1.0, BW, 1.5, 0), (0.1, 0.2, 0.05, 0.12))
     # grass tufts and a few stones, larger nearer the bottom
-    for k in range(220):
+    for k in range(358):
         y = rnd.uniform(ground_top + 12.0, H + 6.0)
-        x = rnd.uniform(-10.0, W + 10.0)
+        x = rnd.uniform(-10.0, BW + 10.0)
         s = 0.5 + (y - ground_top) / (H - ground_top) * 1.1
         col = alpha(mix(hexc("#4f8a30"), hexc("#3a6e24"), rnd.next()), 0.7)
         for j in (-1, 0, 1):
             c.fill([(x + j * 4.0 * s - 2.0 * s, y), (x + j * 7.0 * s, y - (10.0 - abs(j) * 3.0) * s),
                     (x + j * 4.0 * s + 2.0 * s, y)], col)
-    for k in range(16):
+    for k in range(26):
         y = rnd.uniform(ground_top + 30.0, H - 10.0)
-        x = rnd.uniform(20.0, W - 20.0)
+        x = rnd.uniform(20.0, BW - 20.0)
         s = 0.6 + (y - ground_top) / (H - ground_top)
         c.fill(ellipse(x, y + 3.0 * s, 12.0 * s, 4.0 * s, 0.0, 32), (0.1, 0.2, 0.05, 0.25))
         c.fill(ellipse(x, y, 10.0 * s, 6.5 * s, 0.0, 32), hexc("#a6a89a"))
@@ -172,5 +179,5 @@ def menu(c):
 
 
 def images():
-    return [("backgrounds/battlefield.png", W, H, battlefield, ()),
+    return [("backgrounds/battlefield.png", BW, H, battlefield, ()),
             ("backgrounds/menu.png", W, H, menu, ())]

@@ -22,7 +22,8 @@ Layout of the output (the game loads them as "images/<folder>/<name>.png"):
     skills/attack.png, dash.png 128 x 128   the generic attack and dash buttons
     items/<item>.png            128 x 128   the thirteen in-match items
     ui/*.png                                coins, gems, buttons, panel, stamps, menu icons
-    backgrounds/*.png           1280 x 720  the battlefield and the menu backdrop
+    backgrounds/battlefield.png 2080 x 720  the battlefield, wider than the screen (the camera pans)
+    backgrounds/menu.png        1280 x 720  the menu backdrop
 
 Python 3 standard library only. The pieces live next to this file: raster.py (rasteriser and
 PNG writer), shapes.py (shared weapons and effects), heroes.py, items.py, ui.py and

@@ -205,24 +205,45 @@ def settings(c):
     finish(g, c, ow=3.0)
 
 
-def music(c):
+MUTED = hexc("#8a8f99")
+
+
+def off_slash(g):
+    """The switched-off mark over a symbol: a red bar from corner to corner."""
+    g.stroke([(16.0, 16.0), (84.0, 84.0)], 11.0, RED)
+
+
+def music(c, off=False):
     g = Group()
-    col = WHITE
+    col = MUTED if off else WHITE
     g.fill(path([(36.0, 26.0), (82.0, 14.0), (82.0, 28.0), (36.0, 40.0)]), col)
     g.fill(rrect(34.0, 26.0, 6.0, 50.0, 2.0), col)
     g.fill(rrect(76.0, 14.0, 6.0, 52.0, 2.0), col)
     g.fill(ellipse(28.0, 76.0, 12.0, 9.0, -20.0), col)
     g.fill(ellipse(70.0, 66.0, 12.0, 9.0, -20.0), col)
+    if off:
+        off_slash(g)
     finish(g, c, ow=3.0)
 
 
-def sound(c):
+def music_off(c):
+    music(c, off=True)
+
+
+def sound(c, off=False):
     g = Group()
+    col = MUTED if off else WHITE
     g.fill(path([(14.0, 38.0), (30.0, 38.0), (52.0, 18.0), (52.0, 82.0), (30.0, 62.0),
-                 (14.0, 62.0)]), WHITE)
+                 (14.0, 62.0)]), col)
     for r in (16.0, 30.0):
-        g.stroke(arc(52.0, 50.0, r, -45.0, 45.0, 16), 6.0, WHITE)
+        g.stroke(arc(52.0, 50.0, r, -45.0, 45.0, 16), 6.0, col)
+    if off:
+        off_slash(g)
     finish(g, c, ow=3.0)
+
+
+def sound_off(c):
+    sound(c, off=True)
 
 
 def calendar(c):
@@ -396,7 +417,7 @@ ICONS = [
     ("coin", coin), ("gem", gem), ("star", star_icon), ("lock", lock), ("cup", cup),
     ("stamp_win", stamp_win), ("stamp_lose", stamp_lose), ("joystick_knob", joystick_knob),
     ("pause", pause), ("back", back), ("settings", settings), ("music", music),
-    ("sound", sound), ("calendar", calendar), ("quest", quest), ("achievement", achievement),
+    ("music_off", music_off), ("sound", sound), ("sound_off", sound_off), ("calendar", calendar), ("quest", quest), ("achievement", achievement),
     ("shop", shop), ("hero", hero), ("campaign", campaign), ("survival", survival),
     ("tournament", tournament), ("video", video), ("check", check),
 ]

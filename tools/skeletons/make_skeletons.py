@@ -74,10 +74,15 @@ HEROES = {
     },
 }
 
-# The skins the items and status effects switch to: the whole figure in one tone. "black" is the
-# hero's own look on the user's side (what the StopWatch gives back and the user's decoy wears),
-# so it keeps the hero's colours.
-SKIN_TONES = {"yellow": ("#ffe14a", "#c9a800"), "white": ("#ffffff", "#d8d8d8")}
+# The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
+# gives back and the user's decoy wears). "white" is the computer's side: the same figure in the
+# rival colours, pale cloth with crimson sleeves and navy legs, so that the two heroes of one kind
+# tell apart at a glance; the face, hair and weapon stay the hero's.
+RIVAL_COLOURS = {"cloth": "#ece8de", "cloth2": "#b3262b", "pants": "#23365e", "boots": "#15182a",
+                 "quiver": "#8c1f24"}
+
+# The skins the items and status effects switch to: the whole figure in one tone.
+SKIN_TONES = {"yellow": ("#ffe14a", "#c9a800")}
 
 
 def rig(weapon):
@@ -109,7 +114,9 @@ def rig(weapon):
 
 
 def skins(colours):
-    out = {"default": dict(colours), "black": dict(colours)}
+    rival = dict(colours)
+    rival.update({slot: c for slot, c in RIVAL_COLOURS.items() if slot in colours})
+    out = {"default": dict(colours), "black": dict(colours), "white": rival}
     for name, (light, dark) in SKIN_TONES.items():
         tone = {}
         for slot in colours:

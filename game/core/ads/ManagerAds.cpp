@@ -16,7 +16,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/ads/UrlEscape.hpp"
 #include "game/core/match/ControlGame.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
@@ -77,7 +77,12 @@ engine::InputField* ManagerAds::AgeField() const { return ControlGame::ins != nu
 void ManagerAds::FirstTimePlayer() {
   const bool answered = PlayerPrefs::HasKey(kFirstTimeKey);
   if (engine::GameObject* panel = AgePanel(); panel != nullptr) panel->SetActive(!answered);
-  if (answered) age = PlayerPrefs::GetInt(kAgeKey);
+  if (answered) {
+    age = PlayerPrefs::GetInt(kAgeKey);
+    return;
+  }
+  // The question takes the keyboard at once: typing goes to the field, Return answers.
+  if (engine::InputField* field = AgeField(); field != nullptr) field->ActivateInputField();
 }
 
 bool ManagerAds::ParseAge(std::string_view text, int& out) {
@@ -130,6 +135,9 @@ ManagerAds::AgeGate ManagerAds::BuildAgeGate(engine::Transform* canvas) {
   input->textComponent = w::Label(&fieldBack->transform(), "Text", "", {0, 0}, {220, 60}, 36, w::colors::kPanel);
   input->placeholder = w::Label(&fieldBack->transform(), "Placeholder", "Age", {0, 0}, {220, 60}, 32, w::colors::kMuted);
   gate.input = input;
+  input->onSubmit.AddListener([](const std::string&) {
+    if (Ins != nullptr) Ins->ChangeAge();
+  });
 
   gate.confirm = w::TextButton(box, "ConfirmAge", "OK", {0, -120}, {200, 70}, [] {
     if (Ins != nullptr) Ins->ChangeAge();

@@ -217,6 +217,9 @@ class ControlGame final : public engine::Component, public GameTables {
   void OnDestroy() override;
   void OnApplicationQuit() override;
 
+  // The tournament pair of the round being played (the user's hero first), or null.
+  [[nodiscard]] const std::vector<int>* RoundHeroes() const;
+
  private:
   engine::Routine Count();
   // The steps every mode start shares after its wait, up to the spawning.
@@ -231,7 +234,6 @@ class ControlGame final : public engine::Component, public GameTables {
   PlayerAnim* SetUpPlayer(const engine::Template* prefab);
   void FollowWithCamera(PlayerAnim& hero);
   [[nodiscard]] engine::Vector3 DrawEnemyPosition() const;
-  [[nodiscard]] const std::vector<int>* RoundHeroes() const;
   [[nodiscard]] bool HasSurvivalHero() const;
 
   enum class MatchEnd { None, Winning, Won, Losing, Lost };

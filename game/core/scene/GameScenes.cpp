@@ -18,6 +18,7 @@
 #include "game/core/ads/ManagerAds.hpp"
 #include "game/core/ads/NoticeLine.hpp"
 #include "game/core/ads/VideoOverlay.hpp"
+#include "game/core/match/CameraInfluence.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EffectSoundPool.hpp"
@@ -33,6 +34,7 @@
 #include "game/core/screen/UIIngame.hpp"
 #include "game/core/screen/UISurvival.hpp"
 #include "game/core/screen/UITournament.hpp"
+#include "game/core/screen/UIVersus.hpp"
 #include "game/core/sound/SoundManager.hpp"
 #include "game/core/startup/Init.hpp"
 #include "game/core/startup/Loading.hpp"
@@ -43,7 +45,7 @@
 #include "game/ui/UIItem.hpp"
 #include "game/ui/UIOnlineReward.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
@@ -98,7 +100,7 @@ void BuildLoadingScene() {
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->SetDomain(engine::TimeDomain::Interface);
   canvasObject->AddComponent<engine::Canvas>(engine::CanvasMode::Screen);
-  widgets::Panel(&canvasObject->transform(), "Backdrop", {0, 0}, {1280, 720}, widgets::colors::kPanel);
+  widgets::FullScreen(&canvasObject->transform(), "Backdrop")->AddComponent<engine::Image>()->color = widgets::colors::kPanel;
   widgets::Label(&canvasObject->transform(), "Title", "LOADING", {0, 60}, {600, 80}, 56, widgets::colors::kAccent);
   Loading* loading = canvasObject->AddComponent<Loading>();
   loading->gameSceneIndex = kGameScene;
@@ -154,6 +156,13 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   cameraTarget->transform().localPosition = {targetAt.x, targetAt.y, 0};
   controlGame->taggetCam = &cameraTarget->transform();
   controlGame->influTrigger = GameObject::Create("InfluTrigger");
+  TemplateValues influValues = values.Of("InfluTrigger");
+  auto* influence = controlGame->influTrigger->AddComponent<CameraInfluence>();
+  influence->layoutSize = influValues.Vec2("layoutSize", influence->layoutSize);
+  influence->safeMin = influValues.Vec2("safeMin", influence->safeMin);
+  influence->safeMax = influValues.Vec2("safeMax", influence->safeMax);
+  influence->subjectMin = influValues.Vec2("subjectMin", influence->subjectMin);
+  influence->subjectMax = influValues.Vec2("subjectMax", influence->subjectMax);
 
   auto* gameManager = Manager("GameManager")->AddComponent<GameManager>(
       values.Of("GameManager").String("FirstPlay", "FirstPlay"));
@@ -235,20 +244,17 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   controlGame->joystick = hud->joystick;
   ui->ingame->useItem = [] { if (ControlGame::ins != nullptr) ControlGame::ins->UseItem(); };
   // The tournament's versus intro, over everything else while a tournament match opens.
-  GameObject* versus = widgets::FullScreen(&scaler->transform(), "StartTour");
-  versus->AddComponent<engine::Image>()->color = widgets::colors::kShade;
-  widgets::Label(&versus->transform(), "Versus", hudValues.String("versusText", "VS"), {0, 0}, {400, 160}, 120,
-                 widgets::colors::kAccent);
-  versus->SetActive(false);
-  controlGame->startTour = versus;
+  UIVersus* versus = UIVersus::Build(&scaler->transform(), values.Of("Versus"));
+  controlGame->startTour = versus->gameObject();
 
   TemplateValues screenValues = values.Of("MultiScreen");
   auto* multi = uiObject->AddComponent<MultiScreen>();
   multi->canvas = canvas;
   multi->scaler = scaler;
-  multi->menus = {ui->mainMenu->gameObject(), ui->ingame->gameObject()};
+  multi->menus = {ui->mainMenu->gameObject(), ui->ingame->gameObject(), versus->gameObject()};
   multi->screenSize = screenValues.Vec2("screenSize", {1280, 720});
   multi->bg = bg;
+  multi->reach = screenValues.Float("reach", 0);
 
   auto* ads = Manager("ManagerAds")->AddComponent<ManagerAds>();
   // Over every screen, in this order: the age question, the video stand-in, the notice line.

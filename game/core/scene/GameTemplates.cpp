@@ -14,6 +14,7 @@
 #include "game/combat/effects/TiedEfx.hpp"
 #include "game/combat/input/GetInput.hpp"
 #include "game/combat/items/ItemTemplates.hpp"
+#include "game/core/look/Widgets.hpp"
 #include "game/core/scene/GameScenes.hpp"
 #include "game/heroes/pellis/PellisTemplates.hpp"
 #include "game/ui/UIPlayerAnim.hpp"
@@ -83,6 +84,7 @@ void BuildDecreaseHP(GameObject& root, const Template& t) {
   text->fontSize = v.Float("fontSize", 34);
   text->color = v.Colour("color", engine::Color{1, 0.25f, 0.2f, 1});
   text->bold = true;
+  text->outline = v.Colour("outline", widgets::colors::kOutline);
   auto* mover = root.AddComponent<MoveDecreaseHP>();
   mover->startSpeed = v.Float("startSpeed", mover->startSpeed);
   mover->text = text;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Template.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

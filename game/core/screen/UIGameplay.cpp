@@ -11,7 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/core/match/ControlGame.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
@@ -93,6 +93,7 @@ UIGameplay* UIGameplay::Build(engine::Transform* parent, const HudArt& art) {
   // Top left: portrait, name, the two bars, and the reserve line-up under them.
   hud->heroIcon = widgets::Picture(t, "HeroIcon", "", {-580, 300}, {96, 96});
   hud->heroNameText = widgets::Label(t, "HeroName", "", {-380, 330}, {280, 36}, 26);
+  hud->heroNameText->outline = widgets::colors::kOutline;  // it stands over the sky and its clouds
   hud->ArmorBar = Bar(t, "ArmorBar", {-380, 296}, {280, 22}, engine::Color{0.7f, 0.8f, 0.95f, 1});
   hud->HPBar = Bar(t, "HPBar", {-380, 296}, {280, 22}, engine::Color{0.85f, 0.2f, 0.2f, 1});
   for (int j = 0; j < kReserveIcons; ++j) {

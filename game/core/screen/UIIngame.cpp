@@ -6,7 +6,7 @@
 #include "game/core/screen/UILose.hpp"
 #include "game/core/screen/UIPause.hpp"
 #include "game/core/screen/UIWin.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

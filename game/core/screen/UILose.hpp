@@ -14,6 +14,8 @@ class Transform;
 
 namespace game {
 
+class ControlGame;
+
 class UILose final : public ControlUI {
  public:
   engine::Text* loseText = nullptr;
@@ -22,6 +24,9 @@ class UILose final : public ControlUI {
   engine::Image* coinImg = nullptr;
   engine::Image* gemImg = nullptr;
   engine::Button* replay = nullptr;
+  // The buttons' row, in order; laid out for the ones the mode shows.
+  engine::Button* menuButton = nullptr;
+  engine::Button* storeButton = nullptr;
 
   void UpdateInformation() override;
   void GoToMainMenu();
@@ -31,6 +36,8 @@ class UILose final : public ControlUI {
 
  private:
   void ShowPayout(bool paid);
+  // What the panel shows for the mode that was lost, and a survival run's payout.
+  void ShowFor(ControlGame& cg);
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/sound/SoundManager.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/ModeScreen.hpp"
 #include "game/core/screen/UICampaign.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UIChangeHeroSurvival.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

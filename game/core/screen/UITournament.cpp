@@ -18,7 +18,7 @@
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/ModeScreen.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/core/pool/UIPool.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/ControlCampaignReward.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 // Fits the menus and the background to the device's screen once the game scene starts (and again
-// when the window changes size): the menus keep their proportions, the background covers the view.
+// when the window changes size or the camera zooms): the menus keep their proportions, the
+// background covers everything the camera can show, and the camera rig keeps to the background.
 #pragma once
 
 #include <vector>
@@ -22,6 +23,9 @@ class MultiScreen final : public engine::Component {
   std::vector<engine::GameObject*> menus;  // null entries are skipped
   engine::Vector2 screenSize{1280, 720};
   engine::GameObject* bg = nullptr;
+  // How far the view must reach to each side of the battlefield's middle (world units), so
+  // that a hero at the battlefield's edge can still be framed clear of the HUD.
+  float reach = 0;
 
   void Start() override;
   void Update() override;
@@ -30,13 +34,15 @@ class MultiScreen final : public engine::Component {
 
  private:
   int fittedWidth_ = 0, fittedHeight_ = 0;
+  float fittedSize_ = 0;
 };
 
-// Moves a background layer with the camera: x follows the camera's x times `rate`.
+// Moves a background layer with the camera: x follows the camera's x times `rate`. It moves
+// after the camera rig has (the rig's object is made first), so the two never drift a frame apart.
 class MoveBG final : public engine::Component {
  public:
   float rate = 0;
-  void Update() override;
+  void LateUpdate() override;
 };
 
 }  // namespace game

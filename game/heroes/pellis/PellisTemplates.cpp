@@ -26,7 +26,7 @@
 #include "game/heroes/pellis/PellisAI5.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
 #include "game/heroes/pellis/PellisArrows.hpp"
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 namespace game {
 
@@ -95,6 +95,8 @@ engine::Slider* HPBar(GameObject& root, const TemplateValues& v) {
   GameObject* node = widgets::Node(&canvasObject->transform(), "HPBar", {0, 0}, size);
   auto* slider = node->AddComponent<engine::Slider>();
   slider->interactable = false;
+  // A display, not a control: drawn in its own colour, not dimmed for taking no presses.
+  slider->transition = engine::Transition::None;
   engine::Image* fill = widgets::Panel(&node->transform(), "Fill", {0, 0}, size, v.Colour("hpBarColor", {0.9f, 0.2f, 0.2f, 1}));
   fill->type = engine::ImageType::Filled;
   fill->fillMethod = engine::FillMethod::Horizontal;
@@ -164,7 +166,8 @@ void BuildPellis(GameObject& root, const Template& t) {
     return;
   }
   const TemplateValues v = tuning->values();
-  Figure(root, v, 6);
+  // The side's look: "black" for the user's hero, "white" for a computer's.
+  Figure(root, v, 6)->initialSkinName = side.String("skin", "default");
   root.AddComponent<engine::BoundingBoxFollower>();
   root.AddComponent<engine::Rigidbody2D>();
   auto* ghost = root.AddComponent<engine::AfterImageTrail>();

@@ -110,5 +110,50 @@ TEST_F(CameraRigTest, BoundsNarrowerThanTheViewHoldTheirMiddle) {
   EXPECT_NEAR(cam->centre().y, 0, 1e-4f);
 }
 
+TEST_F(CameraRigTest, FramesThePullWithTheTargetsInTheSafePartWhereBothFit) {
+  // The view is 17.78 units wide; its safe part runs from 25% to 75%: 8.89 units, from
+  // centre - 4.44 to centre + 4.44. Subjects are points here.
+  rig->frameMin = {0.25f, 0};
+  rig->frameMax = {0.75f, 1};
+  rig->targets = {&a->transform()};
+  rig->pull = &b->transform();
+  struct Case {
+    const char* what;
+    float user, pull;
+    float centre;
+  } cases[] = {
+      {"both fit: the pair is centred", 0, 6, 3},
+      {"pull to the left: still centred", 0, -8, -4},
+      {"too far right: the user at the safe left edge", 0, 20, 4.4444f},
+      {"too far left: the user at the safe right edge", 0, -20, -4.4444f},
+  };
+  for (const Case& c : cases) {
+    a->transform().localPosition = {c.user, 0, 0};
+    b->transform().localPosition = {c.pull, 0, 0};
+    rig->Snap();
+    EXPECT_NEAR(cam->centre().x, c.centre, 1e-3f) << c.what;
+  }
+  rig->ClearFraming();
+  rig->Snap();
+  EXPECT_NEAR(cam->centre().x, 0, 1e-4f) << "no pull, whole view: on the user";
+}
+
+TEST_F(CameraRigTest, BoundsThatFollowTheCameraKeepTheViewOnThem) {
+  // A backdrop 24 units wide that moves at 0.4 of the camera: the view (8.89 half width) meets
+  // its edge where 0.6 * c = 12 - 8.89.
+  rig->SetBounds({-12, -5}, {12, 5});
+  rig->boundsFollow = 0.4f;
+  const float furthest = (12 - 8.8889f) / 0.6f;
+  for (float target : {30.0f, -30.0f, 2.0f}) {
+    a->transform().localPosition = {target, 0, 0};
+    rig->targets = {&a->transform()};
+    rig->Snap();
+    const float c = cam->centre().x;
+    EXPECT_NEAR(c, engine::Clamp(target, -furthest, furthest), 1e-3f) << target;
+    EXPECT_LE(c + 8.8889f, 12 + 0.4f * c + 1e-3f) << target;
+    EXPECT_GE(c - 8.8889f, -12 + 0.4f * c - 1e-3f) << target;
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -1,11 +1,13 @@
 // How canvases draw: partial fills, screen canvases over the world, world canvases among the
 // world's renderers, tree order within a canvas, and the scaling and anchoring to the screen.
+#include <cmath>
 #include <filesystem>
 
 #include <SDL_image.h>
 
 #include "engine/render/RenderAssets.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UIFixture.hpp"
 
 namespace enginetest {
@@ -61,6 +63,63 @@ TEST_F(CanvasDrawingTest, HorizontalFillShowsTheBarsShare) {
   (void)render().CaptureToSurface();
   EXPECT_EQ(At({-100, 0}), ToRgba(kBackground));
   EXPECT_EQ(At({100, 0}), ToRgba(kGreen));
+}
+
+TEST_F(CanvasDrawingTest, TextStaysInsideItsRectangleWrappedOrShrunk) {
+  struct Case {
+    const char* what;
+    const char* text;
+    Vector2 box;
+    float fontSize;
+    bool wrap;
+  } cases[] = {
+      {"a line far too long, shrunk", "No reward this time. Train your hero and try again!", {300, 60}, 30, false},
+      {"the same, broken into lines", "No reward this time. Train your hero and try again!", {300, 120}, 30, true},
+      {"a word taller than its box", "BUY", {200, 20}, 40, false},
+      {"a price in a narrow box", "150", {30, 40}, 28, false},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* o = Control("Text", {0, 0}, c.box);
+    auto* text = o->AddComponent<engine::Text>();
+    text->text = c.text;
+    text->fontSize = c.fontSize;
+    text->color = kWhite;
+    text->wrap = c.wrap;
+    (void)render().CaptureToSurface();
+    int inside = 0, outside = 0;
+    const Vector2 half = c.box * 0.5f;
+    for (int y = -100; y <= 100; ++y) {
+      for (int x = -320; x <= 320; ++x) {
+        const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+        if (At(p) == ToRgba(kBackground)) continue;
+        const bool in = std::abs(p.x) <= half.x + 1 && std::abs(p.y) <= half.y + 1;
+        (in ? inside : outside) += 1;
+      }
+    }
+    EXPECT_GT(inside, 0) << c.what;
+    EXPECT_EQ(outside, 0) << c.what;
+    GameObject::Destroy(o);
+    engine.Step();
+  }
+}
+
+TEST_F(CanvasDrawingTest, AnOutlinedTextDrawsItsOutlineAroundTheLetters) {
+  auto* text = Control("Text", {0, 0}, {400, 80})->AddComponent<engine::Text>();
+  text->text = "Pellis";
+  text->fontSize = 40;
+  text->color = kWhite;
+  auto count = [&](Rgba8 colour) {
+    (void)render().CaptureToSurface();
+    int n = 0;
+    for (int y = -40; y <= 40; ++y) {
+      for (int x = -200; x <= 200; ++x) n += At({static_cast<float>(x), static_cast<float>(y)}) == colour ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(count(ToRgba(kRed)), 0);
+  text->outline = kRed;
+  EXPECT_GT(count(ToRgba(kRed)), 50);
+  EXPECT_GT(count(ToRgba(kWhite)), 50) << "the letters stay over their outline";
 }
 
 TEST_F(CanvasDrawingTest, ScreenCanvasDrawsAboveTheWholeWorld) {

@@ -2,8 +2,11 @@
 // coin offers and the settings pop-in.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/store/PlayerPrefs.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -26,7 +29,7 @@
 #include "game/ui/UIOnlineReward.hpp"
 #include "game/ui/UISetting.hpp"
 #include "game/ui/UIShop.hpp"
-#include "tests/game/support/GameFixture.hpp"
+#include "tests/game/support/MainMenuFixture.hpp"
 
 using namespace game;
 
@@ -34,17 +37,7 @@ namespace {
 
 bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
 
-class MainMenuTest : public gametest::GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    StartGame();
-    Step();
-    menu = UIMainMenu::ins;
-    ASSERT_NE(menu, nullptr);
-  }
-  UIMainMenu* menu = nullptr;
-};
+using MainMenuTest = gametest::MainMenuFixture;
 
 TEST_F(MainMenuTest, ShowingTheMenuLeavesTheBarAndTheHomePanel) {
   menu->Change(static_cast<int>(MainMenuField::Tournament));
@@ -154,3 +147,29 @@ TEST_F(MainMenuTest, SettingsPopInStartsFromItsOwnSizeEvenWhenCutShort) {
 }
 
 }  // namespace
+
+TEST_F(MainMenuTest, ScreenshotsAtThePhoneShape) {
+  // 19.5 : 9: the menus cover the whole screen, the panels hide what is under them.
+  engine::RenderOptions options;
+  options.width = 1560;
+  options.height = 720;
+  engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
+  Step();
+  Shot("main_menu_phone");
+  menu->setting->Show(true);
+  menu->setting->TurnOnOffMusic(0);
+  Step(10);
+  Shot("settings_music_off_phone");
+  menu->setting->TurnOnOffMusic(0);
+  menu->setting->Show(false);
+  ASSERT_TRUE(Click("FirstWeekReward"));
+  Shot("first_week_phone");
+  menu->general->ShowCoin();
+  Step();
+  Shot("coin_shop_phone");
+  // And 4:3, taller than the layout: the menus reach the top and the bottom.
+  options.width = 960;
+  engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
+  Step();
+  Shot("coin_shop_4x3");
+}

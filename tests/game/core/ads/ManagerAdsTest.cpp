@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/MainThread.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/RewardedVideo.hpp"
@@ -153,6 +154,32 @@ TEST_F(ManagerAdsTest, AgeGateAcceptsSevenAndUpAndTheAgeDecidesTheRequestFlags) 
     EXPECT_EQ(request.extras[0].first, "tag_for_under_age_of_consent");
     EXPECT_EQ(request.extras[0].second, c.underAge);
     EXPECT_EQ(ads->rewardedVideo->UnitId(), "example-rewarded-unit");
+  }
+}
+
+TEST_F(ManagerAdsTest, TheAgeFieldHasTheKeyboardAndReturnAnswersAsOkDoes) {
+  Build();
+  ASSERT_NE(gate.confirm, nullptr);
+  struct Case {
+    const char* typed;
+    bool panelOpen;
+  } cases[] = {{"5", true}, {"25", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PlayerPrefs::DeleteAll();
+    gate.input->text.clear();
+    ads->FirstTimePlayer();
+    ASSERT_TRUE(gate.panel->activeSelf());
+    EXPECT_TRUE(gate.input->isFocused()) << "typing goes to the field without a press on it";
+    engine::Input::QueueText(c.typed);
+    Step();
+    EXPECT_EQ(gate.input->text, c.typed);
+    engine::Input::QueueKey(engine::KeyCode::Return, true);
+    Step();
+    engine::Input::QueueKey(engine::KeyCode::Return, false);
+    Step();
+    EXPECT_EQ(gate.panel->activeSelf(), c.panelOpen);
+    EXPECT_EQ(PlayerPrefs::HasKey(ManagerAds::kAgeKey), !c.panelOpen);
   }
 }
 

@@ -304,6 +304,17 @@ TEST_F(MatchEndTest, ALossSettlesEachModeAndAQuitAfterwardsPaysNothingMore) {
     EXPECT_EQ(Shown(lose.loseText), !c.paid);
     EXPECT_EQ(Shown(lose.coinImg), c.paid);
     EXPECT_EQ(Shown(lose.replay), c.replay);
+    // The shown buttons make one row centred on the panel, with no gap where a hidden one was.
+    std::vector<float> row;
+    for (const engine::Button* b : {lose.menuButton, lose.storeButton, lose.replay}) {
+      if (Shown(b)) row.push_back(b->transform().localPosition.x);
+    }
+    ASSERT_EQ(row.size(), c.replay ? 3u : 2u);
+    EXPECT_NEAR(row.front() + row.back(), 0, 1e-3f);
+    EXPECT_GT(row[1] - row[0], 170.0f) << "buttons side by side, not over each other";
+    if (c.mode != GameMode::Tournament && c.curEnemy != 1) {
+      Shot(c.mode == GameMode::Survival ? "lose_survival" : "lose_campaign");
+    }
     const int payCoins = c.paid ? cg->survivalData.survivalData[static_cast<std::size_t>(c.curEnemy - 1)].reward : 0;
     EXPECT_EQ(gm->Coin(), coins + payCoins);
     EXPECT_EQ(gm->Gem(), gems + (c.paid ? c.curEnemy : 0));
@@ -437,6 +448,15 @@ TEST_F(MatchEndTest, AMatchInProgressScreenshot) {
   Play(GameMode::Campaign);
   Step(90);
   Shot("match");
+  // The pause panel with the effects switched off, then on again.
+  cg->Pause();
+  Step();
+  Ingame().pause->TurnOnOffEffect();
+  Step();
+  Shot("pause_effects_off");
+  Ingame().pause->TurnOnOffEffect();
+  cg->Continue();
+  Step();
   // And the win panel over it, with its two reward rows.
   cg->StartWin();
   Step(kWinFrames + 10);

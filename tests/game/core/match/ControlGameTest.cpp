@@ -9,11 +9,15 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EnemyPool.hpp"
 #include "game/core/pool/PlayerPool.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/core/screen/UI.hpp"
+#include "game/core/screen/UIGameplay.hpp"
+#include "game/core/screen/UIVersus.hpp"
 #include "game/core/sound/SoundManager.hpp"
 #include "tests/game/core/match/MatchFixture.hpp"
 
@@ -161,6 +165,13 @@ TEST_F(ControlGameTest, TournamentStartShowsTheVersusIntroForItsOpeningLock) {
   cg->StartTournament();
   EXPECT_EQ(cg->gameMode, GameMode::Tournament);
   EXPECT_TRUE(cg->startTour->activeSelf()) << "the intro shows from the press";
+  // Both heroes of the pair, each with its portrait and name.
+  const UIVersus* versus = cg->startTour->GetComponent<UIVersus>();
+  ASSERT_NE(versus, nullptr);
+  EXPECT_EQ(versus->user.portrait->sprite, UIGameplay::ins->icons[0]);
+  EXPECT_EQ(versus->rival.portrait->sprite, UIGameplay::ins->icons[1]);
+  EXPECT_EQ(versus->user.name->text, cg->heroData.Find(1)->heroName);
+  EXPECT_EQ(versus->rival.name->text, cg->heroData.Find(2)->heroName);
   EXPECT_FALSE(fightButton->interactable);
   EXPECT_EQ(FramesUntilIngame(), 1);
   ExpectPoolsEmptiedInOrder();
@@ -177,12 +188,14 @@ TEST_F(ControlGameTest, TournamentStartShowsTheVersusIntroForItsOpeningLock) {
   EXPECT_EQ(engine::Time::timeScale, 1);
   const engine::Vector3 rig = cg->camera->transform().position();
   EXPECT_EQ(rig.z, -10);
+  Step();
+  Shot("tournament_versus");
   int frames = 0;
   while (cg->startTour->activeSelf() && frames < 400) {
     Step();
     ++frames;
   }
-  EXPECT_EQ(frames, 158);  // 2.625 s of game time
+  EXPECT_EQ(frames, 157);  // 2.625 s of game time, with the frame of the picture
 }
 
 TEST_F(ControlGameTest, QuitPaysOutOnlyFromAMatch) {

@@ -13,23 +13,15 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "tests/game/support/GameFixture.hpp"
+#include "tests/game/support/MainMenuFixture.hpp"
 
 namespace gametest {
 
-class ModeScreenFixture : public GameFixture {
+class ModeScreenFixture : public MainMenuFixture {
  protected:
   // 19.5 : 9 at the reference height.
   static constexpr int kPhoneWidth = 1560;
   static constexpr int kPhoneHeight = 720;
-
-  void SetUp() override {
-    GameFixture::SetUp();
-    StartGame();
-    Step();
-    menu = game::UIMainMenu::ins;
-    ASSERT_NE(menu, nullptr);
-  }
 
   void Open(game::MainMenuField field) {
     menu->Change(static_cast<int>(field));
@@ -63,7 +55,6 @@ class ModeScreenFixture : public GameFixture {
     return c != nullptr && c->gameObject()->activeInHierarchy();
   }
 
-  game::UIMainMenu* menu = nullptr;
 };
 
 }  // namespace gametest

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CameraRig.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/core/ads/ManagerAds.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/EnemyPool.hpp"
@@ -139,6 +141,39 @@ TEST(MultiScreenTest, MenusKeepTheirProportionsAndTheBackgroundCoversTheView) {
     EXPECT_NEAR(bg->transform().localScale.x, 2 * 3.6f * aspect / 12.8f, 1e-5);
     EXPECT_NEAR(bg->transform().localScale.y, 2 * 3.6f / 7.2f, 1e-5);
     EXPECT_EQ(bg->transform().localScale.z, 7);
+  }
+}
+
+TEST(MultiScreenTest, TheBattlefieldArtReachesAsFarAsTheCameraMayGoAndHoldsTheRig) {
+  engine::Engine eng;
+  engine::GameObject* cam = engine::GameObject::Create("cam");
+  cam->tag = "MainCamera";
+  cam->AddComponent<engine::Camera>();
+  auto* rig = cam->AddComponent<engine::CameraRig>();
+  engine::GameObject* bg = engine::GameObject::Create("bg");
+  bg->AddComponent<engine::SpriteRenderer>()->size = {20.8f, 7.2f};
+  bg->AddComponent<MoveBG>()->rate = 0.4f;
+  MultiScreen* fit = engine::GameObject::Create("fit")->AddComponent<MultiScreen>();
+  fit->bg = bg;
+  fit->reach = 13;
+  struct Case {
+    int width, height;
+    float size;
+  } cases[] = {{960, 720, 3.6f}, {1280, 720, 3.6f}, {1560, 720, 3.6f}, {1560, 720, 3.3f}};
+  for (const Case& c : cases) {
+    fit->Fit(c.width, c.height, c.size);
+    const float half = c.size * static_cast<float>(c.width) / static_cast<float>(c.height);
+    // At the camera's furthest x the view's edge reaches `reach`, and the art, scrolled by 0.4 of
+    // the camera, still covers it.
+    const float cover = half + 0.6f * (13 - half);
+    EXPECT_NEAR(bg->transform().localScale.x * 20.8f * 0.5f, cover, 1e-4f) << c.width;
+    EXPECT_NEAR(bg->transform().localScale.y * 7.2f * 0.5f, c.size, 1e-4f) << c.width;
+    EXPECT_TRUE(rig->useBounds);
+    EXPECT_NEAR(rig->boundsMax.x, cover, 1e-4f);
+    EXPECT_NEAR(rig->boundsMax.y, c.size, 1e-4f);
+    EXPECT_FLOAT_EQ(rig->boundsFollow, 0.4f);
+    const float furthest = (cover - half) / 0.6f;
+    EXPECT_NEAR(furthest + half, 13, 1e-3f) << "the view reaches the battlefield's reach";
   }
 }
 

@@ -11,6 +11,8 @@
 #include "engine/core/Template.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Slider.hpp"
 #include "game/combat/weapon/RangeWeapon.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
@@ -84,6 +86,31 @@ TEST_F(PellisTest, HerTemplatesAreTheFirstHeroAndStandInForTheOthers) {
   EXPECT_EQ(Clip(hero), "idle");
   ASSERT_NE(hero->body, nullptr);
   EXPECT_EQ(hero->body->transform().parent(), &hero->transform());
+}
+
+TEST_F(PellisTest, TheTwoSidesWearTheirOwnLooksToldApartAtAGlance) {
+  PellisAnim* user = SpawnUser();
+  PellisAnim* rival = SpawnComputer({2, -1.5f, 0});
+  ASSERT_NE(user, nullptr);
+  ASSERT_NE(rival, nullptr);
+  EXPECT_EQ(user->anim->skeleton().skinName(), "black");
+  EXPECT_EQ(rival->anim->skeleton().skinName(), "white");
+  // The body, the sleeves and the legs differ plainly in colour between the sides.
+  for (const char* bone : {"torso", "arm_f_u", "leg_f_u"}) {
+    const int index = user->anim->skeleton().FindBone(bone);
+    ASSERT_GE(index, 0) << bone;
+    const engine::Color a = user->anim->skeleton().boneColor(index), b = rival->anim->skeleton().boneColor(index);
+    const float distance = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    EXPECT_GT(distance, 0.5f) << bone;
+  }
+  // The computer's HP bar shows in its own colour, not dimmed as a control that takes no presses.
+  Step();
+  ASSERT_NE(rival->hpBar, nullptr);
+  EXPECT_EQ(rival->hpBar->fill->drawColor().r, rival->hpBar->fill->color.r);
+  // A respawn from the pool puts the side's look back after a change (the StopWatch's).
+  rival->anim->skeleton().SetSkin("yellow");
+  rival->OnSpawn();
+  EXPECT_EQ(rival->anim->skeleton().skinName(), "white");
 }
 
 TEST_F(PellisTest, ThreeShotComboChainsAtCallAndEachShotLoosesAnArrow) {

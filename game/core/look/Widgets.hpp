@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -15,13 +16,14 @@ namespace game::widgets {
 
 // The house colours.
 namespace colors {
-inline constexpr engine::Color kPanel{0.10f, 0.12f, 0.18f, 0.92f};
+inline constexpr engine::Color kPanel{0.10f, 0.12f, 0.18f, 1};  // opaque: nothing beneath shows
 inline constexpr engine::Color kShade{0, 0, 0, 0.55f};
 inline constexpr engine::Color kButton{1, 1, 1, 1};  // the button art as drawn
 inline constexpr engine::Color kButtonCool{0.55f, 0.75f, 1.0f, 1};
 inline constexpr engine::Color kAccent{0.95f, 0.70f, 0.20f, 1};
 inline constexpr engine::Color kText{0.96f, 0.96f, 0.98f, 1};
 inline constexpr engine::Color kMuted{0.65f, 0.68f, 0.75f, 1};
+inline constexpr engine::Color kOutline{0.05f, 0.06f, 0.10f, 0.9f};  // around texts over the battlefield
 }  // namespace colors
 
 // An empty control at a position (its centre, relative to the parent's centre) and a size.
@@ -43,5 +45,9 @@ engine::Button* TextButton(engine::Transform* parent, const std::string& name, c
 // A button showing an image.
 engine::Button* IconButton(engine::Transform* parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 centre, engine::Vector2 size, std::function<void()> onClick);
+
+// Places the shown ones of `controls` side by side on the line y, `spacing` apart centre to
+// centre, the row centred on x = 0: a panel's buttons laid out for the ones it shows.
+void LayOutRow(std::span<engine::Component* const> controls, float y, float spacing);
 
 }  // namespace game::widgets

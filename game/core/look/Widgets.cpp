@@ -1,4 +1,4 @@
-#include "game/ui/Widgets.hpp"
+#include "game/core/look/Widgets.hpp"
 
 #include <algorithm>
 
@@ -77,6 +77,17 @@ engine::Button* IconButton(engine::Transform* parent, const std::string& name, c
   engine::Image* img = Picture(parent, name, sprite, centre, size);
   img->raycastTarget = true;
   return Wire(img->gameObject(), std::move(onClick));
+}
+
+void LayOutRow(std::span<engine::Component* const> controls, float y, float spacing) {
+  int shown = 0;
+  for (const engine::Component* c : controls) shown += c != nullptr && c->gameObject()->activeSelf() ? 1 : 0;
+  float x = -spacing * static_cast<float>(shown - 1) * 0.5f;
+  for (engine::Component* c : controls) {
+    if (c == nullptr || !c->gameObject()->activeSelf()) continue;
+    c->transform().localPosition = {x, y, 0};
+    x += spacing;
+  }
 }
 
 }  // namespace game::widgets

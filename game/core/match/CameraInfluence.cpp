@@ -1,0 +1,69 @@
+#include "game/core/match/CameraInfluence.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/CameraRig.hpp"
+#include "engine/render/Screen.hpp"
+#include "game/combat/PlayerAnim.hpp"
+#include "game/core/match/ControlGame.hpp"
+
+namespace game {
+
+namespace {
+bool Alive(const PlayerAnim* hero) {
+  return hero != nullptr && !hero->isDie && hero->gameObject()->activeInHierarchy();
+}
+}  // namespace
+
+engine::Transform* CameraInfluence::NearestEnemy() {
+  const ControlGame* cg = ControlGame::ins;
+  if (cg == nullptr || !Alive(cg->player)) return nullptr;
+  const engine::Vector3 at = cg->player->transform().position();
+  engine::Transform* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (PlayerAnim* enemy : cg->activeEnemys) {
+    if (!Alive(enemy)) continue;
+    const engine::Vector3 d = enemy->transform().position() - at;
+    const float distance = d.x * d.x + d.y * d.y;
+    if (distance < best) {
+      best = distance;
+      nearest = &enemy->transform();
+    }
+  }
+  return nearest;
+}
+
+engine::CameraRig* CameraInfluence::Rig() {
+  engine::Camera* cam = engine::Camera::main();
+  return cam != nullptr ? cam->GetComponent<engine::CameraRig>() : nullptr;
+}
+
+void CameraInfluence::SafeFrame(int screenWidth, int screenHeight, engine::Vector2& min, engine::Vector2& max) const {
+  min = {0, 0};
+  max = {1, 1};
+  if (screenWidth <= 0 || screenHeight <= 0 || layoutSize.x <= 0 || layoutSize.y <= 0) return;
+  const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+  const float k = std::min(w / layoutSize.x, h / layoutSize.y);
+  min = {0.5f + safeMin.x * k / w, 0.5f + safeMin.y * k / h};
+  max = {0.5f + safeMax.x * k / w, 0.5f + safeMax.y * k / h};
+}
+
+void CameraInfluence::OnEnable() { Update(); }
+
+void CameraInfluence::Update() {
+  engine::CameraRig* rig = Rig();
+  if (rig == nullptr) return;
+  SafeFrame(engine::Screen::width(), engine::Screen::height(), rig->frameMin, rig->frameMax);
+  rig->subjectMin = subjectMin;
+  rig->subjectMax = subjectMax;
+  rig->pull = NearestEnemy();
+}
+
+void CameraInfluence::OnDisable() {
+  if (engine::CameraRig* rig = Rig()) rig->ClearFraming();
+}
+
+}  // namespace game

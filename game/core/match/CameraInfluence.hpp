@@ -1,0 +1,41 @@
+// The camera rig's influence area of the open field (campaign and survival): while it is active
+// the view frames the user's hero together with the nearest living computer hero, both clear of
+// the HUD along the screen's edges, wherever the two fit.
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+class CameraRig;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class CameraInfluence final : public engine::Component {
+ public:
+  // Designer data of the rig. The HUD is laid out on a reference screen of `layoutSize` pixels,
+  // fitted whole into the screen and centred; the part of it free of HUD controls runs from
+  // `safeMin` to `safeMax` (reference pixels from the layout's centre). `subjectMin` and
+  // `subjectMax` are the box a hero fills around its feet, HP bar included (world units).
+  engine::Vector2 layoutSize{1280, 720};
+  engine::Vector2 safeMin{-640, -360};
+  engine::Vector2 safeMax{640, 360};
+  engine::Vector2 subjectMin{};
+  engine::Vector2 subjectMax{};
+
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+  // The safe part as fractions of a screen of that many pixels, from its lower left corner.
+  void SafeFrame(int screenWidth, int screenHeight, engine::Vector2& min, engine::Vector2& max) const;
+
+  // The rig of the main camera, looked up each time: the scene may take it down first.
+  [[nodiscard]] static engine::CameraRig* Rig();
+  // The computer hero nearest to the user's hero that is still alive, or null.
+  [[nodiscard]] static engine::Transform* NearestEnemy();
+};
+
+}  // namespace game
