@@ -417,7 +417,9 @@ long ReadCounter(const std::string& key) {
     PlayerPrefs::SetString(keys[3], std::to_string(counter));
     PlayerPrefs::SetInt(keys[4], static_cast<int>(counter));
     PlayerPrefs::SetInt(keys[5], static_cast<int>(counter));
-    // Ready once a whole round of sets has landed, however slow the machine is.
+    // Ready once a whole round of sets has landed, however slow the machine is: a group lands
+    // when it ends.
+    group.reset();
     if (counter == start) {
       const char byte = 1;
       if (write(readyFd, &byte, 1) != 1) _exit(4);
