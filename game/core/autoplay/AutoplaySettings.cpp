@@ -18,13 +18,16 @@ bool Positive(const char* key, double& out, std::string& error) {
 
 bool AutoplaySettings::Read(AutoplaySettings& out, std::string& error) {
   double limit = 0;
+  double stall = 0;
   double reach = 0;
   double age = 0;
-  if (!Positive("autoplayTimeLimitSeconds", limit, error) || !Positive("autoplayMeleeReach", reach, error) ||
+  if (!Positive("autoplayTimeLimitSeconds", limit, error) || !Positive("autoplayStallSeconds", stall, error) ||
+      !Positive("autoplayMeleeReach", reach, error) ||
       !Positive("autoplayAge", age, error)) {
     return false;
   }
   out.timeLimitSeconds = static_cast<float>(limit);
+  out.stallSeconds = static_cast<float>(stall);
   out.meleeReach = static_cast<float>(reach);
   out.age = static_cast<int>(age);
   return true;
