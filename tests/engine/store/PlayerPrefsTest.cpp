@@ -364,6 +364,29 @@ TEST(PlayerPrefsBroken, ADatabaseThatFailsItsCheckIsKeptAside) {
   PlayerPrefs::Close();
 }
 
+// A store whose key index disagrees with its table (found by the save fuzzer): through the
+// index a saved key reads as missing and its rewrite lands beside the old row. Only the full
+// check sees it.
+TEST(PlayerPrefsBroken, ADatabaseWhoseIndexIsOutOfStepIsKeptAside) {
+  const char* assets = std::getenv("GAME_ASSETS_DIR");
+  ASSERT_NE(assets, nullptr);
+  // The fuzz input: a tag byte, then the database file.
+  const std::string input = ReadFile(fs::path(assets).parent_path() / "tests/fuzz/corpus/fuzz_save/index_out_of_step");
+  ASSERT_GT(input.size(), 1u);
+  TempDir dir;
+  const std::string bytes = input.substr(1);
+  WriteFile(dir.Path() / PlayerPrefs::kFileName, bytes);
+
+  bool opened = false;
+  const std::string err = OpenCapturingStderr(dir.Path(), opened);
+  ASSERT_TRUE(opened) << err;
+  const std::vector<fs::path> broken = BrokenDatabases(dir.Path());
+  ASSERT_EQ(broken.size(), 1u) << err;
+  EXPECT_EQ(ReadFile(broken[0]), bytes);
+  EXPECT_TRUE(PlayerPrefs::Keys().empty()) << "a fresh store";
+  PlayerPrefs::Close();
+}
+
 TEST(PlayerPrefsBroken, ADatabaseOfAnotherShapeIsKeptAside) {
   engine::Log::SetLevel(engine::LogLevel::Info);
   TempDir dir;
