@@ -2,8 +2,6 @@
 // quiet log (every rejected input would otherwise print its reason).
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Log.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace fuzzsupport {
 
@@ -20,37 +19,14 @@ inline std::string AssetsDirectory() {
   return GAME_FUZZ_ASSETS_DIR;
 }
 
-// A folder of this process, made on first use and removed at exit: in memory (/dev/shm) where
-// there is one, since the save's target writes a database a run, else under the system's
-// temporary folder.
-class Scratch final {
- public:
-  Scratch() {
-    std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
-            ? std::filesystem::path("/dev/shm")
-            : std::filesystem::temp_directory_path();
-    path_ = base / ("game-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path_);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
+// A folder of this process, made on first use and removed at exit (tools/fuzz/run points the
+// temporary folder at memory, since the save's target writes a database a run).
 inline const std::filesystem::path& ScratchDirectory() {
-  static const Scratch scratch;
+  static const testsupport::TempDir scratch("game-fuzz");
   return scratch.Path();
 }
 
+// GAME_FUZZ_LOG=1 keeps the log, to see why an input failed.
 inline void Quiet() {
   if (std::getenv("GAME_FUZZ_LOG") == nullptr) engine::Log::SetLevel(engine::LogLevel::Off);
 }
