@@ -25,3 +25,10 @@ function(game_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "GAME_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets;GAME_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
+
+# The fuzz build instruments everything for coverage; only the fuzz targets link libFuzzer's main.
+if(GAME_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -40,6 +40,10 @@ std::optional<nlohmann::json> ReadObject(const std::filesystem::path& file) {
   } catch (const nlohmann::json::parse_error& e) {
     Log::Error("Settings: ", file.string(), " is not valid JSON at byte ", e.byte, ": ", e.what());
     return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double (1e400) is refused by the parser with an exception of its own.
+    Log::Error("Settings: ", file.string(), " cannot be read: ", e.what());
+    return std::nullopt;
   }
   if (!parsed.is_object()) {
     Log::Error("Settings: ", file.string(),

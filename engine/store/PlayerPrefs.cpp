@@ -210,7 +210,10 @@ Attempt TryOpen(Store& s, const fs::path& file, bool readOnly) {
   }
 
   std::vector<std::string> rows;
-  rc = Query(s.db, "PRAGMA quick_check", rows);
+  // The full check, not the quick one: only it finds an index that disagrees with its table, and
+  // through such an index a key that is there reads as missing and its rewrite lands twice. A
+  // store of a few kilobytes is checked in no time.
+  rc = Query(s.db, "PRAGMA integrity_check", rows);
   if (rc != SQLITE_OK) return Classify(rc, s.db, file, "check");
   if (rows.size() != 1 || rows.front() != "ok") {
     std::string why = "check: ";

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "game/core/autoplay/Autoplay.hpp"
 #include "game/core/autoplay/AutoplayFlags.hpp"
+#include "game/core/autoplay/HeroList.hpp"
 #include "game/core/GameSetUp.hpp"
 #include "game/core/data/GameTables.hpp"
 #include "game/core/save/PrefsCommand.hpp"
@@ -43,8 +44,14 @@ void DeclareFlags(CommandLine& cl) {
   cl.AddFlag("today", "YYYY-MM-DD", "take this date as today");
   cl.AddFlag("phone", "", "behave as the phone build: on-screen joystick, no keyboard controls");
   cl.AddFlag("log-level", "LEVEL", "debug, info, warning, error or off (default info)");
-  cl.AddFlag("autoplay", "MODE", "with --headless: a bot plays one campaign, survival or tournament match");
+  cl.AddFlag("autoplay", "MODE", "with --headless: a bot plays one campaign, survival, tournament or duel match");
   cl.AddFlag("level", "N", "with --autoplay campaign: the level to play (default 1)");
+  cl.AddFlag("hero", "ID", "with --autoplay: the user's hero, owned for the run (a duel needs it)");
+  cl.AddFlag("hero-level", "N", "with --hero: the hero's level (default 1)");
+  cl.AddFlag("enemy", "ID", "with --autoplay duel: the computer hero");
+  cl.AddFlag("ai", "LEVEL", "with --autoplay duel: its behaviour level, 1 to 5");
+  cl.AddFlag("enemy-level", "N", "with --autoplay duel: its hero level (default the user's hero's)");
+  cl.AddFlag("list-heroes", "", "print the heroes built so far as one JSON line and exit");
 }
 
 // The assets folder: $GAME_ASSETS_DIR, else the one the build was configured from.
@@ -107,7 +114,8 @@ int GameMain(int argc, char** argv) {
     std::cerr << "game: --data-dir wants a folder, not an empty name\n";
     return 2;
   }
-  const bool headless = cl.Has("headless");
+  const bool listHeroes = cl.Has("list-heroes");
+  const bool headless = cl.Has("headless") || listHeroes;
   const std::string assets = AssetsDirectory();
   const std::string dataDir =
       cl.Has("data-dir") ? cl.Get("data-dir") : engine::PlayerPrefs::DefaultDirectory(kGameFolder).string();
@@ -154,6 +162,8 @@ int GameMain(int argc, char** argv) {
     if (!AddGameSystems(eng, tables, render, error)) {
       std::cerr << "game: " << error << "\n";
       result = 1;
+    } else if (listHeroes) {
+      result = RunHeroList(eng, std::cout, std::cerr);
     } else if (autoplay) {
       result = RunAutoplay(eng, *autoplay, std::cout, std::cerr);
     } else {

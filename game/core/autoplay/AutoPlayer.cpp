@@ -74,17 +74,23 @@ AutoplayIntent AutoPlayer::Decide(const ControlGame& match, const PlayerAnim& he
   const bool facesLeft = hero.transform().localScale.x > 0;
   const bool facing = across <= kTurnSteps * hero.speed * engine::Time::deltaTime || facesLeft == (dx < 0);
 
+  // Into the computer hero's lane first: the hero's hits and skills only reach along its lane.
+  if (lanes != 0) {
+    intent.y = lanes > 0 ? 1 : -1;
+    return intent;
+  }
   if (across > reach || !facing) intent.x = dx < 0 ? -1 : 1;
-  intent.y = lanes > 0 ? 1 : lanes < 0 ? -1 : 0;
-  if (across <= reach && lanes == 0 && facing) {
-    for (int skill = kFirstSkill; skill <= kLastSkill; ++skill) {
-      if (Ready(match, skill)) {
-        intent.button = skill;
-        return intent;
-      }
+  if (!facing) return intent;
+  // In its lane and facing it: a ready skill goes off at once, near or far.
+  for (int skill = kFirstSkill; skill <= kLastSkill; ++skill) {
+    if (Ready(match, skill)) {
+      intent.button = skill;
+      return intent;
     }
+  }
+  if (across <= reach) {
     if (Ready(match, GetInput::kAttackButton)) intent.button = GetInput::kAttackButton;
-  } else if (across > reach && facing && Ready(match, GetInput::kDashButton)) {
+  } else if (Ready(match, GetInput::kDashButton)) {
     intent.button = GetInput::kDashButton;
   }
   return intent;

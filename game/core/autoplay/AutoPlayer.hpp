@@ -1,7 +1,7 @@
 // The autoplay bot: plays the user's hero of the running match through the controls a player
-// has. Each frame it picks the nearest living computer hero, walks toward it across and into
-// its lane, and once it stands within reach, facing it, presses the first ready skill, else the
-// attack; on the way it dashes whenever the dash is ready. A button is ready when it is shown
+// has. Each frame it picks the nearest living computer hero and walks into its lane first; in the
+// lane, facing it, it presses the first ready skill at any distance, else within reach the
+// attack, else it walks toward it and dashes whenever the dash is ready. A button is ready when it is shown
 // and takes presses and its cooldown sweep has run out. The desktop build plays with the keys,
 // the phone build with the joystick and the buttons.
 #pragma once

@@ -10,14 +10,17 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "game/combat/PlayerAnim.hpp"
 #include "game/core/autoplay/AutoPlayer.hpp"
 #include "game/core/autoplay/AutoplaySettings.hpp"
 #include "game/core/autoplay/AutoplayStart.hpp"
+#include "game/core/autoplay/StallWatch.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UIIngame.hpp"
 #include "game/core/screen/UILose.hpp"
+#include "game/core/screen/UITournament.hpp"
 #include "game/core/screen/UIWin.hpp"
 
 namespace game {
@@ -30,7 +33,7 @@ constexpr engine::Date kAutoplayDay{2026, 1, 1};
 // seconds are written to the hundredth.
 constexpr double kSecondsPerHundredth = 100;
 
-enum class Outcome { None, Win, Lose };
+enum class Outcome { None, Win, Lose, Stall };
 
 struct Wallet {
   int coins = 0;
@@ -56,16 +59,60 @@ Outcome Ended() {
   return Outcome::None;
 }
 
+double Hundredths(double seconds) { return std::round(seconds * kSecondsPerHundredth) / kSecondsPerHundredth; }
+
 const char* ResultName(Outcome outcome) {
   switch (outcome) {
     case Outcome::Win:
       return "win";
     case Outcome::Lose:
       return "lose";
+    case Outcome::Stall:
+      return "stall";
     case Outcome::None:
       break;
   }
   return "none";
+}
+
+// Who fights the match just started: the user's hero, the first computer hero (its hero id and
+// behaviour level, from 1), and whether a hero not built yet has another standing in for it.
+struct Pairing {
+  int hero = 0;
+  int enemy = 0;
+  int ai = 0;
+  bool standin = false;
+};
+
+bool Built(const std::vector<const engine::Template*>& list, int id) {
+  return id >= 1 && id <= static_cast<int>(list.size()) && list[static_cast<std::size_t>(id - 1)] != nullptr;
+}
+
+Pairing MatchPairing(AutoplayMode mode) {
+  Pairing p;
+  const ControlGame* cg = ControlGame::ins;
+  const GameManager* gm = GameManager::ins;
+  if (cg == nullptr || gm == nullptr) return p;
+  switch (mode) {
+    case AutoplayMode::Campaign:
+      p.hero = gm->HeroID();
+      if (!cg->enemysCampaign.empty()) p.enemy = cg->enemysCampaign.front().id;
+      break;
+    case AutoplayMode::Survival:
+      p.hero = cg->heroesSurvival.empty() ? 0 : cg->heroesSurvival.front();
+      if (!cg->enemySurvival.empty()) p.enemy = cg->enemySurvival.front() + 1;
+      break;
+    case AutoplayMode::Tournament:
+    case AutoplayMode::Duel:
+      if (const std::vector<int>* pair = UITournament::RoundList(gm->RoundTounament()); pair != nullptr && pair->size() >= 2) {
+        p.hero = (*pair)[0];
+        p.enemy = (*pair)[1];
+      }
+      break;
+  }
+  if (!cg->activeEnemys.empty() && cg->activeEnemys.front() != nullptr) p.ai = cg->activeEnemys.front()->typeAI + 1;
+  p.standin = !Built(cg->players, p.hero) || !Built(cg->enemies, p.enemy);
+  return p;
 }
 
 }  // namespace
@@ -83,13 +130,15 @@ int RunAutoplay(engine::Engine& engine, const AutoplayRequest& request, std::ost
     err << "game: autoplay: " << error << "\n";
     return 1;
   }
+  OwnHero(request);
   const Wallet before = Balance();
-  // The round about to be played; a won round moves the bracket on.
-  const int round = GameManager::ins != nullptr ? GameManager::ins->RoundTounament() + 1 : 0;
   if (!StartMatch(engine, request, error)) {
     err << "game: autoplay: " << error << "\n";
     return 1;
   }
+  // The round being played, from 1; a won round moves the bracket on.
+  const int round = GameManager::ins != nullptr ? GameManager::ins->RoundTounament() + 1 : 0;
+  const Pairing pairing = MatchPairing(request.mode);
 
   auto* bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
   bot->meleeReach = settings.meleeReach;
@@ -99,12 +148,18 @@ int RunAutoplay(engine::Engine& engine, const AutoplayRequest& request, std::ost
                          ? static_cast<long>(limitFrames)
                          : std::numeric_limits<long>::max();
   const double start = engine::Time::time;
+  StallWatch stall;
   long frames = 0;
   Outcome outcome = Outcome::None;
   while (outcome == Outcome::None && frames < limit) {
+    const double frameStart = engine::Time::time;
     engine.Step();
     ++frames;
     outcome = Ended();
+    if (ControlGame::ins != nullptr) stall.Observe(*ControlGame::ins, engine::Time::time - frameStart);
+    // A hair under the setting still counts: the frames' seconds add up in floating point.
+    if (outcome == Outcome::None && stall.Current() >= settings.stallSeconds - engine::Time::kFrameSeconds / 2)
+      outcome = Outcome::Stall;
   }
   const double seconds = engine::Time::time - start;
   const int wave = ControlGame::ins != nullptr ? ControlGame::ins->curEnemy : 0;
@@ -116,22 +171,28 @@ int RunAutoplay(engine::Engine& engine, const AutoplayRequest& request, std::ost
   nlohmann::ordered_json line;
   line["mode"] = AutoplayModeName(request.mode);
   switch (request.mode) {
-    case GameMode::Campaign:
+    case AutoplayMode::Campaign:
       line["level"] = request.level;
       break;
-    case GameMode::Survival:
+    case AutoplayMode::Survival:
       line["wave"] = wave;
       break;
-    case GameMode::Tournament:
+    case AutoplayMode::Tournament:
+    case AutoplayMode::Duel:
       line["round"] = round;
       break;
   }
+  line["hero"] = pairing.hero;
+  line["enemy"] = pairing.enemy;
+  line["ai"] = pairing.ai;
+  line["standin"] = pairing.standin;
   line["result"] = ResultName(outcome);
-  line["seconds"] = std::round(seconds * kSecondsPerHundredth) / kSecondsPerHundredth;
+  line["seconds"] = Hundredths(seconds);
   line["frames"] = frames;
   line["coins"] = after.coins - before.coins;
   line["gems"] = after.gems - before.gems;
   line["limit"] = outcome == Outcome::None;
+  line["stall"] = Hundredths(stall.Longest());
   out << line.dump() << std::endl;
   return 0;
 }

@@ -1,10 +1,15 @@
-// `game --headless --autoplay MODE`: the autoplay bot plays one match of MODE from a start of
-// the game, and the run prints the match's result as one JSON line on stdout, for example
-//   {"mode":"campaign","level":1,"result":"win","seconds":41.25,"frames":2475,"coins":120,"gems":0,"limit":false}
+// `game --headless --autoplay MODE`: the autoplay bot plays one match of MODE (campaign, survival,
+// tournament, or a duel of two chosen heroes) from a start of the game, and the run prints the
+// match's result as one JSON line on stdout, for example
+//   {"mode":"duel","round":2,"hero":1,"enemy":1,"ai":3,"standin":false,"result":"win","seconds":16.2,
+//    "frames":972,"coins":800,"gems":10,"limit":false,"stall":3.53}
 // The second member names the match: "level" (campaign), "wave" (survival: the waves that came)
-// or "round" (tournament, from 1). result is "win", "lose", or "none" when the time limit ended
-// the run (limit true then); seconds and frames are the match's game time and frames; coins and
-// gems what the wallet gained from it.
+// or "round" (tournament and duel, from 1). hero is the user's hero, enemy and ai the first
+// computer hero and its behaviour level; standin says a hero not built yet was stood in for.
+// result is "win", "lose", "stall" (no hero's HP changed for the stall setting's seconds) or
+// "none" when the time limit ended the run (limit true then); seconds and frames are the match's
+// game time and frames; coins and gems what the wallet gained from it; stall the longest
+// stretch without an HP change.
 #pragma once
 
 #include <iosfwd>

@@ -1,5 +1,6 @@
-// The command line of the autoplay: --autoplay MODE and --level N, with what they need and what
-// they do not go with.
+// The command line of the autoplay: --autoplay MODE with --level N, --hero ID and --hero-level N,
+// and for a duel --enemy ID, --ai LEVEL and --enemy-level N, with what they need and what they do
+// not go with.
 #pragma once
 
 #include <optional>
@@ -13,8 +14,8 @@ class CommandLine;
 
 namespace game {
 
-// Without --autoplay or --level: true and no request. A bad value, or a flag missing or out of
-// place: false and the message.
+// Without --autoplay or any of its flags: true and no request. A bad value, or a flag missing or
+// out of place: false and the message.
 [[nodiscard]] bool ReadAutoplayFlags(const engine::CommandLine& cl, std::optional<AutoplayRequest>& out,
                                      std::string& error);
 

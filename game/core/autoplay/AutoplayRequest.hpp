@@ -8,28 +8,44 @@
 
 namespace game {
 
+// What an autoplay run plays: one of the game's three modes, or a duel of two chosen heroes on
+// the tournament's match start.
+enum class AutoplayMode { Campaign, Survival, Tournament, Duel };
+
 struct AutoplayRequest final {
-  GameMode mode = GameMode::Campaign;
+  static constexpr int kNoHero = 0;
+
+  AutoplayMode mode = AutoplayMode::Campaign;
   int level = 1;  // the campaign level, counted from 1
+  // The user's hero (a hero id), owned for the run at `heroLevel`; kNoHero keeps the save's.
+  int hero = kNoHero;
+  int heroLevel = 1;
+  // The duel's computer hero, its behaviour level (from 1) and its hero level.
+  int enemy = kNoHero;
+  int ai = 1;
+  int enemyLevel = 1;
   // The calendar stands still on one day, so a run replays whatever the date; --today names
   // another day instead.
   bool fixedDay = true;
 };
 
-[[nodiscard]] constexpr std::string_view AutoplayModeName(GameMode mode) {
+[[nodiscard]] constexpr std::string_view AutoplayModeName(AutoplayMode mode) {
   switch (mode) {
-    case GameMode::Campaign:
+    case AutoplayMode::Campaign:
       return "campaign";
-    case GameMode::Survival:
+    case AutoplayMode::Survival:
       return "survival";
-    case GameMode::Tournament:
+    case AutoplayMode::Tournament:
       return "tournament";
+    case AutoplayMode::Duel:
+      return "duel";
   }
   return "";
 }
 
-[[nodiscard]] constexpr std::optional<GameMode> AutoplayModeOf(std::string_view name) {
-  for (GameMode mode : {GameMode::Campaign, GameMode::Survival, GameMode::Tournament}) {
+[[nodiscard]] constexpr std::optional<AutoplayMode> AutoplayModeOf(std::string_view name) {
+  for (AutoplayMode mode : {AutoplayMode::Campaign, AutoplayMode::Survival, AutoplayMode::Tournament,
+                            AutoplayMode::Duel}) {
     if (AutoplayModeName(mode) == name) return mode;
   }
   return std::nullopt;

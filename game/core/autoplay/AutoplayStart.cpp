@@ -1,7 +1,9 @@
 #include "game/core/autoplay/AutoplayStart.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -14,6 +16,7 @@
 #include "game/core/autoplay/AutoplayRequest.hpp"
 #include "game/core/autoplay/AutoplayTouch.hpp"
 #include "game/core/match/ControlGame.hpp"
+#include "game/core/save/GameManager.hpp"
 #include "game/core/scene/GameScenes.hpp"
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UICampaign.hpp"
@@ -75,21 +78,23 @@ void PlayCampaign(engine::Engine& engine, UIMainMenu& menu, int level) {
   popup->Play();
 }
 
-bool PlaySurvival(engine::Engine& engine, UIMainMenu& menu, std::string& error) {
+bool PlaySurvival(engine::Engine& engine, UIMainMenu& menu, int hero, std::string& error) {
   menu.Change(static_cast<int>(MainMenuField::Survival));
   engine.Step();
   UISurvival* screen = menu.survival;
   UIChangeHeroSurvival* chooser = screen != nullptr ? screen->changeHero : nullptr;
   if (chooser == nullptr) return false;
-  // The chooser shows one button per owned hero; they fill the slots in the chooser's order.
+  // The chooser shows one button per owned hero; they fill the slots in the chooser's order. A
+  // chosen hero stands alone in the line-up.
   chooser->Change(0);
   screen->ShowHeroSurvival();
   int slot = 0;
-  for (ControlChangeHeroSurvival* hero : chooser->heroes) {
+  for (ControlChangeHeroSurvival* button : chooser->heroes) {
     if (slot >= ControlGame::kSurvivalSlots) break;
-    if (hero == nullptr || !hero->gameObject()->activeInHierarchy()) continue;
+    if (button == nullptr || !button->gameObject()->activeInHierarchy()) continue;
+    if (hero != AutoplayRequest::kNoHero && button->heroID != hero) continue;
     chooser->Change(slot++);
-    hero->Choose();
+    button->Choose();
   }
   chooser->Show(false);
   if (slot == 0) {
@@ -101,14 +106,43 @@ bool PlaySurvival(engine::Engine& engine, UIMainMenu& menu, std::string& error) 
   return true;
 }
 
+bool Pressable(const engine::Button* button) {
+  return button != nullptr && button->gameObject()->activeInHierarchy() && button->interactable;
+}
+
 bool PlayTournament(engine::Engine& engine, UIMainMenu& menu) {
   menu.Change(static_cast<int>(MainMenuField::Tournament));
   UITournament* screen = menu.tournament;
   if (screen == nullptr || screen->fight == nullptr) return false;
+  // A won bracket shows its champion first, with the control that starts a new bracket.
+  const auto settled = [screen] { return !screen->Animating() && (Pressable(screen->fight) || Pressable(screen->resetBtn)); };
+  if (!StepUntil(engine, settled)) return false;
+  if (!Pressable(screen->fight)) Tap(engine, *screen->resetBtn);
   // A new bracket draws its entrants first; the fight takes presses once they all show.
-  if (!StepUntil(engine, [screen] { return !screen->Animating() && screen->fight->interactable; }))
-    return false;
+  if (!StepUntil(engine, [screen] { return !screen->Animating() && Pressable(screen->fight); })) return false;
   screen->Play();
+  return true;
+}
+
+// The duel on the tournament's match start: the round whose behaviour level is the asked one
+// (the first round below it), paired with the computer hero, which fights at the asked levels.
+bool PlayDuel(const AutoplayRequest& request) {
+  GameManager* gm = GameManager::ins;
+  ControlGame* cg = ControlGame::ins;
+  if (gm == nullptr || cg == nullptr) return false;
+  const int round = std::clamp(request.ai - 2, 0, ControlGame::kTournamentRounds - 1);
+  // The round's whole list, so that a won round moves on as a bracket's does.
+  std::vector<int> pairing(std::size_t{16} >> round, request.enemy);
+  pairing.front() = request.hero;
+  gm->SetRoundTounament(round);
+  switch (round) {
+    case 0: gm->SetRound1HeroesTournament(pairing); break;
+    case 1: gm->SetRound2HeroesTournament(pairing); break;
+    case 2: gm->SetRound3HeroesTournament(pairing); break;
+    default: gm->SetRound4HeroesTournament(pairing); break;
+  }
+  cg->setOpponent = ControlGame::SetOpponent{request.ai - 1, request.enemyLevel};
+  cg->StartTournament();
   return true;
 }
 
@@ -142,19 +176,35 @@ bool AnswerAgeQuestion(engine::Engine& engine, int age, std::string& error) {
   return false;
 }
 
+void OwnHero(const AutoplayRequest& request) {
+  GameManager* gm = GameManager::ins;
+  if (gm == nullptr || request.hero == AutoplayRequest::kNoHero) return;
+  std::vector<Hero>& heroes = gm->Heroes();
+  const auto row = static_cast<std::size_t>(request.hero - 1);
+  if (row >= heroes.size()) return;
+  // Owned as a bought hero is, at the asked level.
+  heroes[row].locked = false;
+  heroes[row].level = request.heroLevel;
+  gm->SetHeroes(heroes);
+  gm->SetHeroID(request.hero);
+}
+
 bool StartMatch(engine::Engine& engine, const AutoplayRequest& request, std::string& error) {
   UIMainMenu* menu = UIMainMenu::ins;
   bool asked = menu != nullptr;
   if (asked) {
     switch (request.mode) {
-      case GameMode::Campaign:
+      case AutoplayMode::Campaign:
         PlayCampaign(engine, *menu, request.level);
         break;
-      case GameMode::Survival:
-        asked = PlaySurvival(engine, *menu, error);
+      case AutoplayMode::Survival:
+        asked = PlaySurvival(engine, *menu, request.hero, error);
         break;
-      case GameMode::Tournament:
+      case AutoplayMode::Tournament:
         asked = PlayTournament(engine, *menu);
+        break;
+      case AutoplayMode::Duel:
+        asked = PlayDuel(request);
         break;
     }
   }

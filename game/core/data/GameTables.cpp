@@ -29,7 +29,7 @@ template <class U, class A>
 struct IsVector<std::vector<U, A>> : std::true_type {};
 
 template <class T>
-inline constexpr bool kUnsupported = false;
+[[maybe_unused]] inline constexpr bool kUnsupported = false;
 
 [[nodiscard]] std::string KindOf(const Json& json) {
   switch (json.type()) {
@@ -172,7 +172,8 @@ class Decoder final {
     } else if constexpr (requires { T::Fields(); }) {
       if (!json.is_object()) return Mismatch(path, "an object", json);
       const auto fields = T::Fields();
-      for (const auto& [name, value] : json.items()) {
+      for (const auto& item : json.items()) {
+        const std::string& name = item.key();
         const bool known =
             std::apply([&](const auto&... field) { return ((field.name == name) || ...); }, fields);
         if (!known) return report_.Fail(Join(path, name), "is not a field of this table");
@@ -456,7 +457,8 @@ bool Parse(std::string_view text, Table& out, Report& report) {
   Json document;
   try {
     document = Json::parse(text);
-  } catch (const Json::parse_error& problem) {
+  } catch (const Json::exception& problem) {
+    // Out-of-range numbers (1e400) come as an exception of their own, not a parse error.
     return report.Fail({}, std::string("is not valid JSON (") + problem.what() + ")");
   }
   Table table;

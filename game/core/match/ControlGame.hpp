@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
@@ -132,6 +133,15 @@ class ControlGame final : public engine::Component, public GameTables {
   std::vector<engine::Button*> fight;
   // A win was called by the death of a computer hero and waits for the win path.
   bool winPending = false;
+
+  // A pairing set by hand on the tournament's start (the autoplay's duel): the computer hero of
+  // the round fights at this behaviour level (0-based), and the round's factors scale its own
+  // stats at this hero level instead of the user's hero's. Unset, the bracket decides both.
+  struct SetOpponent final {
+    int behaviour = 0;
+    int level = 1;
+  };
+  std::optional<SetOpponent> setOpponent;
 
   ControlGame();
 

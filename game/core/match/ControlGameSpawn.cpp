@@ -260,11 +260,19 @@ void ControlGame::SpawnEnemyTournament() {
   const int round = gm->RoundTounament();
   if (round < 0 || round >= static_cast<int>(tournamentData.tournamentData.size())) return;
   const TournamentInformaton& t = tournamentData.tournamentData[static_cast<std::size_t>(round)];
-  // The opponent is a multiple of the user's hero as it stands.
-  const int playerMaxHP = player != nullptr ? player->maxHP : 0;
-  const int playerDamage = player != nullptr ? player->damage : 0;
-  SpawnEnemy(HeroTemplate(enemies, (*bracket)[1]), Scaled(t.hp, playerMaxHP), Scaled(t.damage, playerDamage),
-             kTournamentEnemyStart, round + 1);
+  // The opponent is a multiple of the user's hero as it stands, or of its own stats at a set level.
+  int baseHP = player != nullptr ? player->maxHP : 0;
+  int baseDamage = player != nullptr ? player->damage : 0;
+  int behaviour = round + 1;
+  const int enemyId = (*bracket)[1];
+  if (setOpponent) {
+    const HeroLevel* own = LevelEntry(heroData, enemyId - 1, setOpponent->level - 1);
+    baseHP = own != nullptr ? own->health : 0;
+    baseDamage = own != nullptr ? own->damage : 0;
+    behaviour = setOpponent->behaviour;
+  }
+  SpawnEnemy(HeroTemplate(enemies, enemyId), Scaled(t.hp, baseHP), Scaled(t.damage, baseDamage),
+             kTournamentEnemyStart, behaviour);
   curEnemy += 1;
 }
 

@@ -69,6 +69,8 @@ TEST_F(SettingsTest, BadFilesAreReportedAndChangeNothing) {
       {"comma.json", R"({"a": 1,, "b": 2})", "at byte 9:"},
       {"cut.json", R"({"shareText": "lost)", "at byte 20:"},
       {"list.json", R"(["shareText", "lost"])", "must hold a JSON object"},
+      // The parser refuses a number past a double's range with an error of another kind.
+      {"huge.json", R"({"shareText": "lost", "videoSeconds": 1e400})", "cannot be read"},
       {"absent.json", "", "cannot read"},
   };
   for (const Case& c : cases) {

@@ -334,6 +334,21 @@ TEST(PlayerPrefsBroken, AFileThatIsNotADatabaseIsKeptAsideAndReplaced) {
   EXPECT_NE(err2.find(second.string()), std::string::npos) << err2;
 }
 
+// Opens the store in `dir`, whose database file holds `bytes`: it opens anew, with that file kept
+// aside whole under a name the message on stderr gives. The message, for more checks.
+std::string ExpectKeptAsideOnOpen(const fs::path& dir, const std::string& bytes) {
+  bool opened = false;
+  const std::string err = OpenCapturingStderr(dir, opened);
+  EXPECT_TRUE(opened) << err;
+  const std::vector<fs::path> broken = BrokenDatabases(dir);
+  EXPECT_EQ(broken.size(), 1u) << err;
+  if (broken.size() == 1) {
+    EXPECT_EQ(ReadFile(broken[0]), bytes);
+    EXPECT_NE(err.find(broken[0].string()), std::string::npos) << err;
+  }
+  return err;
+}
+
 TEST(PlayerPrefsBroken, ADatabaseThatFailsItsCheckIsKeptAside) {
   engine::Log::SetLevel(engine::LogLevel::Info);
   TempDir dir;
@@ -350,17 +365,29 @@ TEST(PlayerPrefsBroken, ADatabaseThatFailsItsCheckIsKeptAside) {
   bytes.replace(4096 * 2, noise.size(), noise);
   WriteFile(file, bytes);
 
-  bool opened = false;
-  const std::string err = OpenCapturingStderr(dir.Path(), opened);
-  ASSERT_TRUE(opened) << err;
-  const std::vector<fs::path> broken = BrokenDatabases(dir.Path());
-  ASSERT_EQ(broken.size(), 1u) << err;
-  EXPECT_EQ(ReadFile(broken[0]), bytes);
+  const std::string err = ExpectKeptAsideOnOpen(dir.Path(), bytes);
   EXPECT_NE(err.find(file.string()), std::string::npos) << err;
-  EXPECT_NE(err.find(broken[0].string()), std::string::npos) << err;
   EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
   PlayerPrefs::SetInt("Gold", 1);
   EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 1);
+  PlayerPrefs::Close();
+}
+
+// A store whose key index disagrees with its table (found by the save fuzzer): through the
+// index a saved key reads as missing and its rewrite lands beside the old row. Only the full
+// check sees it.
+TEST(PlayerPrefsBroken, ADatabaseWhoseIndexIsOutOfStepIsKeptAside) {
+  const char* assets = std::getenv("GAME_ASSETS_DIR");
+  ASSERT_NE(assets, nullptr);
+  // The fuzz input: a tag byte, then the database file.
+  const std::string input = ReadFile(fs::path(assets).parent_path() / "tests/fuzz/corpus/fuzz_save/index_out_of_step");
+  ASSERT_GT(input.size(), 1u);
+  TempDir dir;
+  const std::string bytes = input.substr(1);
+  WriteFile(dir.Path() / PlayerPrefs::kFileName, bytes);
+
+  ExpectKeptAsideOnOpen(dir.Path(), bytes);
+  EXPECT_TRUE(PlayerPrefs::Keys().empty()) << "a fresh store";
   PlayerPrefs::Close();
 }
 

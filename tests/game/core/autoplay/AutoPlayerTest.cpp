@@ -17,6 +17,7 @@
 #include "game/core/autoplay/AutoPlayer.hpp"
 #include "game/core/autoplay/AutoplayRequest.hpp"
 #include "game/core/autoplay/AutoplayStart.hpp"
+#include "game/core/autoplay/StallWatch.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "tests/game/support/GameFixture.hpp"
 #include "tests/support/AllocationCounter.hpp"
@@ -138,14 +139,15 @@ const DecideCase kDecisions[] = {
     {"AtTheEdgeOfReach", 1.0f, 0, true, {1, 2, 3, 4}, kNone, false, kFar, {0, 0, kAttack}},
     {"BehindItTurnsFirst", -0.5f, 0, true, {}, kNone, false, kFar, {-1, 0, kNone}},
     {"RightOnItNoTurning", -0.001f, 0, true, {}, kNone, false, kFar, {0, 0, 1}},
-    {"OutOfReachWalksAndDashes", 1.5f, 0, true, {}, kNone, false, kFar, {1, 0, kDash}},
-    {"OutOfReachDashCoolingWalks", 1.5f, 0, true, {kDash}, kNone, false, kFar, {1, 0, kNone}},
+    {"OutOfReachInLaneTheReadySkill", 1.5f, 0, true, {}, kNone, false, kFar, {1, 0, 1}},
+    {"OutOfReachSkillsCoolingDashes", 1.5f, 0, true, {1, 2, 3, 4}, kNone, false, kFar, {1, 0, kDash}},
+    {"OutOfReachAllCoolingWalks", 1.5f, 0, true, {1, 2, 3, 4, kDash}, kNone, false, kFar, {1, 0, kNone}},
     {"BehindOutOfReachWalksBack", -1.5f, 0, true, {}, kNone, false, kFar, {-1, 0, kNone}},
     {"AnotherLaneUpWalksThere", 0.5f, 2, true, {}, kNone, false, kFar, {0, 1, kNone}},
     {"AnotherLaneDownWalksThere", 0.5f, -2, true, {}, kNone, false, kFar, {0, -1, kNone}},
-    {"FarAndLowerBoth", 1.5f, -1, true, {kDash}, kNone, false, kFar, {1, -1, kNone}},
+    {"FarAndLowerTheLaneFirst", 1.5f, -1, true, {}, kNone, false, kFar, {0, -1, kNone}},
     {"TheNearerOfTwo", 0.8f, 0, true, {}, kNone, false, -0.3f, {-1, 0, kNone}},
-    {"AFallenEnemyIsNoTarget", 0.3f, 0, true, {}, kNone, true, 1.5f, {1, 0, kDash}},
+    {"AFallenEnemyIsNoTarget", 0.3f, 0, true, {1, 2, 3, 4}, kNone, true, 1.5f, {1, 0, kDash}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AutoPlayerDecides, ::testing::ValuesIn(kDecisions),
@@ -158,6 +160,53 @@ TEST_F(AutoPlayerTest, WithNoEnemyStandingItStandsStill) {
   EXPECT_FALSE(got.Walks());
   EXPECT_EQ(got.button, kNone);
   enemy->isDie = other->isDie = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stall watch: only a change of a hero's HP ends a stretch
+
+struct StallStep {
+  const char* what;
+  void (*change)(ControlGame& match);  // done to the match before the frame is observed
+  double current;                      // the stretch after the frame, in frames of 0.5 s
+  double longest;
+};
+
+TEST_F(AutoPlayerTest, StallWatchCountsOnlyWhileNoHeroHPChanges) {
+  static PlayerAnim* gone = nullptr;
+  const StallStep steps[] = {
+      {"the first frame", [](ControlGame&) {}, 1, 1},
+      {"nobody hurt", [](ControlGame&) {}, 2, 2},
+      {"a computer hero hit", [](ControlGame& m) { m.activeEnemys[0]->hp -= 10; }, 0, 2},
+      {"quiet again", [](ControlGame&) {}, 1, 2},
+      {"a computer hero leaves the field",
+       [](ControlGame& m) {
+         gone = m.activeEnemys.back();
+         m.activeEnemys.pop_back();
+       },
+       2, 2},
+      {"it comes back", [](ControlGame& m) { m.activeEnemys.push_back(gone); }, 3, 3},
+      {"the user's hero hit", [](ControlGame& m) { m.player->hp -= 1; }, 0, 3},
+      {"the user's hero healed", [](ControlGame& m) { m.player->hp += 1; }, 0, 3},
+      {"nobody on the field", [](ControlGame& m) {
+         gone = nullptr;
+         m.activeEnemys.clear();
+         m.player = nullptr;
+       }, 1, 3},
+      {"still nobody", [](ControlGame&) {}, 2, 3},
+  };
+  constexpr double kFrame = 0.5;
+  PlayerAnim* const user = cg->player;
+  const std::vector<PlayerAnim*> field = cg->activeEnemys;
+  StallWatch watch;
+  for (const StallStep& step : steps) {
+    step.change(*cg);
+    watch.Observe(*cg, kFrame);
+    EXPECT_DOUBLE_EQ(watch.Current(), step.current * kFrame) << step.what;
+    EXPECT_DOUBLE_EQ(watch.Longest(), step.longest * kFrame) << step.what;
+  }
+  cg->player = user;
+  cg->activeEnemys = field;
 }
 
 // ---------------------------------------------------------------------------------------------

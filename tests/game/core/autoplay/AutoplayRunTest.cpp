@@ -30,12 +30,26 @@ GameRun RunGame(const std::vector<std::string>& args) {
   return testsupport::RunProcess(GAME_EXECUTABLE, args);
 }
 
-// One autoplay run from a fresh save.
-GameRun Autoplay(std::vector<std::string> args) {
-  TempDir data("autoplay-data");
+// One autoplay run on the save in `data`.
+GameRun AutoplayIn(const TempDir& data, std::vector<std::string> args) {
   args.insert(args.begin(), {"--headless", "--data-dir", data.Path().string()});
   return RunGame(args);
 }
+
+// One autoplay run from a fresh save.
+GameRun Autoplay(std::vector<std::string> args) {
+  TempDir data("autoplay-data");
+  return AutoplayIn(data, std::move(args));
+}
+
+// A settings file of one autoplay setting beside the game's own.
+struct SettingsFile {
+  SettingsFile(const char* key, double value) : dir("autoplay-settings") {
+    std::ofstream(Path()) << "{\"" << key << "\": " << value << "}";
+  }
+  [[nodiscard]] std::string Path() const { return (dir.Path() / "settings.json").string(); }
+  TempDir dir;
+};
 
 // The one line on stdout, parsed; a failure for anything else.
 json Line(const GameRun& run) {
@@ -71,7 +85,7 @@ class AutoplayTables : public ::testing::Test {
       const auto& row = tables_->campaignData.campaignData.at(line.value("level", 0) - 1);
       return {row.coinReward, row.gemReward};
     }
-    if (mode == "tournament" && win) {
+    if ((mode == "tournament" || mode == "duel") && win) {
       const auto& row = tables_->tournamentData.tournamentData.at(line.value("round", 0) - 1);
       return {row.coinValue, row.gemValue};
     }
@@ -115,8 +129,8 @@ TEST_P(AutoplayPlays, ToAResultAndTheSameLineForTheSameSeed) {
 
   std::vector<std::string> keys;
   for (const auto& member : line.items()) keys.push_back(member.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"mode", play.matchKey, "result", "seconds", "frames", "coins",
-                                            "gems", "limit"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"mode", play.matchKey, "hero", "enemy", "ai", "standin", "result",
+                                            "seconds", "frames", "coins", "gems", "limit", "stall"}));
   EXPECT_EQ(line.value("mode", ""), play.mode);
   const std::string result = line.value("result", "");
   EXPECT_TRUE(result == "win" || result == "lose") << first.out;
@@ -125,6 +139,9 @@ TEST_P(AutoplayPlays, ToAResultAndTheSameLineForTheSameSeed) {
   EXPECT_GT(frames, 0);
   // Game time of the match: a frame is 1/60 s, and a loss stops the clock for its last frames.
   EXPECT_NEAR(line.value("seconds", 0.0), static_cast<double>(frames) / 60, 3.0 / 60) << first.out;
+  // A stall ends a run before its stretch grows past the setting.
+  EXPECT_GE(line.value("stall", -1.0), 0.0);
+  EXPECT_LT(line.value("stall", 100.0), 30.0);
   const Pay pay = Expected(line);
   EXPECT_EQ(line.value("coins", -1), pay.coins) << first.out;
   EXPECT_EQ(line.value("gems", -1), pay.gems) << first.out;
@@ -136,6 +153,7 @@ const PlayCase kPlays[] = {
     {"Campaign", {"--autoplay", "campaign", "--level", "1"}, "campaign", "level"},
     {"Survival", {"--autoplay", "survival"}, "survival", "wave"},
     {"Tournament", {"--autoplay", "tournament"}, "tournament", "round"},
+    {"Duel", {"--autoplay", "duel", "--hero", "1", "--enemy", "1", "--ai", "3"}, "duel", "round"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, AutoplayPlays,
@@ -150,10 +168,8 @@ TEST_F(AutoplayTables, PhoneBuildPlaysWithTheJoystickToAResult) {
 }
 
 TEST_F(AutoplayTables, TheTimeLimitEndsTheRunWithNoResult) {
-  TempDir dir("autoplay-settings");
-  const std::string settings = (dir.Path() / "short.json").string();
-  std::ofstream(settings) << R"({"autoplayTimeLimitSeconds": 1.5})";
-  const json line = Line(Autoplay({"--settings", settings, "--autoplay", "survival", "--seed", "1"}));
+  const SettingsFile settings("autoplayTimeLimitSeconds", 1.5);
+  const json line = Line(Autoplay({"--settings", settings.Path(), "--autoplay", "survival", "--seed", "1"}));
   EXPECT_EQ(line.value("result", ""), "none");
   EXPECT_EQ(line.value("limit", false), true);
   EXPECT_EQ(line.value("frames", 0), 90);
@@ -173,6 +189,93 @@ TEST_F(AutoplayTables, ATimeLimitBeyondAnyMatchLetsTheMatchEnd) {
   const std::string result = line.value("result", "");
   EXPECT_TRUE(result == "win" || result == "lose") << line.dump();
   EXPECT_GT(line.value("frames", 0), 0);
+}
+
+// Both heroes of a duel stand locked through its opening: nobody can act, no HP changes, and a
+// stall setting shorter than the lock ends the run there.
+TEST_F(AutoplayTables, AMatchWhereNobodyCanActEndsAsAStallAtTheSetting) {
+  const SettingsFile settings("autoplayStallSeconds", 2);
+  const json line = Line(Autoplay({"--settings", settings.Path(), "--autoplay", "duel", "--hero", "1", "--enemy",
+                                   "1", "--ai", "5", "--seed", "1"}));
+  EXPECT_EQ(line.value("result", ""), "stall") << line.dump();
+  EXPECT_EQ(line.value("limit", true), false);
+  EXPECT_NEAR(line.value("stall", 0.0), 2.0, 1.0 / 60) << line.dump();
+  EXPECT_NEAR(line.value("seconds", 0.0), 2.0, 1.0 / 60) << line.dump();
+  EXPECT_EQ(line.value("coins", -1), 0);
+}
+
+struct HeroCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const HeroCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AutoplayHero : public AutoplayTables, public ::testing::WithParamInterface<HeroCase> {};
+
+// Hero 3 is not built: the archer stands in for it, and the line says so.
+TEST_P(AutoplayHero, PlaysTheAskedHeroOwnedAtItsLevel) {
+  TempDir data("autoplay-data");
+  std::vector<std::string> args = GetParam().args;
+  args.insert(args.end(), {"--hero", "3", "--hero-level", "7", "--seed", "1"});
+  const json line = Line(AutoplayIn(data, args));
+  EXPECT_EQ(line.value("hero", 0), 3) << line.dump();
+  EXPECT_EQ(line.value("standin", false), true) << line.dump();
+  const std::string result = line.value("result", "");
+  EXPECT_TRUE(result == "win" || result == "lose") << line.dump();
+
+  const GameRun prefs = RunGame({"prefs", "--data-dir", data.Path().string()});
+  EXPECT_NE(prefs.out.find("Hero ID Key\t3\n"), std::string::npos) << prefs.out;
+  EXPECT_NE(prefs.out.find(R"({"heroID":3,"locked":false,"level":7})"), std::string::npos) << prefs.out;
+}
+
+const HeroCase kHeroModes[] = {
+    {"Campaign", {"--autoplay", "campaign", "--level", "3"}},
+    {"Survival", {"--autoplay", "survival"}},
+    {"Tournament", {"--autoplay", "tournament"}},
+    {"Duel", {"--autoplay", "duel", "--enemy", "1", "--ai", "2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, AutoplayHero, ::testing::ValuesIn(kHeroModes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutoplayTables, ADuelOfBuiltHeroesHasNoStandIn) {
+  const json line = Line(Autoplay({"--autoplay", "duel", "--hero", "1", "--enemy", "1", "--ai", "1", "--seed", "3"}));
+  EXPECT_EQ(line.value("standin", true), false) << line.dump();
+  EXPECT_EQ(line.value("enemy", 0), 1);
+  EXPECT_EQ(line.value("ai", 0), 1);
+  EXPECT_EQ(line.value("round", 0), 1) << "behaviour level 1 plays on the first round's factors";
+}
+
+// After the final the champion shows; the next run presses its new-bracket control and plays the
+// first round of the new bracket.
+TEST_F(AutoplayTables, AfterAWonBracketTheNextRunStartsANewOne) {
+  TempDir data("autoplay-data");
+  std::vector<int> rounds;
+  for (int run = 1; run <= 5; ++run) {
+    const json line = Line(AutoplayIn(data, {"--autoplay", "tournament", "--seed", std::to_string(run)}));
+    rounds.push_back(line.value("round", 0));
+    if (run < 5) {
+      ASSERT_EQ(line.value("result", ""), "win") << "a seed that loses a round: " << line.dump();
+    }
+  }
+  EXPECT_EQ(rounds, (std::vector<int>{1, 2, 3, 4, 1}));
+}
+
+TEST(AutoplayHeroList, NamesTheBuiltHeroesWithTheirLevels) {
+  TempDir data("autoplay-data");
+  const GameRun run = RunGame({"--list-heroes", "--data-dir", data.Path().string()});
+  const json line = Line(run);
+  ASSERT_TRUE(line.contains("heroes") && line["heroes"].is_array()) << run.out;
+  ASSERT_FALSE(line["heroes"].empty());
+  EXPECT_EQ(line["heroes"][0].value("id", 0), 1) << "the archer is built";
+  EXPECT_EQ(line["heroes"][0].value("name", ""), "Pellis");
+  for (const auto& hero : line["heroes"]) {
+    EXPECT_GE(hero.value("levels", 0), 1) << hero.dump();
+    EXPECT_LE(hero.value("levels", 0), 5) << hero.dump();
+  }
 }
 
 struct MistakeCase {
@@ -200,7 +303,7 @@ TEST_P(AutoplayMistakes, AreNamedOnStderrWithCode2) {
 }
 
 const MistakeCase kMistakes[] = {
-    {"UnknownMode", {"--headless", "--autoplay", "arena"}, "campaign, survival or tournament, not 'arena'"},
+    {"UnknownMode", {"--headless", "--autoplay", "arena"}, "campaign, survival, tournament or duel, not 'arena'"},
     {"NoHeadless", {"--autoplay", "campaign"}, "--autoplay goes with --headless"},
     {"LevelZero", {"--headless", "--autoplay", "campaign", "--level", "0"}, "from 1 to 50, not 0"},
     {"LevelPastTheCampaign",
@@ -224,6 +327,21 @@ const MistakeCase kMistakes[] = {
     {"SwitchGivenAValue",
      {"--headless", "--frames", "1", "--phone=0"},
      "--phone takes no value, not '--phone=0'"},
+    {"DuelWithoutEnemy", {"--headless", "--autoplay", "duel", "--hero", "1", "--ai", "2"}, "--enemy is missing"},
+    {"DuelWithoutLevel", {"--headless", "--autoplay", "duel", "--hero", "1", "--enemy", "1"}, "--ai is missing"},
+    {"BehaviourLevelSix",
+     {"--headless", "--autoplay", "duel", "--hero", "1", "--enemy", "1", "--ai", "6"},
+     "--ai wants a behaviour level from 1 to 5, not 6"},
+    {"HeroPastTheRoster", {"--headless", "--autoplay", "campaign", "--hero", "13"}, "hero id from 1 to 12, not 13"},
+    {"HeroLevelZero",
+     {"--headless", "--autoplay", "survival", "--hero", "1", "--hero-level", "0"},
+     "hero level from 1 to 50, not 0"},
+    {"HeroLevelWithoutHero", {"--headless", "--autoplay", "survival", "--hero-level", "2"}, "--hero-level goes with --hero"},
+    {"EnemyOutsideADuel", {"--headless", "--autoplay", "campaign", "--enemy", "2"}, "--enemy goes with --autoplay duel"},
+    {"HeroWithoutAutoplay", {"--headless", "--hero", "2"}, "--hero goes with --autoplay"},
+    {"EnemyLevelNotANumber",
+     {"--headless", "--autoplay", "duel", "--hero", "1", "--enemy", "1", "--ai", "1", "--enemy-level", "x"},
+     "whole number, not 'x'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, AutoplayMistakes, ::testing::ValuesIn(kMistakes),

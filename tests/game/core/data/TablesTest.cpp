@@ -309,6 +309,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"HeroData.json", "heroData", "has 11 rows, expected 12"}},
         BrokenCase{
             "NotJson", "AchievementData", nullptr, {"AchievementData.json", "not valid JSON"}, "{\"a\":"},
+        // A number past a double's range is refused by the parser with an error of its own kind.
+        BrokenCase{"NumberTooLarge",
+                   "TournamentData",
+                   nullptr,
+                   {"TournamentData.json", "not valid JSON"},
+                   R"({"tournamentData": [{"round": 1, "damage": 1e400}]})"},
         BrokenCase{"MissingFile", "SurvivalData", nullptr, {"SurvivalData.json", "cannot be opened"}}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
