@@ -15,7 +15,7 @@
 #include "game/combat/input/GetInput.hpp"
 #include "game/combat/items/ItemTemplates.hpp"
 #include "game/core/scene/GameScenes.hpp"
-#include "game/heroes/pellis/PellisTemplates.hpp"
+#include "game/heroes/common/HeroList.hpp"
 
 namespace game {
 
@@ -97,7 +97,7 @@ void RegisterGameTemplates() {
   engine::TemplateLibrary::RegisterBuilder("MoveDecreaseHP", BuildDecreaseHP);
   engine::TemplateLibrary::RegisterBuilder("GetInput", BuildGetInput);
   RegisterItemTemplates();
-  RegisterPellisTemplates();
+  HeroList::RegisterAll();
 }
 
 }  // namespace game
