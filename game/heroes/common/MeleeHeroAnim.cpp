@@ -3,6 +3,7 @@
 #include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "game/combat/weapon/MeleeWeapon.hpp"
 #include "game/combat/weapon/Weapon.hpp"
 #include "game/core/data/EventName.hpp"
 #include "game/core/data/Tags.hpp"
@@ -22,7 +23,15 @@ void MeleeHeroAnim::OnSpawn() {
 Weapon* MeleeHeroAnim::Slot(std::size_t slot) const { return slot < weapons.size() ? weapons[slot] : nullptr; }
 
 void MeleeHeroAnim::CopyLane(std::size_t slot) {
-  if (Weapon* weapon = Slot(slot)) weapon->lane = lane;
+  Weapon* weapon = Slot(slot);
+  if (weapon == nullptr) return;
+  weapon->lane = lane;
+  auto* area = dynamic_cast<MeleeWeapon*>(weapon);
+  const auto* trigger = weapon->GetComponent<engine::Collider2D>();
+  if (area == nullptr || trigger == nullptr || !trigger->enabled()) return;
+  trigger->OverlapCollider(overlaps_);
+  area->enemys.clear();
+  for (engine::Collider2D* other : overlaps_) area->OnTriggerEnter2D(*other);
 }
 
 bool MeleeHeroAnim::LungeClip(const std::string& clip) const { return AttackNumber(clip) != 0 || IsLungeClip(clip); }

@@ -12,6 +12,10 @@
 #include "engine/core/Routine.hpp"
 #include "game/heroes/common/HeroAnim.hpp"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace game {
 
 class Weapon;
@@ -35,7 +39,9 @@ class MeleeHeroAnim : public HeroAnim<MeleePlayer> {
 
   // The slot, or null when the template has no weapon there.
   [[nodiscard]] Weapon* Slot(std::size_t slot) const;
-  // The hero's current lane into the slot's weapon.
+  // The hero's current lane into the slot's weapon. An area weapon then takes its targets anew
+  // under that lane: its trigger is always there, so what stood in it since an older lane was
+  // copied is judged by the lane of the hit about to come.
   void CopyLane(std::size_t slot);
 
   // --- Hit routines (started on the hero with no handle kept) ---
@@ -60,6 +66,9 @@ class MeleeHeroAnim : public HeroAnim<MeleePlayer> {
   [[nodiscard]] bool LungeClip(const std::string& clip) const;
   // Whether the slot's hit box is shown now.
   [[nodiscard]] bool Shown(std::size_t slot) const;
+
+  // Reused by CopyLane, so a steady frame asks for no memory.
+  std::vector<engine::Collider2D*> overlaps_;
 };
 
 }  // namespace game
