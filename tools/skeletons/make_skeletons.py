@@ -62,7 +62,7 @@ WEAPONS = {
 }
 
 WEAPONS["sword"] = [
-    bone("weapon", "arm_f_l", box(0.1, 0.08, 0.02, slot="weapon_grip"), x=0.28, rotation=90),
+    bone("weapon", "arm_f_l", box(0.1, 0.08, 0.02, slot="weapon_grip"), x=0.28, rotation=-50),
     bone("sword_guard", "weapon", box(0.05, 0.24, 0.08, slot="weapon_guard")),
     bone("blade", "weapon", poly([[0.1, -0.03], [0.82, -0.025], [0.92, 0], [0.82, 0.025], [0.1, 0.03]], slot="weapon")),
 ]
@@ -86,7 +86,7 @@ HEROES["selvane"] = {
         "skin": "#f0c8b0", "hair": "#2b1b3d", "eye": "#1d2330", "cloth": "#8a2a6e",
         "cloth2": "#5a1a4c", "pants": "#2e2a40", "boots": "#1c1a26", "weapon": "#dfe7f0",
         "weapon_grip": "#6b3a1c", "weapon_guard": "#d9a441", "quiver": "#c0385e",
-        "aura": "#ff78c8cc",
+        "aura": "#ff78c866",
     },
     # Her guard's closing strike lands through the box its clip shows.
     "boxes": [{"name": "hitbox", "bone": "weapon", "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]},
@@ -314,8 +314,9 @@ def selvane_animations():
         "arm_f_l": rot((0, 0), (0.12, -70), (0.55, -70), (0.62, -20), (0.9, 0)),
         "arm_b_u": rot((0, 0), (0.12, -60), (0.55, -60), (0.9, 0)),
         "torso": rot((0, 0), (0.12, -8), (0.55, -8), (0.7, 12), (0.9, 0)),
-        "aura": keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (0.1, {"scaleX": 1, "scaleY": 1}),
-                     (0.55, {"scaleX": 1.1, "scaleY": 1.1}), (0.6, {"scaleX": 0.01, "scaleY": 0.01})),
+        # The glow bone is nearly nothing in the setup pose; its keys scale it up.
+        "aura": keys((0, {"scaleX": 1, "scaleY": 1}), (0.1, {"scaleX": 100, "scaleY": 100}),
+                     (0.55, {"scaleX": 110, "scaleY": 110}), (0.6, {"scaleX": 1, "scaleY": 1})),
     }
     a.append(clip("skill2", 0.9, guard, events=[("attack", 0.6)], boxes=[("guard", 0.62, 0.74)]))
     # The two wave slashes: wide cuts, the second from below.
@@ -337,17 +338,24 @@ def crescent(colour, edge):
     }
 
 
+def ellipse(rx, ry, slot, points=28):
+    import math
+    return poly([[round(rx * math.cos(2 * math.pi * k / points), 4), round(ry * math.sin(2 * math.pi * k / points), 4)]
+                 for k in range(points)], slot=slot)
+
+
 def heal_zone():
+    """The heal zone: a glowing ellipse on the ground that breathes."""
     return {
         "bones": [bone("root"),
-                  bone("ring", "root", circle(0.9, slot="ring"), scaleY=0.32),
-                  bone("core", "root", circle(0.6, slot="core"), scaleY=0.32)],
+                  bone("ring", "root", ellipse(1.15, 0.36, "ring")),
+                  bone("core", "root", ellipse(0.8, 0.24, "core"))],
         "skins": {"default": {"ring": "#ff8ad466", "core": "#ffd2ee88"}},
         "animations": [clip("idle", 1.0, {
-            "ring": keys((0, {"scaleX": 1, "scaleY": 0.32}), (0.5, {"scaleX": 1.12, "scaleY": 0.36}),
-                         (1.0, {"scaleX": 1, "scaleY": 0.32})),
-            "core": keys((0, {"scaleX": 0.9, "scaleY": 0.3}), (0.5, {"scaleX": 1.0, "scaleY": 0.32}),
-                         (1.0, {"scaleX": 0.9, "scaleY": 0.3})),
+            "ring": keys((0, {"scaleX": 1, "scaleY": 1}), (0.5, {"scaleX": 1.08, "scaleY": 1.08}),
+                         (1.0, {"scaleX": 1, "scaleY": 1})),
+            "core": keys((0, {"scaleX": 0.92, "scaleY": 0.92}), (0.5, {"scaleX": 1.0, "scaleY": 1.0}),
+                         (1.0, {"scaleX": 0.92, "scaleY": 0.92})),
         })],
     }
 

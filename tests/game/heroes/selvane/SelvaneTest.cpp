@@ -336,3 +336,50 @@ TEST_F(SelvaneTest, ASkillThreeCutAfterItsFirstWaveOpensTheNextWithTheSecond) {
   ASSERT_NE(next, nullptr);
   EXPECT_FLOAT_EQ(next->speed, 0.14f) << "the second wave's template";
 }
+
+TEST_F(SelvaneTest, ScreenshotsOfHerLookAndSkills) {
+  // A campaign match as a player starts it: her against a computer Selvane, under the match HUD.
+  SelectHero(kSelvane, 1, 40, 100000);
+  CampaignLevel(0, {CampaignInfor{kSelvane, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+  selvane = dynamic_cast<SelvaneAnim*>(cg->player);
+  auto* rival = dynamic_cast<SelvaneAnim*>(cg->activeEnemys[0]);
+  ASSERT_NE(selvane, nullptr);
+  ASSERT_NE(rival, nullptr);
+  rival->hp = rival->maxHP = 100000;
+  Place(selvane, -1.2f);
+  Place(rival, 1.2f);
+  Face(selvane, false);
+  Face(rival, true);
+  Step(30);
+  Shot("selvane_duel");
+  selvane->Attack();
+  Step(10);
+  Shot("selvane_attack");
+  StepUntil([&] { return Clip(selvane) == "idle"; }, 60);
+  selvane->Skill2();
+  Step(20);
+  Shot("selvane_guard");
+  StepUntil([&] { return Clip(selvane) == "idle"; }, 90);
+  selvane->Skill3();
+  StepUntil([&] { return Active<SelvaneSkill3>().size() == 2; }, 90);
+  Step(4);
+  Shot("selvane_waves");
+  Step(60);
+  Unlock(rival);
+  rival->rateDodge = -1;
+  selvane->Skill4();
+  ASSERT_NE(rival->selvaneImprint, nullptr);
+  for (bool behind : {true, false, true}) {
+    rival->isLeft = true;
+    selvane->isLeft = behind;
+    rival->ReceiveDamage(1, Effect::None, 0, 0, {}, false, false, selvane);
+  }
+  Step();
+  Shot("selvane_imprint");
+  selvane->isLeft = false;
+  rival->ReceiveDamage(1, Effect::None, 0, 0, {}, false, false, selvane);
+  Step(20);
+  Shot("selvane_zone");
+}
