@@ -4,6 +4,7 @@
 // reactions each level's table gives to the user's skills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -210,4 +211,26 @@ TEST_F(SelvaneAITest, EachLevelsTableAnswersTheUsersSkill) {
       EXPECT_FALSE(ai->movedAvoid);
     }
   }
+}
+
+TEST_F(SelvaneAITest, ALevelThreeCycleWithoutAHandleEndsWhenItHandsOverToTheMovePhase) {
+  // In reach at once: the straight opener starts a cycle without a handle, which waits out the
+  // opening lock before its dash strike (roll 0: the strike first).
+  Spawn(3, 0, -1, {0, 0});
+  selvane->attackImprint = true;
+  Step(150);
+  // The user's hero steps away meanwhile: after the strike the cycle hands over to the move phase.
+  Place(user, 6);
+  ASSERT_GT(StepUntil([&] { return Clip(selvane) == "skill1"; }, 60), 0);
+  ASSERT_GT(StepUntil([&] { return Clip(selvane) != "skill1"; }, 90), 0);
+  // From now on only the move phase walks her: one step a frame, never two.
+  const float step = selvane->speed / 60;
+  float most = 0;
+  for (int f = 0; f < 180; ++f) {
+    const engine::Vector3 before = selvane->transform().position();
+    Step();
+    most = std::max(most, (selvane->transform().position() - before).Magnitude());
+  }
+  EXPECT_GT(most, 0.0f);
+  EXPECT_LE(most, step * 1.05f);
 }
