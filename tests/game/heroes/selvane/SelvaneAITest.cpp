@@ -234,3 +234,17 @@ TEST_F(SelvaneAITest, ALevelThreeCycleWithoutAHandleEndsWhenItHandsOverToTheMove
   EXPECT_GT(most, 0.0f);
   EXPECT_LE(most, step * 1.05f);
 }
+
+TEST_F(SelvaneAITest, ALevelThreeCycleThatClosesWithTheWavesGoesOnLikeTheOthers) {
+  // The strike first (roll 0), she strikes first and walks behind after (her hero's choice), and
+  // closes with the waves.
+  Spawn(3, 0, -2.4f, {0, 0});
+  selvane->attackImprint = true;
+  const std::vector<std::string> seen = Watch(8, 60 * 8);
+  const auto waves = std::find(seen.begin(), seen.end(), "skill3_2");
+  ASSERT_NE(waves, seen.end());
+  ASSERT_EQ(seen.front(), "skill1");
+  // After the close: a pause and a fresh cycle, which walks or strikes again.
+  const int frames = StepUntil([&] { return Clip(selvane) == "move" || Clip(selvane).rfind("attack", 0) == 0; }, 60 * 4);
+  EXPECT_GT(frames, 0);
+}
