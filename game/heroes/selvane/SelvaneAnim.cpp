@@ -89,12 +89,12 @@ void SelvaneAnim::Skill4() {
   StartCooldownSkill4();
 }
 
-engine::Transform* SelvaneAnim::NearestEnemy() const {
+engine::Transform* SelvaneAnim::NearestEnemy() {
   if (ControlGame::ins == nullptr) return nullptr;
   const engine::Vector3 here = transform().position();
-  const PlayerAnim* best = nullptr;
+  PlayerAnim* best = nullptr;
   float bestDistance = 0;
-  for (const PlayerAnim* candidate : ControlGame::ins->activeEnemys) {
+  for (PlayerAnim* candidate : ControlGame::ins->activeEnemys) {
     if (candidate == nullptr || candidate->isDie || !candidate->gameObject()->activeInHierarchy()) continue;
     const float d = (candidate->transform().position() - here).Magnitude();
     if (best == nullptr || d < bestDistance) {
@@ -103,7 +103,7 @@ engine::Transform* SelvaneAnim::NearestEnemy() const {
     }
   }
   if (best == nullptr || !(bestDistance < kImprintReach)) return nullptr;
-  return const_cast<engine::Transform*>(&best->transform());
+  return &best->transform();
 }
 
 // --- Events ------------------------------------------------------------------------------------

@@ -68,7 +68,7 @@ class SelvaneAnim final : public MeleeHeroAnim {
   [[nodiscard]] bool IsSelvane() const override { return true; }
 
   // The nearest computer hero within kImprintReach, the first listed on a tie; null for none.
-  [[nodiscard]] engine::Transform* NearestEnemy() const;
+  [[nodiscard]] engine::Transform* NearestEnemy();
   // The dash strike's mover.
   engine::Routine OnSkill1();
 

@@ -35,6 +35,10 @@ class SelvaneLevel : public SkeletonAI {
   // The point `d` behind (the side its back is turned to) or in front of the user's hero.
   [[nodiscard]] engine::Vector3 PointBy(Side side, float d) const;
 
+  // Levels 1 to 3's move phase: it starts a cycle without a handle when the user's hero is in
+  // reach (levels 4 and 5 run Chase instead).
+  engine::Routine KeepDistanceToPlayer() override;
+
   static void ReadValues(SelvaneLevel& level, const engine::TemplateValues& values);
 
  protected:
@@ -63,8 +67,6 @@ class SelvaneLevel : public SkeletonAI {
   [[nodiscard]] virtual engine::RoutineHandle& MoveHandle(int set);
   [[nodiscard]] virtual engine::RoutineHandle& AttackHandle(int set);
   [[nodiscard]] virtual engine::Routine AttackScript(int set);
-  // Levels 1 to 3: their move phase (levels 4 and 5 run Chase).
-  engine::Routine KeepDistanceToPlayer() override;
   void StartMoveOf(int set);
   void StopMoveOf(int set);
   void StartAttackOf(int set);
