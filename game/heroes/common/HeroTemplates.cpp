@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+#include <vector>
+
 #include "engine/animation/AfterImageTrail.hpp"
+#include "engine/animation/AnimationNameCheck.hpp"
 #include "engine/animation/BoundingBoxFollower.hpp"
 #include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/animation/SkeletonRenderer.hpp"
@@ -99,10 +103,11 @@ engine::AfterImageTrail* AddFigureParts(GameObject& root, const TemplateValues& 
   return ghost;
 }
 
-std::vector<std::string> ClipFields(std::initializer_list<const char*> own) {
+void RegisterTuning(const std::string& kind, const std::string& skeleton, std::initializer_list<const char*> ownClips) {
   std::vector<std::string> fields{"idle", "move", "die", "stun", "slip_1", "slip_2", "slip_3", "knock_back", "mix_hit"};
-  for (const char* field : own) fields.emplace_back(field);
-  return fields;
+  for (const char* field : ownClips) fields.emplace_back(field);
+  engine::TemplateLibrary::RegisterBuilder(kind, [](GameObject& /*root*/, const Template& /*t*/) {});
+  engine::TemplateLibrary::RegisterCheck(kind, engine::AnimationNameCheck(skeleton, std::move(fields)));
 }
 
 void ReadHeroBase(PlayerAnim& hero, const TemplateValues& v) {

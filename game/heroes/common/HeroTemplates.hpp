@@ -8,7 +8,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.hpp"
 
@@ -47,8 +46,9 @@ engine::Slider* HPBar(engine::GameObject& root, const engine::TemplateValues& v)
 // The figure's parts that come before the hero component: the skeleton, its bounding-box
 // colliders, the rigid body and the after-image trail.
 engine::AfterImageTrail* AddFigureParts(engine::GameObject& root, const engine::TemplateValues& v);
-// The clip fields of a hero's tuning that its skeleton must have: the shared ones, then `own`.
-[[nodiscard]] std::vector<std::string> ClipFields(std::initializer_list<const char*> own);
+// Registers a hero's tuning kind: an asset that only carries values, whose clip fields (the
+// shared ones, then `ownClips`) are checked against `skeleton` when it loads.
+void RegisterTuning(const std::string& kind, const std::string& skeleton, std::initializer_list<const char*> ownClips);
 // The hero base's designer values: stats, the dash, the animation speed and the shared clip
 // names.
 void ReadHeroBase(PlayerAnim& hero, const engine::TemplateValues& v);

@@ -206,17 +206,12 @@ void BuildBlastLook(GameObject& root, const Template& t) {
   root.AddComponent<PellisSkill4Explo>()->idle = v.String("idle", "");
 }
 
-// A tuning asset only carries values; it builds nothing.
-void BuildTuning(GameObject& /*root*/, const Template& /*t*/) {}
-
 }  // namespace
 
 void RegisterPellisHero() {
   HeroList::Add({1, "pellis_player", "pellis_enemy"});
-  engine::TemplateLibrary::RegisterBuilder("PellisTuning", BuildTuning);
-  engine::TemplateLibrary::RegisterCheck(
-      "PellisTuning", engine::AnimationNameCheck("skeletons/pellis.json", ClipFields({"attack1", "attack2", "attack3", "skill1",
-                                                                                     "skill2", "skill3", "skill4"})));
+  RegisterTuning("PellisTuning", "skeletons/pellis.json",
+                 {"attack1", "attack2", "attack3", "skill1", "skill2", "skill3", "skill4"});
   engine::TemplateLibrary::RegisterBuilder("PellisAnim", BuildPellis);
   engine::TemplateLibrary::RegisterBuilder("ControlPellisNormalArrow", BuildNormalArrow);
   engine::TemplateLibrary::RegisterBuilder("ControlPellisSkill2Arrow", BuildRainArrow);

@@ -168,17 +168,12 @@ void BuildHealZone(GameObject& root, const Template& t) {
   zone->healRate = v.Float("healRate", zone->healRate);
 }
 
-// A tuning asset only carries values; it builds nothing.
-void BuildTuning(GameObject& /*root*/, const Template& /*t*/) {}
-
 }  // namespace
 
 void RegisterSelvaneHero() {
   HeroList::Add({6, "selvane_player", "selvane_enemy"});
-  engine::TemplateLibrary::RegisterBuilder("SelvaneTuning", BuildTuning);
-  engine::TemplateLibrary::RegisterCheck(
-      "SelvaneTuning", engine::AnimationNameCheck("skeletons/selvane.json", ClipFields({"attack1", "attack2", "attack3", "skill1",
-                                                                                       "skill2", "skill3_1", "skill3_2"})));
+  RegisterTuning("SelvaneTuning", "skeletons/selvane.json",
+                 {"attack1", "attack2", "attack3", "skill1", "skill2", "skill3_1", "skill3_2"});
   engine::TemplateLibrary::RegisterBuilder("SelvaneAnim", BuildSelvane);
   engine::TemplateLibrary::RegisterBuilder("SelvaneSkill3", BuildWave);
   engine::TemplateLibrary::RegisterBuilder("SelvaneImprint", BuildImprint);
