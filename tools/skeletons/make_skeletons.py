@@ -61,6 +61,12 @@ WEAPONS = {
     ],
 }
 
+WEAPONS["sword"] = [
+    bone("weapon", "arm_f_l", box(0.1, 0.08, 0.02, slot="weapon_grip"), x=0.28, rotation=-50),
+    bone("sword_guard", "weapon", box(0.05, 0.24, 0.08, slot="weapon_guard")),
+    bone("blade", "weapon", poly([[0.1, -0.03], [0.82, -0.025], [0.92, 0], [0.82, 0.025], [0.1, 0.03]], slot="weapon")),
+]
+
 # Colours per hero: slot -> "#rrggbb(aa)".
 HEROES = {
     "pellis": {
@@ -72,6 +78,19 @@ HEROES = {
             "aura": "#ffe37acc",
         },
     },
+}
+
+HEROES["selvane"] = {
+    "weapon": "sword",
+    "colours": {
+        "skin": "#f0c8b0", "hair": "#2b1b3d", "eye": "#1d2330", "cloth": "#8a2a6e",
+        "cloth2": "#5a1a4c", "pants": "#2e2a40", "boots": "#1c1a26", "weapon": "#dfe7f0",
+        "weapon_grip": "#6b3a1c", "weapon_guard": "#d9a441", "quiver": "#c0385e",
+        "aura": "#ff78c866",
+    },
+    # Her guard's closing strike lands through the box its clip shows.
+    "boxes": [{"name": "hitbox", "bone": "weapon", "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]},
+              {"name": "guard", "bone": "blade", "points": [[0.0, -0.3], [0.9, -0.3], [0.9, 0.3], [0.0, 0.3]]}],
 }
 
 # The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
@@ -258,7 +277,97 @@ def pellis_animations():
     return a
 
 
-ANIMATIONS = {"pellis": pellis_animations}
+# --- Selvane's clips ---------------------------------------------------------------------------
+
+# The clips every hero plays the same way: standing, walking, falling, dazed, dashing, pushed and
+# hit. Selvane takes them from the archer's set.
+SHARED_CLIPS = ("idle", "move", "die", "stun", "slip_1", "slip_2", "slip_3", "knock_back", "mix_hit")
+
+
+def slash(t_raise, t_cut, t_end, high, low, lean):
+    """A sword cut: the front arm rises to `high`, cuts down to `low` and comes back."""
+    return {
+        "arm_f_u": rot((0, 0), (t_raise, high), (t_cut, low), (t_end, 0)),
+        "arm_f_l": rot((0, 0), (t_raise, -30), (t_cut, 10), (t_end, 0)),
+        "arm_b_u": rot((0, 0), (t_raise, 30), (t_cut, -20), (t_end, 0)),
+        "torso": rot((0, 0), (t_raise, -lean * 0.5), (t_cut, lean), (t_end, 0)),
+        "leg_f_u": rot((0, 0), (t_cut, -22), (t_end, 0)),
+        "leg_b_u": rot((0, 0), (t_cut, 18), (t_end, 0)),
+    }
+
+
+def selvane_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The combo: a lunge between "move" and "move-end", the cut at "attack", a press before
+    # "call" chains the next.
+    for name, high, low, lean in (("attack1", -150, -40, 10), ("attack2", -60, -170, 6), ("attack3", -170, -20, 16)):
+        a.append(clip(name, 0.45, slash(0.1, 0.18, 0.45, high, low, lean),
+                      events=[("move", 0.04), ("attack", 0.15), ("move-end", 0.2), ("call", 0.3)],
+                      boxes=[("hitbox", 0.15, 0.25)]))
+    # The dash strike: low and far, the blade held out in front.
+    strike = {
+        "hip": keys((0, {"y": 0}), (0.1, {"y": -0.14}), (0.45, {"y": -0.14}), (0.6, {"y": 0})),
+        "torso": rot((0, 0), (0.1, 30), (0.45, 30), (0.6, 0)),
+        "arm_f_u": rot((0, 0), (0.1, -30), (0.25, -95), (0.45, -95), (0.6, 0)),
+        "arm_b_u": rot((0, 0), (0.1, 60), (0.45, 60), (0.6, 0)),
+        "leg_f_u": rot((0, 0), (0.1, -50), (0.45, -50), (0.6, 0)),
+        "leg_f_l": rot((0, 0), (0.1, 60), (0.45, 60), (0.6, 0)),
+        "leg_b_u": rot((0, 0), (0.1, 40), (0.45, 40), (0.6, 0)),
+    }
+    a.append(clip("skill1", 0.6, strike, events=[("move", 0.1), ("attack", 0.25), ("move-end", 0.4)]))
+    # The guard: the blade upright before her, then a cut from it.
+    guard = {
+        "arm_f_u": rot((0, 0), (0.12, -80), (0.55, -80), (0.62, -150), (0.72, -40), (0.9, 0)),
+        "arm_f_l": rot((0, 0), (0.12, -70), (0.55, -70), (0.62, -20), (0.9, 0)),
+        "arm_b_u": rot((0, 0), (0.12, -60), (0.55, -60), (0.9, 0)),
+        "torso": rot((0, 0), (0.12, -8), (0.55, -8), (0.7, 12), (0.9, 0)),
+        # The glow bone is nearly nothing in the setup pose; its keys scale it up.
+        "aura": keys((0, {"scaleX": 1, "scaleY": 1}), (0.1, {"scaleX": 100, "scaleY": 100}),
+                     (0.55, {"scaleX": 110, "scaleY": 110}), (0.6, {"scaleX": 1, "scaleY": 1})),
+    }
+    a.append(clip("skill2", 0.9, guard, events=[("attack", 0.6)], boxes=[("guard", 0.62, 0.74)]))
+    # The two wave slashes: wide cuts, the second from below.
+    a.append(clip("skill3_1", 0.5, slash(0.12, 0.22, 0.5, -175, -30, 18),
+                  events=[("move", 0.05), ("attack", 0.2), ("move-end", 0.25)]))
+    a.append(clip("skill3_2", 0.5, slash(0.12, 0.22, 0.5, -20, -175, 12),
+                  events=[("move", 0.05), ("attack", 0.2), ("move-end", 0.25)]))
+    return a
+
+
+def crescent(colour, edge):
+    """A slash wave: a crescent that faces right."""
+    arc = [[-0.15, -0.55], [0.12, -0.35], [0.22, 0.0], [0.12, 0.35], [-0.15, 0.55], [0.02, 0.0]]
+    inner = [[-0.1, -0.4], [0.08, -0.25], [0.15, 0.0], [0.08, 0.25], [-0.1, 0.4], [0.03, 0.0]]
+    return {
+        "bones": [bone("root", y=0.8), bone("arc", "root", poly(arc, slot="wave")),
+                  bone("edge", "root", poly(inner, slot="edge"))],
+        "skins": {"default": {"wave": colour, "edge": edge}},
+    }
+
+
+def ellipse(rx, ry, slot, points=28):
+    import math
+    return poly([[round(rx * math.cos(2 * math.pi * k / points), 4), round(ry * math.sin(2 * math.pi * k / points), 4)]
+                 for k in range(points)], slot=slot)
+
+
+def heal_zone():
+    """The heal zone: a glowing ellipse on the ground that breathes."""
+    return {
+        "bones": [bone("root"),
+                  bone("ring", "root", ellipse(1.15, 0.36, "ring")),
+                  bone("core", "root", ellipse(0.8, 0.24, "core"))],
+        "skins": {"default": {"ring": "#ff8ad466", "core": "#ffd2ee88"}},
+        "animations": [clip("idle", 1.0, {
+            "ring": keys((0, {"scaleX": 1, "scaleY": 1}), (0.5, {"scaleX": 1.08, "scaleY": 1.08}),
+                         (1.0, {"scaleX": 1, "scaleY": 1})),
+            "core": keys((0, {"scaleX": 0.92, "scaleY": 0.92}), (0.5, {"scaleX": 1.0, "scaleY": 1.0}),
+                         (1.0, {"scaleX": 0.92, "scaleY": 0.92})),
+        })],
+    }
+
+
+ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations}
 
 
 def hero_file(name):
@@ -268,7 +377,8 @@ def hero_file(name):
         "bones": bones,
         "drawOrder": order,
         "skins": skins(hero["colours"]),
-        "boundingBoxes": [{"name": "hitbox", "bone": "weapon", "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]}],
+        "boundingBoxes": hero.get("boxes", [{"name": "hitbox", "bone": "weapon",
+                                             "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]}]),
         "animations": ANIMATIONS[name](),
     }
 
@@ -331,6 +441,10 @@ FILES = {
     "pellis_hawk.json": hawk,
     "pellis_burst.json": lambda: burst("burst", "#ffd24dcc", "#fff6c0", 0.35, 2.4),
     "pellis_blast.json": lambda: burst("blast", "#ffe06acc", "#ffffff", 0.5, 5.0),
+    "selvane.json": lambda: hero_file("selvane"),
+    "selvane_wave.json": lambda: crescent("#ff6ec7cc", "#fff0fa"),
+    "selvane_wave2.json": lambda: crescent("#b070ffcc", "#f4eaff"),
+    "selvane_zone.json": heal_zone,
 }
 
 

@@ -322,6 +322,36 @@ def fx_blade():
     return mix(length, parts)
 
 
+def sword_cut(seed, pitch):
+    """The duelist's cut: a short airy sweep with a bright ring of the blade on top."""
+    length = 0.3
+    parts = [(0, noise(0.16, seed, adsr(0.16, 0.02, 0.04, 0.6, 0.08), cutoff=sweep(900, 6000, 0.12), highpass=700), 0.7)]
+    for freq, gain in ((1568 * pitch, 0.16), (2637 * pitch, 0.1)):
+        parts.append((0.06, tone(0.22, freq, "sine", env=decay(0.06)), gain))
+    return mix(length, parts)
+
+
+def fx_slash1():
+    return sword_cut(41, 1.0)
+
+
+def fx_slash2():
+    return sword_cut(42, 1.12)
+
+
+def fx_slash3():
+    return sword_cut(43, 0.89)
+
+
+def fx_slash_wave():
+    """A slash wave leaving the blade: a long rising sweep with a shimmer."""
+    length = 0.5
+    return mix(length, [
+        (0, noise(length, 44, adsr(length, 0.05, 0.1, 0.7, 0.25), cutoff=sweep(400, 5000, length * 0.6)), 0.9),
+        (0.02, tone(0.4, sweep(700, 1400, 0.4), "triangle", env=decay(0.15), vibrato=(0.01, 11)), 0.2),
+    ])
+
+
 def fx_punch():
     return mix(0.16, [
         (0, tone(0.16, exp_sweep(150, 55, 0.12), "sine", env=decay(0.05)), 1.2),
@@ -422,6 +452,10 @@ EFFECTS = {
     "levelup": fx_levelup,
     "equip": fx_equip,
     "claim": fx_claim,
+    "slash1": fx_slash1,
+    "slash2": fx_slash2,
+    "slash3": fx_slash3,
+    "slash_wave": fx_slash_wave,
 }
 
 

@@ -39,6 +39,7 @@
 #include "game/core/startup/Init.hpp"
 #include "game/core/startup/Loading.hpp"
 #include "game/core/startup/MultiScreen.hpp"
+#include "game/heroes/common/HeroList.hpp"
 #include "game/ui/UICharacter.hpp"
 #include "game/ui/UICoin.hpp"
 #include "game/ui/UIHero.hpp"
@@ -140,10 +141,16 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   controlGame->win = Clip(cgValues, "win");
   controlGame->lose = Clip(cgValues, "lose");
   controlGame->camera = rig;
-  controlGame->players = Templates(cgValues, "players");
-  controlGame->enemies = Templates(cgValues, "enemies");
-  controlGame->players.resize(tables.heroData.heroData.size(), nullptr);
-  controlGame->enemies.resize(tables.heroData.heroData.size(), nullptr);
+  // Every built hero from the list of heroes; the slots of heroes not built yet stay empty and
+  // the match controller puts a built one in their place.
+  controlGame->players.assign(tables.heroData.heroData.size(), nullptr);
+  controlGame->enemies.assign(tables.heroData.heroData.size(), nullptr);
+  for (const HeroEntry& hero : HeroList::All()) {
+    if (hero.heroID < 1 || hero.heroID > static_cast<int>(controlGame->players.size())) continue;
+    const auto slot = static_cast<std::size_t>(hero.heroID - 1);
+    controlGame->players[slot] = engine::TemplateLibrary::Get(hero.playerTemplate);
+    controlGame->enemies[slot] = engine::TemplateLibrary::Get(hero.enemyTemplate);
+  }
   controlGame->receiveDamageEffect = Templates(cgValues, "receiveDamageEffect");
   controlGame->cinderplate = TemplateOf(cgValues, "cinderplate");
   controlGame->shield = TemplateOf(cgValues, "shield");

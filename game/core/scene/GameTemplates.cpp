@@ -16,7 +16,7 @@
 #include "game/combat/items/ItemTemplates.hpp"
 #include "game/core/look/Widgets.hpp"
 #include "game/core/scene/GameScenes.hpp"
-#include "game/heroes/pellis/PellisTemplates.hpp"
+#include "game/heroes/common/HeroList.hpp"
 #include "game/ui/UIPlayerAnim.hpp"
 
 namespace game {
@@ -100,7 +100,7 @@ void RegisterGameTemplates() {
   engine::TemplateLibrary::RegisterBuilder("MoveDecreaseHP", BuildDecreaseHP);
   engine::TemplateLibrary::RegisterBuilder("GetInput", BuildGetInput);
   RegisterItemTemplates();
-  RegisterPellisTemplates();
+  HeroList::RegisterAll();
   UIPlayerAnim::RegisterTemplate();
 }
 

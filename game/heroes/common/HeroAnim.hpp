@@ -1,7 +1,8 @@
 // What every hero controller shares: idle, walk, knock-back, death and stun reactions, the combo
 // counter and its "call" chain, the basic hit's damage rule, the shape of a skill press, the
 // completion dispatcher, the three-stage dash and the death fade. A hero controller derives
-// HeroAnim<MeleePlayer> or HeroAnim<RangePlayer> (the aliases below) and answers the few
+// MeleeHeroAnim (MeleeHeroAnim.hpp: HeroAnim<MeleePlayer> with the melee weapons) or
+// RangeHeroAnim (the alias below) and answers the few
 // questions the shared routines ask of it: its combo clips and sounds, what its basic hit does,
 // and which of its own clips the dispatcher must treat specially.
 #pragma once
@@ -143,7 +144,6 @@ class HeroAnim : public Base {
   bool bodyHiddenBySkill_ = false;
 };
 
-using MeleeHeroAnim = HeroAnim<MeleePlayer>;
 using RangeHeroAnim = HeroAnim<RangePlayer>;
 
 extern template class HeroAnim<MeleePlayer>;

@@ -73,7 +73,7 @@ void SkeletonAI::TurnFor(Turn turn) {
 Routine SkeletonAI::MoveFirst() {
   for (;;) {
     if (movedAvoid || !CheckOutOfRange()) {
-      if (!movedAvoid) StartAttack();
+      if (!movedAvoid) OpenerHandOver();
       co_return;
     }
     AimAtUserHero();
@@ -99,15 +99,15 @@ Routine SkeletonAI::MoveFirst2() {
       co_await NextFrame{};
     }
   }
-  if (!movedAvoid) StartAttack();
+  if (!movedAvoid) OpenerHandOver();
 }
 
 Routine SkeletonAI::MoveFirst3() {
   for (int test = 0; test < kWaitingOpenerTests && !movedAvoid; ++test) {
     if (!CheckOutOfRange()) {
-      StartAttack();
-      // Handed over: the straight opener below finds the user's hero in reach at once.
-      break;
+      // Handed over: no straight opener follows, which would only hand over a second time.
+      WaitingOpenerHandOver();
+      co_return;
     }
     co_await NextFrame{};
   }
@@ -128,7 +128,7 @@ void SkeletonAI::StopMove() {
 
 void SkeletonAI::StartAttack() {
   // The handle is kept before the script's first step, which may already hand over or restart.
-  if (attackCoroutine.Empty()) StartRoutine(AutoAttack(), attackCoroutine);
+  if (!attackCoroutine.Running()) StartRoutine(AutoAttack(), attackCoroutine);
 }
 
 void SkeletonAI::StopAttack() {
@@ -223,16 +223,16 @@ Routine SkeletonAI::EndAndRestart() {
 
 Routine SkeletonAI::AvoidSkill() { co_await Hold(); }
 
-Routine SkeletonAI::Dodge(int skill, Turn turn) {
+Routine SkeletonAI::Dodge(int skill, Turn turn, bool faceAfter, bool stopsRoutines) {
   movedAvoid = true;
-  StopAttack();
-  StopMove();
+  if (stopsRoutines) StopForDodge();
   co_await WaitSkillLock();
   isOnAvoid = true;
   TurnFor(turn);
   Cast(skill);
   co_await WaitSkillLock();
   isOnAvoid = false;
+  if (faceAfter) FixScale();
   StartMove();
 }
 
@@ -242,11 +242,10 @@ Routine SkeletonAI::SkillAway(int skill) { return Dodge(skill, Turn::Away); }
 
 Routine SkeletonAI::SkillAtUserHero(int skill) { return Dodge(skill, Turn::Toward); }
 
-Routine SkeletonAI::WalkAway(bool waitOnSkillLock) {
+Routine SkeletonAI::WalkAway(bool waitOnSkillLock, bool stopsRoutines) {
   movedAvoid = true;
   isOnAvoid = true;
-  StopAttack();
-  StopMove();
+  if (stopsRoutines) StopForDodge();
   const int n = BurstLength();
   AimAwayFromUserHero(false);
   for (int i = 0; i < n; ++i) {

@@ -53,7 +53,10 @@ class SkeletonAI : public HeroAI {
   [[nodiscard]] virtual bool CheckOutOfRange() const;
   void StartMove();
   void StopMove() override;
-  engine::Routine KeepDistanceToPlayer();
+  // The move phase StartMove starts; a hero whose move phase is its own supplies it.
+  virtual engine::Routine KeepDistanceToPlayer();
+  // Starts the attack script unless one runs: a finished script left in the handle (one that
+  // ended without stopping itself) does not keep a new one from starting.
   void StartAttack();
   void StopAttack() override;
   virtual engine::Routine AutoAttack() = 0;
@@ -69,6 +72,10 @@ class SkeletonAI : public HeroAI {
 
   // Starts the level's opener; level 1's is always the straight one.
   virtual void StartOpener();
+  // How the straight and the wavy opener hand over once the user's hero is in reach, and how
+  // the waiting opener does: by default both start the attack script.
+  virtual void OpenerHandOver() { StartAttack(); }
+  virtual void WaitingOpenerHandOver() { StartAttack(); }
 
   // --- Attack-script steps ---
   // Attacks once a frame while the driven hero's attack count is at most k, setting its combo
@@ -86,10 +93,16 @@ class SkeletonAI : public HeroAI {
   engine::Routine EndAndRestart();
 
   // --- Dodge branches ---
+  // What a branch that takes over stops first: the attack script and the move phase.
+  virtual void StopForDodge() {
+    StopAttack();
+    StopMove();
+  }
   engine::Routine DashAway();
   engine::Routine SkillAway(int skill);
   engine::Routine SkillAtUserHero(int skill);
-  engine::Routine WalkAway(bool waitOnSkillLock);
+  // With `stopsRoutines` false the running script and move phase are left to end by themselves.
+  engine::Routine WalkAway(bool waitOnSkillLock, bool stopsRoutines = true);
   engine::Routine Hold();
   // The dash or skill away, or a hold when its availability flag is clear.
   engine::Routine DashAwayOrHold();
@@ -97,6 +110,10 @@ class SkeletonAI : public HeroAI {
   // One roll: below dashBelow the dash away, below skillBelow the skill away, else a hold (each
   // away branch a hold when its availability flag is clear).
   engine::Routine DodgeByRoll(int dashBelow, int skillBelow, int skill);
+  // A branch through skill `skill` (kDash: the dash): stops (unless `stopsRoutines` is false),
+  // lock wait, the turn, the cast, lock wait, a turn toward the user's hero when `faceAfter`,
+  // then the move phase.
+  engine::Routine Dodge(int skill, Turn turn, bool faceAfter = false, bool stopsRoutines = true);
 
   // The availability flag of a skill (kDash: hasSlip); false without a driven hero.
   [[nodiscard]] bool Ready(int skill) const;
@@ -110,7 +127,6 @@ class SkeletonAI : public HeroAI {
  private:
   // The move phase has found the user's hero in reach.
   void HandOverToAttack();
-  engine::Routine Dodge(int skill, Turn turn);
   void TurnFor(Turn turn);
 };
 

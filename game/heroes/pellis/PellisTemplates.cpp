@@ -22,6 +22,8 @@
 #include "game/combat/input/GetInput.hpp"
 #include "game/combat/weapon/RangeWeapon.hpp"
 #include "game/heroes/common/HeroLevels.hpp"
+#include "game/heroes/common/HeroList.hpp"
+#include "game/heroes/common/HeroTemplates.hpp"
 #include "game/heroes/pellis/PellisAI.hpp"
 #include "game/heroes/pellis/PellisAI5.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
@@ -35,42 +37,8 @@ namespace {
 using engine::GameObject;
 using engine::Template;
 using engine::TemplateValues;
+using namespace herotemplates;
 
-// The hero's clip fields, checked against her skeleton when the tuning asset loads.
-const std::vector<std::string> kClipFields{"idle",    "move",    "die",     "stun",    "slip_1",  "slip_2",
-                                           "slip_3",  "knock_back", "mix_hit", "attack1", "attack2", "attack3",
-                                           "skill1",  "skill2",  "skill3",  "skill4"};
-
-std::shared_ptr<engine::AudioClip> Clip(const TemplateValues& v, const std::string& field) {
-  const std::string path = v.String(field, "");
-  return path.empty() ? nullptr : engine::AudioClip::Load(path);
-}
-
-const Template* TemplateOf(const TemplateValues& v, const std::string& field) {
-  const std::string name = v.String(field, "");
-  return name.empty() ? nullptr : engine::TemplateLibrary::Get(name);
-}
-
-engine::Vector3 Vec3(const TemplateValues& v, const std::string& field, engine::Vector3 fallback) {
-  if (!v.Has(field) || !v.Raw()[field].is_array() || v.Raw()[field].size() < 3) return fallback;
-  const nlohmann::json& a = v.Raw()[field];
-  return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
-}
-
-engine::SkeletonAnimation* Figure(GameObject& root, const TemplateValues& v, int sortingOrder) {
-  auto* animation = root.AddComponent<engine::SkeletonAnimation>();
-  animation->skeletonDataAsset = v.String("skeleton", "");
-  auto* renderer = root.AddComponent<engine::SkeletonRenderer>();
-  renderer->sortingOrder = v.Int("sortingOrder", sortingOrder);
-  return animation;
-}
-
-engine::BoxCollider2D* Trigger(GameObject& object, const TemplateValues& v) {
-  auto* box = object.AddComponent<engine::BoxCollider2D>();
-  box->size = v.Vec2("colliderSize", box->size);
-  box->offset = v.Vec2("colliderOffset", box->offset);
-  return box;
-}
 
 RangeWeapon* ArrowWeapon(GameObject& root, const TemplateValues& v, PoolPrefab& owner) {
   Trigger(root, v);
@@ -81,55 +49,11 @@ RangeWeapon* ArrowWeapon(GameObject& root, const TemplateValues& v, PoolPrefab& 
   return weapon;
 }
 
-// The bar over a computer hero: a world canvas above its head, with the slider on a child so
-// the hero's mirroring (which the bar copies) never touches the canvas scale.
-engine::Slider* HPBar(GameObject& root, const TemplateValues& v) {
-  GameObject* canvasObject = GameObject::Create("HPCanvas", &root.transform());
-  const engine::Vector2 at = v.Vec2("hpBarPosition", {0, 1.75f});
-  canvasObject->transform().localPosition = {at.x, at.y, 0};
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>(engine::CanvasMode::World);
-  canvas->sortingOrder = v.Int("hpBarSortingOrder", 25);
-  const engine::Vector2 size = v.Vec2("hpBarSize", {110, 14});
-  engine::RectTransform::Ensure(*canvasObject).size = size;
-  widgets::Panel(&canvasObject->transform(), "HPBack", {0, 0}, size, widgets::colors::kShade)->raycastTarget = false;
-  GameObject* node = widgets::Node(&canvasObject->transform(), "HPBar", {0, 0}, size);
-  auto* slider = node->AddComponent<engine::Slider>();
-  slider->interactable = false;
-  // A display, not a control: drawn in its own colour, not dimmed for taking no presses.
-  slider->transition = engine::Transition::None;
-  engine::Image* fill = widgets::Panel(&node->transform(), "Fill", {0, 0}, size, v.Colour("hpBarColor", {0.9f, 0.2f, 0.2f, 1}));
-  fill->type = engine::ImageType::Filled;
-  fill->fillMethod = engine::FillMethod::Horizontal;
-  fill->raycastTarget = false;
-  slider->fill = fill;
-  slider->targetGraphic = fill;
-  return slider;
-}
-
 // --- The hero ----------------------------------------------------------------------------------
 
 void ReadHero(PellisAnim& hero, const TemplateValues& v) {
-  hero.heroID = v.Int("heroID", 1);
-  hero.baseSpeed = v.Float("baseSpeed", hero.baseSpeed);
-  hero.baseCritRate = v.Float("baseCritRate", hero.baseCritRate);
-  hero.baseCritDamageRate = v.Float("baseCritDamageRate", hero.baseCritDamageRate);
-  hero.baseAttackSpeed = v.Float("baseAttackSpeed", hero.baseAttackSpeed);
-  hero.baseMoveSpeed = v.Float("baseMoveSpeed", hero.baseMoveSpeed);
-  hero.baseReduceDamageRate = v.Float("baseReduceDamageRate", hero.baseReduceDamageRate);
-  hero.slipCooldown = v.Float("slipCooldown", hero.slipCooldown);
-  hero.rangeSlip = v.Float("rangeSlip", hero.rangeSlip);
-  hero.hasSlip = v.Bool("hasSlip", hero.hasSlip);
-  hero.timeScaleAnim = v.Float("timeScaleAnim", hero.timeScaleAnim);
+  ReadHeroBase(hero, v);
   hero.range = v.Float("range", hero.range);
-  hero.idle = v.String("idle", "");
-  hero.move = v.String("move", "");
-  hero.die = v.String("die", "");
-  hero.stun = v.String("stun", "");
-  hero.slip_1 = v.String("slip_1", "");
-  hero.slip_2 = v.String("slip_2", "");
-  hero.slip_3 = v.String("slip_3", "");
-  hero.knock_back = v.String("knock_back", "");
-  hero.mix_hit = v.String("mix_hit", "");
   hero.attack1 = v.String("attack1", "");
   hero.attack2 = v.String("attack2", "");
   hero.attack3 = v.String("attack3", "");
@@ -159,39 +83,12 @@ void ReadHero(PellisAnim& hero, const TemplateValues& v) {
 }
 
 void BuildPellis(GameObject& root, const Template& t) {
-  const TemplateValues side = t.values();
-  const Template* tuning = engine::TemplateLibrary::Get(side.String("tuning", "pellis"));
-  if (tuning == nullptr) {
-    engine::Log::Error("template '", t.name(), "': the archer's tuning asset is missing");
-    return;
-  }
+  const Template* tuning = Tuning(t, "pellis");
+  if (tuning == nullptr) return;
   const TemplateValues v = tuning->values();
-  // The side's look: "black" for the user's hero, "white" for a computer's.
-  Figure(root, v, 6)->initialSkinName = side.String("skin", "default");
-  root.AddComponent<engine::BoundingBoxFollower>();
-  root.AddComponent<engine::Rigidbody2D>();
-  auto* ghost = root.AddComponent<engine::AfterImageTrail>();
-  ghost->sortingOrder = 5;
-  ghost->tint = v.Colour("ghostTint", ghost->tint);
+  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
   auto* hero = root.AddComponent<PellisAnim>();
   ReadHero(*hero, v);
-  hero->ghost = ghost;
-
-  // Her ground shadow, which the leap hides while she rises.
-  GameObject* shadow = GameObject::Create("CD", &root.transform());
-  auto* shadowSprite = shadow->AddComponent<engine::SpriteRenderer>();
-  shadowSprite->shape = engine::SpriteShape::Ellipse;
-  shadowSprite->size = v.Vec2("shadowSize", {0.7f, 0.16f});
-  shadowSprite->color = v.Colour("shadowColor", {0, 0, 0, 0.33f});
-  shadowSprite->sortingOrder = 0;
-  hero->cd = shadow;
-
-  // The hurtbox, on a direct child as every weapon expects.
-  GameObject* body = GameObject::Create("body", &root.transform());
-  auto* box = body->AddComponent<engine::BoxCollider2D>();
-  box->size = v.Vec2("bodySize", {0.5f, 1.5f});
-  box->offset = v.Vec2("bodyOffset", {0, 0.75f});
-  hero->body = body;
 
   if (v.Has("skill2Pos") && v.Raw()["skill2Pos"].is_array()) {
     const nlohmann::json& points = v.Raw()["skill2Pos"];
@@ -206,17 +103,13 @@ void BuildPellis(GameObject& root, const Template& t) {
     }
   }
 
-  if (side.Bool("computer", false)) {
-    hero->hpBar = HPBar(root, v);
-    HeroLevels levels(root, *hero, *tuning);
+  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
     levels.Add<PellisAI1>();
     levels.Add<PellisAI2>();
     levels.Add<PellisAI3>();
     levels.Add<PellisAI4>();
     levels.Add<PellisAI5>();
-  } else {
-    AddInput(root, side.Child("input"));
-  }
+  });
 }
 
 // --- Arrows and skill objects ------------------------------------------------------------------
@@ -313,14 +206,12 @@ void BuildBlastLook(GameObject& root, const Template& t) {
   root.AddComponent<PellisSkill4Explo>()->idle = v.String("idle", "");
 }
 
-// A tuning asset only carries values; it builds nothing.
-void BuildTuning(GameObject& /*root*/, const Template& /*t*/) {}
-
 }  // namespace
 
-void RegisterPellisTemplates() {
-  engine::TemplateLibrary::RegisterBuilder("PellisTuning", BuildTuning);
-  engine::TemplateLibrary::RegisterCheck("PellisTuning", engine::AnimationNameCheck("skeletons/pellis.json", kClipFields));
+void RegisterPellisHero() {
+  HeroList::Add({1, "pellis_player", "pellis_enemy"});
+  RegisterTuning("PellisTuning", "skeletons/pellis.json",
+                 {"attack1", "attack2", "attack3", "skill1", "skill2", "skill3", "skill4"});
   engine::TemplateLibrary::RegisterBuilder("PellisAnim", BuildPellis);
   engine::TemplateLibrary::RegisterBuilder("ControlPellisNormalArrow", BuildNormalArrow);
   engine::TemplateLibrary::RegisterBuilder("ControlPellisSkill2Arrow", BuildRainArrow);

@@ -4,6 +4,7 @@
 
 namespace game {
 
-void RegisterPellisTemplates();
+// Registers her template kinds and adds her to the list of heroes.
+void RegisterPellisHero();
 
 }  // namespace game

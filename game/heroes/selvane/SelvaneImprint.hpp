@@ -1,10 +1,12 @@
-// The duelist's four-mark imprint on a hero she strikes: two left marks, lit by hits from the
-// front, and two right marks, lit by hits from behind. With all four lit it bursts into her
-// skill-4 heal zone and ends.
+// The duelist's four-mark imprint on a hero she marks: two left marks, lit by her hits from the
+// front, and two right marks, lit by her hits from behind. With all four lit it opens her heal
+// zone where the marked hero stands and ends; unlit, it ends after its lifetime or with the
+// marked hero.
 #pragma once
 
 #include <array>
 
+#include "engine/core/Routine.hpp"
 #include "game/core/pool/PoolPrefab.hpp"
 
 namespace engine {
@@ -23,16 +25,27 @@ class SelvaneImprint final : public PoolPrefab {
   std::array<engine::GameObject*, 2> rightMarks{};
   // The heal zone of the duelist's skill 4 (designer).
   const engine::Template* healZone = nullptr;
+  // How long an imprint waits for its fourth mark, in scaled seconds (designer).
+  float lifeTime = 0;
+  // The drawn size, and the size on a hero that faces right (designer).
+  float scale = 1;
+  float facingRightScale = 1;
 
+  // A fresh imprint on `parent`: every mark dark, its lifetime started, its own size (larger on
+  // a hero facing right), and the hero's selvaneImprint pointing at it.
+  void OnSpawn(PlayerAnim& parent);
   // Puts the imprint on `hero` as a child and records itself in the hero's selvaneImprint.
   void Place(PlayerAnim& hero);
   // Lights the first unlit left mark; nothing when both are lit.
   void SpawnLeft();
   // The same on the right marks.
   void SpawnRight();
+  // All four marks are lit.
+  [[nodiscard]] bool Check() const;
 
   void OnSpawn() override;
   void OnDespawn() override;
+  engine::Routine DespawnByTime();
 
   [[nodiscard]] PlayerAnim* hero() const { return hero_; }
   [[nodiscard]] int leftLit() const { return leftLit_; }

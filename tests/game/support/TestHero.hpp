@@ -10,7 +10,7 @@
 #include "game/combat/EnemyAI.hpp"
 #include "game/combat/MeleePlayer.hpp"
 #include "game/combat/input/ChargeSkill1.hpp"
-#include "game/heroes/common/HeroAnim.hpp"
+#include "game/heroes/common/MeleeHeroAnim.hpp"
 
 namespace gametest {
 

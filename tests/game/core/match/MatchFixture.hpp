@@ -2,8 +2,14 @@
 // hero the test chooses.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/core/match/ControlGame.hpp"
+#include "game/core/pool/SkillPool.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "tests/game/support/GameFixture.hpp"
 #include "tests/game/support/TestHero.hpp"
@@ -52,6 +58,29 @@ class MatchFixture : public GameFixture {
   void CampaignLevel(int level, std::vector<game::CampaignInfor> groups) {
     cg->curLevel = level;
     cg->campaignData.campaignData[static_cast<std::size_t>(level)].campaignInfor = std::move(groups);
+  }
+
+  // The clip on a hero's track, or "" for none.
+  static std::string Clip(const game::PlayerAnim* hero, int track = game::EntityAnim::main) {
+    const engine::TrackEntry* entry = hero->anim->state().GetCurrent(track);
+    return entry != nullptr ? entry->animationName() : std::string();
+  }
+
+  // Steps until `done`; the frames it took, or -1 after `limit`.
+  int StepUntil(const std::function<bool()>& done, int limit = 600) {
+    for (int frames = 1; frames <= limit; ++frames) {
+      Step();
+      if (done()) return frames;
+    }
+    return -1;
+  }
+
+  // The skill objects of this kind in play.
+  template <class T>
+  static std::vector<T*> Active() {
+    std::vector<T*> out;
+    if (game::SkillPool::pool != nullptr) game::SkillPool::pool->gameObject()->GetComponentsInChildren<T>(out, false);
+    return out;
   }
 
   game::ControlGame* cg = nullptr;

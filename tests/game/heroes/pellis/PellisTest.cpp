@@ -49,26 +49,6 @@ class PellisTest : public gametest::MatchFixture {
     return hero;
   }
 
-  static std::string Clip(PlayerAnim* hero, int track = EntityAnim::main) {
-    const engine::TrackEntry* entry = hero->anim->state().GetCurrent(track);
-    return entry != nullptr ? entry->animationName() : std::string();
-  }
-
-  int StepUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int frames = 1; frames <= limit; ++frames) {
-      Step();
-      if (done()) return frames;
-    }
-    return -1;
-  }
-
-  template <class T>
-  static std::vector<T*> Active() {
-    std::vector<T*> out;
-    if (SkillPool::pool != nullptr) SkillPool::pool->gameObject()->GetComponentsInChildren<T>(out, false);
-    return out;
-  }
-
   static const engine::Template& Get(const std::string& name) {
     const engine::Template* t = engine::TemplateLibrary::Get(name);
     EXPECT_NE(t, nullptr) << name;

@@ -1,0 +1,64 @@
+// What every hero's template builders share: reading clips, templates and vectors from designer
+// values, the figure on the shared rig, a trigger, the bar over a computer hero, the hero base's
+// designer fields, and the parts every hero object carries (figure, bounding boxes, rigid body,
+// after-image, ground shadow, hurtbox, and the user's input or the computer's bar and levels).
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+class AudioClip;
+class AfterImageTrail;
+class BoxCollider2D;
+class GameObject;
+class SkeletonAnimation;
+class Slider;
+class Template;
+class TemplateValues;
+}  // namespace engine
+
+namespace game {
+
+class HeroLevels;
+class PlayerAnim;
+
+namespace herotemplates {
+
+[[nodiscard]] std::shared_ptr<engine::AudioClip> Clip(const engine::TemplateValues& v, const std::string& field);
+[[nodiscard]] const engine::Template* TemplateOf(const engine::TemplateValues& v, const std::string& field);
+[[nodiscard]] engine::Vector3 Vec3(const engine::TemplateValues& v, const std::string& field, engine::Vector3 fallback);
+// A skeleton figure from "skeleton", drawn at "sortingOrder" (else `sortingOrder`).
+engine::SkeletonAnimation* Figure(engine::GameObject& root, const engine::TemplateValues& v, int sortingOrder);
+// A box trigger from "colliderSize" and "colliderOffset".
+engine::BoxCollider2D* Trigger(engine::GameObject& object, const engine::TemplateValues& v);
+// The bar over a computer hero.
+engine::Slider* HPBar(engine::GameObject& root, const engine::TemplateValues& v);
+
+// The tuning asset a side template names under "tuning" (else `fallback`); null, with a log
+// line naming the side template, when it is missing.
+[[nodiscard]] const engine::Template* Tuning(const engine::Template& side, const std::string& fallback);
+
+// The figure's parts that come before the hero component: the skeleton, its bounding-box
+// colliders, the rigid body and the after-image trail. The side template's "skin" is the side's
+// look: "black" for the user's hero, "white" for a computer's.
+engine::AfterImageTrail* AddFigureParts(engine::GameObject& root, const engine::TemplateValues& v,
+                                        const engine::TemplateValues& side);
+// Registers a hero's tuning kind: an asset that only carries values, whose clip fields (the
+// shared ones, then `ownClips`) are checked against `skeleton` when it loads.
+void RegisterTuning(const std::string& kind, const std::string& skeleton, std::initializer_list<const char*> ownClips);
+// The hero base's designer values: stats, the dash, the animation speed and the shared clip
+// names.
+void ReadHeroBase(PlayerAnim& hero, const engine::TemplateValues& v);
+// The parts that come after the hero component: its trail, ground shadow and hurtbox; then the
+// computer side's bar and behaviour levels (through `addLevels`) or the user's input.
+void FinishHero(engine::GameObject& root, PlayerAnim& hero, engine::AfterImageTrail* ghost, const engine::Template& tuning,
+                const engine::TemplateValues& side, const std::function<void(HeroLevels&)>& addLevels);
+
+}  // namespace herotemplates
+
+}  // namespace game

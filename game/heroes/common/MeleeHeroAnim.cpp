@@ -1,0 +1,94 @@
+#include "game/heroes/common/MeleeHeroAnim.hpp"
+
+#include "engine/animation/SkeletonAnimation.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "game/combat/weapon/MeleeWeapon.hpp"
+#include "game/combat/weapon/Weapon.hpp"
+#include "game/core/data/EventName.hpp"
+#include "game/core/data/Tags.hpp"
+
+namespace game {
+
+void MeleeHeroAnim::OnSpawn() {
+  HeroAnim<MeleePlayer>::OnSpawn();
+  // Every spawn: a pooled hero may have fought for the other side in its last life.
+  const int layer = gameObject()->tag == Tags::player ? Weapon::kPlayerWeaponLayer : Weapon::kEnemyWeaponLayer;
+  for (Weapon* weapon : weapons) {
+    if (weapon != nullptr) weapon->gameObject()->layer = layer;
+  }
+  isMoveAttack = false;
+}
+
+Weapon* MeleeHeroAnim::Slot(std::size_t slot) const { return slot < weapons.size() ? weapons[slot] : nullptr; }
+
+void MeleeHeroAnim::CopyLane(std::size_t slot) {
+  Weapon* weapon = Slot(slot);
+  if (weapon == nullptr) return;
+  weapon->lane = lane;
+  auto* area = dynamic_cast<MeleeWeapon*>(weapon);
+  const auto* trigger = weapon->GetComponent<engine::Collider2D>();
+  if (area == nullptr || trigger == nullptr || !trigger->enabled()) return;
+  trigger->OverlapCollider(overlaps_);
+  area->enemys.clear();
+  for (engine::Collider2D* other : overlaps_) area->OnTriggerEnter2D(*other);
+}
+
+bool MeleeHeroAnim::LungeClip(const std::string& clip) const { return AttackNumber(clip) != 0 || IsLungeClip(clip); }
+
+void MeleeHeroAnim::OnStart(engine::TrackEntry& trackEntry) {
+  HeroAnim<MeleePlayer>::OnStart(trackEntry);
+  // A chained hit, a throw or any other clip that takes the main track over ends the lunge of
+  // the clip before it, which may not have reached its "move-end".
+  if (trackEntry.trackIndex() == EntityAnim::main) isMoveAttack = false;
+  CopyLanes(trackEntry.animationName());
+}
+
+void MeleeHeroAnim::OnEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) {
+  HeroAnim<MeleePlayer>::OnEvent(trackEntry, e);
+  if (!LungeClip(trackEntry.animationName())) return;
+  if (e.name == EventName::move) {
+    isMoveAttack = true;
+  } else if (e.name == EventName::move_end) {
+    isMoveAttack = false;
+  }
+}
+
+void MeleeHeroAnim::OnComplete(engine::TrackEntry& trackEntry) {
+  if (LungeClip(trackEntry.animationName())) isMoveAttack = false;
+  HeroAnim<MeleePlayer>::OnComplete(trackEntry);
+}
+
+bool MeleeHeroAnim::Shown(std::size_t slot) const {
+  const Weapon* weapon = Slot(slot);
+  if (weapon == nullptr) return false;
+  const auto* box = weapon->GetComponent<engine::Collider2D>();
+  return box != nullptr && box->enabled();
+}
+
+engine::Routine MeleeHeroAnim::BasicHitAfter(std::size_t slot, int frames) {
+  for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+  Weapon* weapon = Slot(slot);
+  if (weapon == nullptr) co_return;
+  // The Furyfang boost counts the hit whether or not anyone stands in the weapon.
+  weapon->DealDamage(ArmBasicHit(*weapon, true, damage));
+}
+
+engine::Routine MeleeHeroAnim::SkillHitAfter(std::size_t slot, int frames, int amount) {
+  for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+  if (Weapon* weapon = Slot(slot)) weapon->DealDamage(amount);
+}
+
+engine::Routine MeleeHeroAnim::SkillHitWhenShown(std::size_t slot, int delay, int amount) {
+  const engine::TrackEntry* entry = anim != nullptr ? anim->state().GetCurrent(EntityAnim::main) : nullptr;
+  if (entry == nullptr) co_return;
+  const uint64_t generation = entry->generation();
+  while (!Shown(slot)) {
+    co_await engine::NextFrame{};
+    if (!anim->state().IsCurrent(entry, generation)) co_return;
+  }
+  for (int i = 0; i < delay; ++i) co_await engine::NextFrame{};
+  if (Weapon* weapon = Slot(slot)) weapon->DealDamage(amount);
+}
+
+}  // namespace game
