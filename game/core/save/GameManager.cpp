@@ -1,6 +1,7 @@
 // Loading, the first-run save, the daily reset and the repairs of a damaged save.
 #include "game/core/save/GameManager.hpp"
 
+#include <climits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/json/JsonHelper.hpp"
 #include "engine/store/PlayerPrefs.hpp"
+#include "game/core/data/TableLimits.hpp"
 #include "game/core/save/SaveEncoding.hpp"
 
 namespace game {
@@ -206,6 +208,7 @@ void GameManager::Load() {
   // Lists first: a selected hero is checked against the roster as it stands after new heroes.
   ExtendToTables();
   KeepIndexesInRange();
+  KeepRewardCountsInRange();
 }
 
 void GameManager::ExtendToTables() {
@@ -240,6 +243,22 @@ void GameManager::KeepIndexesInRange() {
                  "; no item is equipped");
     SetItemID(kNoItem);
   }
+}
+
+void GameManager::KeepRewardCountsInRange() {
+  // A count outside its calendar would offer a day that does not exist (a first week at 8
+  // keeps its control on the home panel and reads past the seventh day).
+  const auto keep = [](std::string_view key, int value, int lowest, int highest, auto set, GameManager& self) {
+    if (value >= lowest && value <= highest) return;
+    const int repaired = value < lowest ? lowest : highest;
+    Log::Warning("GameManager: \"", key, "\" ", value, " is outside ", lowest, " to ", highest, "; it now holds ",
+                 repaired);
+    (self.*set)(repaired);
+  };
+  keep(kDailyRewardKey, dailyReward_, 0, static_cast<int>(kCalendarDays), &GameManager::SetDailyReward, *this);
+  keep(kFirstTimeRewardKey, firstTimeReward_, 0, static_cast<int>(kFirstTimeDays), &GameManager::SetFirstTimeReward,
+       *this);
+  keep(kRandomRewardKey, randomReward_, 0, INT_MAX, &GameManager::SetRandomReward, *this);
 }
 
 void GameManager::DailyReset() {

@@ -159,6 +159,7 @@ class GameManager final : public engine::Component {
   void WriteFirstRun();
   void ExtendToTables();
   void KeepIndexesInRange();
+  void KeepRewardCountsInRange();
   void DailyReset();
 
   void WriteInt(std::string_view key, int value);

@@ -1,0 +1,181 @@
+#include "game/ui/ControlCounterRow.hpp"
+
+#include <string>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/store/PlayerPrefs.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/match/ControlGame.hpp"
+#include "game/core/pool/SpawnPool.hpp"
+#include "game/core/screen/ControlUI.hpp"
+#include "game/core/save/GameManager.hpp"
+#include "game/core/sound/SoundManager.hpp"
+#include "game/ui/MenuMotion.hpp"
+#include "game/ui/RewardPay.hpp"
+#include "game/ui/TextLines.hpp"
+#include "game/ui/Widgets.hpp"
+
+namespace game {
+
+namespace {
+// From 1.15 of its size up to 1.21 in two frames and back down in seven.
+constexpr motion::PopIn kRowPop{1.15f, 0.03f, 2, 7};
+
+template <class Entry>
+Entry* EntryOf(std::vector<Entry>& list, int id) {
+  for (Entry& entry : list) {
+    if (entry.id == id) return &entry;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void ControlCounterRow::OnSpawn() {
+  PoolPrefab::OnSpawn();
+  StopRoutine(anim_);
+  anim_ = StartRoutine(motion::Pop(transform(), {1, 1, 1}, kRowPop));
+}
+
+void ControlCounterRow::OnDespawn() {
+  PoolPrefab::OnDespawn();
+  if (SpawnPool* pool = owningPool()) pool->Despawn(this);
+}
+
+void ControlCounterRow::UpdateInformation() {
+  SetShown(claimed, false);
+  Counter c;
+  if (!Read(c)) return;
+  if (description != nullptr) SetFitted(description, *c.description);
+  if (processing != nullptr) processing->text = std::to_string(c.value) + "/" + std::to_string(c.number);
+  if (processSlider != nullptr) {
+    processSlider->maxValue = static_cast<float>(c.number);
+    processSlider->SetValue(static_cast<float>(c.value));
+  }
+  const bool due = c.value >= c.number && !c.isClaimed;
+  SetShown(claimBtn, due);
+  SetShown(claimed, c.isClaimed);
+  if (rewardValue != nullptr) rewardValue->text = std::to_string(c.rewardValue);
+  SetShown(checkImg, c.isClaimed);
+  if (reward != nullptr) reward->sprite = c.kind == GameReward::Coin ? coin : gem;
+}
+
+void ControlCounterRow::Claim() {
+  Counter c;
+  if (GameManager::ins == nullptr || !Read(c) || c.isClaimed || c.value < c.number) return;
+  {
+    // The claimed mark and the reward together: a quit between them can neither lose the
+    // reward nor let it be claimed again.
+    engine::PlayerPrefs::Group oneWrite;
+    MarkClaimed();
+    reward::PayCurrency(c.kind, c.rewardValue);
+    AfterClaim();
+  }
+  if (SoundManager::ins != nullptr) SoundManager::ins->PlayEffect(claim, 1, 0, false);
+  UpdateInformation();
+}
+
+void ControlCounterRow::BuildRow(ControlCounterRow& row, engine::GameObject& root, const engine::Template& t) {
+  using namespace widgets;
+  const engine::TemplateValues v = t.values();
+  const engine::Vector2 size = v.Vec2("size", {540, 100});
+  engine::RectTransform::Ensure(root).size = size;
+  row.coin = v.String("coin", "");
+  row.gem = v.String("gem", "");
+  const std::string sound = v.String("claim", "");
+  row.claim = sound.empty() ? nullptr : engine::AudioClip::Load(sound);
+  engine::Transform* r = &root.transform();
+  const float left = -size.x / 2;
+  Picture(r, "Card", v.String("card", ""), {0, 0}, size);
+  // The text and the progress on the left, the reward and the claim on the right.
+  const float textWidth = size.x * 0.6f;
+  row.description = Label(r, "Description", "", {left + 16 + textWidth / 2, size.y * 0.16f}, {textWidth, size.y * 0.5f},
+                          v.Float("fontSize", 20));
+  row.description->alignment = engine::TextAnchor::MiddleLeft;
+  engine::GameObject* bar = Node(r, "Progress", {left + 16 + textWidth * 0.4f, -size.y * 0.28f}, {textWidth * 0.8f, 14});
+  Panel(&bar->transform(), "Back", {0, 0}, {textWidth * 0.8f, 14}, colors::kShade)->raycastTarget = false;
+  row.processSlider = bar->AddComponent<engine::Slider>();
+  row.processSlider->interactable = false;
+  row.processSlider->transition = engine::Transition::None;
+  engine::Image* fill = Panel(&bar->transform(), "Fill", {0, 0}, {textWidth * 0.8f, 14}, colors::kAccent);
+  fill->type = engine::ImageType::Filled;
+  fill->fillMethod = engine::FillMethod::Horizontal;
+  fill->raycastTarget = false;
+  row.processSlider->fill = fill;
+  row.processSlider->targetGraphic = fill;
+  row.processing = Label(r, "Processing", "", {left + 16 + textWidth * 0.9f, -size.y * 0.28f}, {textWidth * 0.2f, 24},
+                         18, colors::kMuted);
+  const float right = size.x / 2;
+  row.reward = Picture(r, "Reward", row.coin, {right - 210, 0}, {44, 44});
+  row.rewardValue = Label(r, "RewardValue", "", {right - 150, 0}, {76, 36}, 24);
+  row.rewardValue->bold = true;
+  row.rewardValue->alignment = engine::TextAnchor::MiddleLeft;
+  row.claimBtn = TextButton(r, "Claim", v.String("claimText", ""), {right - 58, 0}, {100, 52}, [p = &row] { p->Claim(); });
+  row.claimed = Label(r, "Claimed", v.String("claimedText", ""), {right - 58, -size.y * 0.3f}, {100, 24}, 16,
+                      colors::kMuted);
+  row.checkImg = Picture(r, "Check", v.String("check", ""), {right - 58, 8}, {48, 48});
+}
+
+// --- daily quests ------------------------------------------------------------------------------
+
+bool ControlQuest::Read(Counter& out) const {
+  GameManager* gm = GameManager::ins;
+  const ControlGame* cg = ControlGame::ins;
+  if (gm == nullptr || cg == nullptr) return false;
+  const QuestInfo* info = cg->questData.Find(questID);
+  const DailyQuest* entry = EntryOf(gm->Quests(), questID);
+  if (info == nullptr || entry == nullptr) return false;
+  out = {&info->description, info->number, info->GameReward, info->rewardValue, entry->value, entry->isClaimed};
+  return true;
+}
+
+void ControlQuest::MarkClaimed() {
+  GameManager* gm = GameManager::ins;
+  if (DailyQuest* entry = EntryOf(gm->Quests(), questID)) {
+    entry->isClaimed = true;
+    gm->SetQuests(gm->Quests());
+  }
+}
+
+void ControlQuest::AfterClaim() {
+  if (ControlGame::ins != nullptr) ControlGame::ins->AddQuestValue(kClaimedQuests, 1);
+}
+
+void ControlQuest::RegisterBuilder() {
+  engine::TemplateLibrary::RegisterBuilder(kBuilder, [](engine::GameObject& root, const engine::Template& t) {
+    BuildRow(*root.AddComponent<ControlQuest>(), root, t);
+  });
+}
+
+// --- achievements ------------------------------------------------------------------------------
+
+bool ControlAchievement::Read(Counter& out) const {
+  GameManager* gm = GameManager::ins;
+  const ControlGame* cg = ControlGame::ins;
+  if (gm == nullptr || cg == nullptr) return false;
+  const AchievementInfo* info = cg->achievementData.Find(questID);
+  const Achievement* entry = EntryOf(gm->Achievements(), questID);
+  if (info == nullptr || entry == nullptr) return false;
+  out = {&info->description, info->number, info->GameReward, info->rewardValue, entry->value, entry->isClaimed};
+  return true;
+}
+
+void ControlAchievement::MarkClaimed() {
+  GameManager* gm = GameManager::ins;
+  if (Achievement* entry = EntryOf(gm->Achievements(), questID)) {
+    entry->isClaimed = true;
+    gm->SetAchievements(gm->Achievements());
+  }
+}
+
+void ControlAchievement::RegisterBuilder() {
+  engine::TemplateLibrary::RegisterBuilder(kBuilder, [](engine::GameObject& root, const engine::Template& t) {
+    BuildRow(*root.AddComponent<ControlAchievement>(), root, t);
+  });
+}
+
+}  // namespace game

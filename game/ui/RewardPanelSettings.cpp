@@ -1,0 +1,25 @@
+#include "game/ui/RewardPanelSettings.hpp"
+
+#include "game/ui/MenuLayout.hpp"
+
+namespace game {
+
+RewardPanelSettings RewardPanelSettings::Read(const engine::TemplateValues& v) {
+  RewardPanelSettings s;
+  menu::ReadTexts(v, {{"coin", &s.coin},
+                      {"gem", &s.gem},
+                      {"check", &s.check},
+                      {"card", &s.card},
+                      {"marker", &s.marker},
+                      {"title", &s.title},
+                      {"claimText", &s.claimText},
+                      {"claimedText", &s.claimedText},
+                      {"hint", &s.hint},
+                      {"entryText", &s.entryText},
+                      {"row", &s.row},
+                      {"effect", &s.effect},
+                      {"claim", &s.claimAudio}});
+  return s;
+}
+
+}  // namespace game
