@@ -92,32 +92,34 @@ void ControlCounterRow::BuildRow(ControlCounterRow& row, engine::GameObject& roo
   const float left = -size.x / 2;
   Picture(r, "Card", v.String("card", ""), {0, 0}, size);
   // The text and the progress on the left, the reward and the claim on the right.
-  const float textWidth = size.x * 0.6f;
+  const float right = size.x / 2;
+  const float textWidth = size.x - 264;
+  const float barWidth = textWidth - 80;
   row.description = Label(r, "Description", "", {left + 16 + textWidth / 2, size.y * 0.16f}, {textWidth, size.y * 0.5f},
                           v.Float("fontSize", 20));
   row.description->alignment = engine::TextAnchor::MiddleLeft;
-  engine::GameObject* bar = Node(r, "Progress", {left + 16 + textWidth * 0.4f, -size.y * 0.28f}, {textWidth * 0.8f, 14});
-  Panel(&bar->transform(), "Back", {0, 0}, {textWidth * 0.8f, 14}, colors::kShade)->raycastTarget = false;
+  const float barY = -size.y * 0.28f;
+  engine::GameObject* bar = Node(r, "Progress", {left + 16 + barWidth / 2, barY}, {barWidth, 14});
+  Panel(&bar->transform(), "Back", {0, 0}, {barWidth, 14}, colors::kShade)->raycastTarget = false;
   row.processSlider = bar->AddComponent<engine::Slider>();
   row.processSlider->interactable = false;
   row.processSlider->transition = engine::Transition::None;
-  engine::Image* fill = Panel(&bar->transform(), "Fill", {0, 0}, {textWidth * 0.8f, 14}, colors::kAccent);
+  engine::Image* fill = Panel(&bar->transform(), "Fill", {0, 0}, {barWidth, 14}, colors::kAccent);
   fill->type = engine::ImageType::Filled;
   fill->fillMethod = engine::FillMethod::Horizontal;
   fill->raycastTarget = false;
   row.processSlider->fill = fill;
   row.processSlider->targetGraphic = fill;
-  row.processing = Label(r, "Processing", "", {left + 16 + textWidth * 0.9f, -size.y * 0.28f}, {textWidth * 0.2f, 24},
-                         18, colors::kMuted);
-  const float right = size.x / 2;
-  row.reward = Picture(r, "Reward", row.coin, {right - 210, 0}, {44, 44});
-  row.rewardValue = Label(r, "RewardValue", "", {right - 150, 0}, {76, 36}, 24);
+  row.processing = Label(r, "Processing", "", {left + 22 + barWidth + 47, barY}, {94, 24}, 18, colors::kMuted);
+  row.processing->alignment = engine::TextAnchor::MiddleLeft;
+  row.reward = Picture(r, "Reward", row.coin, {right - 206, 0}, {44, 44});
+  row.rewardValue = Label(r, "RewardValue", "", {right - 145, 0}, {70, 36}, 24);
   row.rewardValue->bold = true;
   row.rewardValue->alignment = engine::TextAnchor::MiddleLeft;
-  row.claimBtn = TextButton(r, "Claim", v.String("claimText", ""), {right - 58, 0}, {100, 52}, [p = &row] { p->Claim(); });
-  row.claimed = Label(r, "Claimed", v.String("claimedText", ""), {right - 58, -size.y * 0.3f}, {100, 24}, 16,
+  row.claimBtn = TextButton(r, "Claim", v.String("claimText", ""), {right - 56, 0}, {98, 52}, [p = &row] { p->Claim(); });
+  row.claimed = Label(r, "Claimed", v.String("claimedText", ""), {right - 56, -size.y * 0.3f}, {98, 24}, 16,
                       colors::kMuted);
-  row.checkImg = Picture(r, "Check", v.String("check", ""), {right - 58, 8}, {48, 48});
+  row.checkImg = Picture(r, "Check", v.String("check", ""), {right - 56, 8}, {48, 48});
 }
 
 // --- daily quests ------------------------------------------------------------------------------

@@ -126,7 +126,9 @@ void ControlDailyReward::RegisterBuilder() {
     const std::string sound = v.String("claim", "");
     row->claim = sound.empty() ? nullptr : engine::AudioClip::Load(sound);
     engine::Transform* r = &root.transform();
-    row->changeImage = Picture(r, "Current", v.String("marker", ""), {0, 0}, size * 1.18f);
+    // The current day's frame, around the card.
+    row->changeImage = Panel(r, "Current", {0, 0}, size + engine::Vector2{12, 12}, engine::Color::White());
+    row->changeImage->raycastTarget = false;
     auto* card = Picture(r, "Card", v.String("card", ""), {0, 0}, size);
     card->raycastTarget = true;
     row->claimBtn = card->gameObject()->AddComponent<engine::Button>();
@@ -139,8 +141,8 @@ void ControlDailyReward::RegisterBuilder() {
     row->rewardValueTxt = Label(r, "Value", "", {0, -size.y * 0.33f}, {size.x, size.y * 0.2f},
                                 v.Float("valueFontSize", 24));
     row->rewardValueTxt->bold = true;
-    row->checkImage = Picture(r, "Claimed", v.String("check", ""), {size.x * 0.28f, size.y * 0.3f},
-                              {size.x * 0.4f, size.x * 0.4f});
+    row->checkImage = Picture(r, "Claimed", v.String("check", ""), {size.x * 0.28f, -size.y * 0.1f},
+                              {size.x * 0.42f, size.x * 0.42f});
   });
 }
 

@@ -10,7 +10,6 @@ RewardPanelSettings RewardPanelSettings::Read(const engine::TemplateValues& v) {
                       {"gem", &s.gem},
                       {"check", &s.check},
                       {"card", &s.card},
-                      {"marker", &s.marker},
                       {"title", &s.title},
                       {"claimText", &s.claimText},
                       {"claimedText", &s.claimedText},

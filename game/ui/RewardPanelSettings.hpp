@@ -12,7 +12,7 @@ class TemplateValues;
 namespace game {
 
 struct RewardPanelSettings final {
-  std::string coin, gem, check, card, marker, title, claimText, claimedText, hint, entryText, row, effect, claimAudio;
+  std::string coin, gem, check, card, title, claimText, claimedText, hint, entryText, row, effect, claimAudio;
 
   [[nodiscard]] static RewardPanelSettings Read(const engine::TemplateValues& values);
 };

@@ -27,7 +27,6 @@
 namespace game {
 
 namespace {
-constexpr engine::Vector3 kBurstAt{-200, 0, 0};
 
 template <class T>
 T* At(const std::vector<T*>& list, std::size_t i) {
@@ -84,7 +83,11 @@ void UI7DaysReward::Claim() {
     gm->SetFirstTimeReward(n + 1);
   }
   UpdateInformation();
-  menu::SpawnEffect(effect, transform(), kBurstAt);
+  // The burst rises from the card just claimed.
+  if (const engine::Image* card = At(rewardImage, static_cast<std::size_t>(n))) {
+    const engine::Vector3 at = card->transform().parent()->localPosition + card->transform().localPosition;
+    menu::SpawnEffect(effect, transform(), at);
+  }
   if (SoundManager::ins != nullptr) SoundManager::ins->PlayEffect(claim, 1, 0, false);
 }
 
@@ -129,6 +132,8 @@ UI7DaysReward* UI7DaysReward::Build(engine::Transform* parent) {
   panel->claim = s.claimAudio.empty() ? nullptr : engine::AudioClip::Load(s.claimAudio);
   panel->effect = s.effect.empty() ? nullptr : engine::TemplateLibrary::Get(s.effect);
   engine::Transform* t = &page->transform();
+  // The panel stands over the home panel: nothing of it shows through.
+  Panel(t, "Cover", {0, 0}, {1280, 720}, engine::Color{0.05f, 0.06f, 0.09f, 1})->transform().SetSiblingIndex(0);
   TextButton(t, "DaysBack", "BACK", {-520, 250}, {170, 64}, [panel] { panel->Close(); });
   Label(t, "Hint", s.hint, {0, 190}, {1000, 32}, 24, colors::kMuted);
   const std::size_t days = kFirstTimeDays;
@@ -136,13 +141,14 @@ UI7DaysReward* UI7DaysReward::Build(engine::Transform* parent) {
     const float x = (static_cast<float>(i) - 3.0f) * kCardPitch;
     engine::GameObject* card = Node(t, "FirstWeekDay" + std::to_string(i + 1), {x, kCardY}, kCardSize);
     engine::Transform* c = &card->transform();
-    panel->changeImage.push_back(Picture(c, "Current", s.marker, {0, 0}, kCardSize * 1.2f));
+    panel->changeImage.push_back(Panel(c, "Current", {0, 0}, kCardSize + engine::Vector2{14, 14}, engine::Color::White()));
+    panel->changeImage.back()->raycastTarget = false;
     Picture(c, "Card", s.card, {0, 0}, kCardSize);
     Label(c, "Day", "DAY " + std::to_string(i + 1), {0, 78}, {140, 34}, 24, colors::kAccent)->bold = true;
     panel->rewardImage.push_back(Picture(c, "Currency", s.coin, {0, 8}, {84, 84}));
     panel->valueText.push_back(Label(c, "Amount", "", {0, -68}, {140, 40}, 32));
     panel->valueText.back()->bold = true;
-    panel->checkImage.push_back(Picture(c, "Claimed", s.check, {44, 60}, {54, 54}));
+    panel->checkImage.push_back(Picture(c, "Claimed", s.check, {46, -22}, {58, 58}));
   }
   panel->claimBtn = TextButton(t, "ClaimFirstWeek", s.claimText, {0, -200}, {240, 70}, [panel] { panel->Claim(); });
   panel->claimBtn->gameObject()->SetActive(false);

@@ -60,9 +60,9 @@ UIPack* UIPack::Build(engine::Transform* parent) {
   engine::GameObject* entry = Node(t, "RandomEntry", {0, -20}, {620, 240});
   engine::Transform* e = &entry->transform();
   Panel(e, "Card", {0, 0}, {620, 240}, colors::kShade);
-  Picture(e, "Video", "images/ui/video.png", {-220, 10}, {120, 120});
-  Label(e, "Hint", s.hint, {70, 50}, {440, 40}, 28)->bold = true;
-  TextButton(e, "RandomRewardVideo", s.entryText, {70, -50}, {260, 80}, [pack] { pack->RandomReward(); });
+  Label(e, "Hint", s.hint, {0, 70}, {580, 44}, 28)->bold = true;
+  Picture(e, "Video", "images/ui/video.png", {-150, -35}, {110, 110});
+  TextButton(e, "RandomRewardVideo", s.entryText, {80, -35}, {260, 80}, [pack] { pack->RandomReward(); });
   pack->random = entry;
   pack->randomReward = UIRandomReward::Build(t, pack);
   page->SetActive(false);

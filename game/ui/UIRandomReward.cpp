@@ -19,7 +19,8 @@
 namespace game {
 
 namespace {
-constexpr engine::Vector3 kBurstAt{110, -200, 0};
+// The burst rises from the reward's picture.
+constexpr engine::Vector3 kBurstAt{0, 20, 0};
 }  // namespace
 
 void UIRandomReward::Show(bool value) {
@@ -71,7 +72,9 @@ UIRandomReward* UIRandomReward::Build(engine::Transform* parent, UIPack* pack) {
   panel->rewardSprite = pictures;
   panel->claim = s.claimAudio.empty() ? nullptr : engine::AudioClip::Load(s.claimAudio);
   panel->effect = s.effect.empty() ? nullptr : engine::TemplateLibrary::Get(s.effect);
-  engine::Transform* t = &Panel(&root->transform(), "Window", {0, -10}, {460, 340})->transform();
+  engine::Color window = colors::kPanel;
+  window.a = 1;  // the entry beneath does not show through
+  engine::Transform* t = &Panel(&root->transform(), "Window", {0, -10}, {460, 340}, window)->transform();
   Label(t, "Title", s.title, {0, 130}, {420, 50}, 36, colors::kAccent)->bold = true;
   panel->rewardImage = Picture(t, "Reward", s.coin, {0, 30}, {130, 130});
   panel->value = Label(t, "Amount", "", {0, -62}, {300, 50}, 40);
