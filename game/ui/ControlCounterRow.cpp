@@ -122,26 +122,33 @@ void ControlCounterRow::BuildRow(ControlCounterRow& row, engine::GameObject& roo
   row.checkImg = Picture(r, "Check", v.String("check", ""), {right - 56, 8}, {48, 48});
 }
 
-// --- daily quests ------------------------------------------------------------------------------
+// --- the two lists ------------------------------------------------------------------------------
 
-bool ControlQuest::Read(Counter& out) const {
-  GameManager* gm = GameManager::ins;
-  const ControlGame* cg = ControlGame::ins;
-  if (gm == nullptr || cg == nullptr) return false;
-  const QuestInfo* info = cg->questData.Find(questID);
-  const DailyQuest* entry = EntryOf(gm->Quests(), questID);
+namespace {
+// The table row and saved entry of `id`, as a row reads them.
+template <class Info, class Entry>
+bool ReadCounter(const Info* info, std::vector<Entry>& saved, int id, CounterState& out) {
+  const Entry* entry = EntryOf(saved, id);
   if (info == nullptr || entry == nullptr) return false;
   out = {&info->description, info->number, info->GameReward, info->rewardValue, entry->value, entry->isClaimed};
   return true;
 }
 
-void ControlQuest::MarkClaimed() {
-  GameManager* gm = GameManager::ins;
-  if (DailyQuest* entry = EntryOf(gm->Quests(), questID)) {
+template <class Entry>
+void MarkIn(std::vector<Entry>& saved, int id, void (GameManager::*save)(const std::vector<Entry>&)) {
+  if (Entry* entry = EntryOf(saved, id)) {
     entry->isClaimed = true;
-    gm->SetQuests(gm->Quests());
+    (GameManager::ins->*save)(saved);
   }
 }
+}  // namespace
+
+bool ControlQuest::Read(Counter& out) const {
+  if (GameManager::ins == nullptr || ControlGame::ins == nullptr) return false;
+  return ReadCounter(ControlGame::ins->questData.Find(questID), GameManager::ins->Quests(), questID, out);
+}
+
+void ControlQuest::MarkClaimed() { MarkIn(GameManager::ins->Quests(), questID, &GameManager::SetQuests); }
 
 void ControlQuest::AfterClaim() {
   if (ControlGame::ins != nullptr) ControlGame::ins->AddQuestValue(kClaimedQuests, 1);
@@ -153,25 +160,13 @@ void ControlQuest::RegisterBuilder() {
   });
 }
 
-// --- achievements ------------------------------------------------------------------------------
-
 bool ControlAchievement::Read(Counter& out) const {
-  GameManager* gm = GameManager::ins;
-  const ControlGame* cg = ControlGame::ins;
-  if (gm == nullptr || cg == nullptr) return false;
-  const AchievementInfo* info = cg->achievementData.Find(questID);
-  const Achievement* entry = EntryOf(gm->Achievements(), questID);
-  if (info == nullptr || entry == nullptr) return false;
-  out = {&info->description, info->number, info->GameReward, info->rewardValue, entry->value, entry->isClaimed};
-  return true;
+  if (GameManager::ins == nullptr || ControlGame::ins == nullptr) return false;
+  return ReadCounter(ControlGame::ins->achievementData.Find(questID), GameManager::ins->Achievements(), questID, out);
 }
 
 void ControlAchievement::MarkClaimed() {
-  GameManager* gm = GameManager::ins;
-  if (Achievement* entry = EntryOf(gm->Achievements(), questID)) {
-    entry->isClaimed = true;
-    gm->SetAchievements(gm->Achievements());
-  }
+  MarkIn(GameManager::ins->Achievements(), questID, &GameManager::SetAchievements);
 }
 
 void ControlAchievement::RegisterBuilder() {

@@ -21,6 +21,16 @@ class Text;
 
 namespace game {
 
+// A counter as its row shows it: the table row's text, target and reward, the saved progress.
+struct CounterState final {
+  const std::string* description = nullptr;
+  int number = 0;
+  GameReward kind = GameReward::Coin;
+  int rewardValue = 0;
+  int value = 0;
+  bool isClaimed = false;
+};
+
 class ControlCounterRow : public PoolPrefab {
  public:
   int questID = 0;  // the quest or achievement shown, set by the list's fill
@@ -45,15 +55,8 @@ class ControlCounterRow : public PoolPrefab {
   void Claim();
 
  protected:
-  // The table row and saved entry of `questID`, as the row reads them.
-  struct Counter {
-    const std::string* description = nullptr;
-    int number = 0;
-    GameReward kind = GameReward::Coin;
-    int rewardValue = 0;
-    int value = 0;
-    bool isClaimed = false;
-  };
+  using Counter = CounterState;
+  // The table row and saved entry of `questID`; false when either is missing.
   [[nodiscard]] virtual bool Read(Counter& out) const = 0;
   // Marks the saved entry claimed and saves its list.
   virtual void MarkClaimed() = 0;

@@ -1,5 +1,7 @@
 #include "game/ui/RewardPanelSettings.hpp"
 
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Template.hpp"
 #include "game/ui/MenuLayout.hpp"
 
 namespace game {
@@ -19,6 +21,14 @@ RewardPanelSettings RewardPanelSettings::Read(const engine::TemplateValues& v) {
                       {"effect", &s.effect},
                       {"claim", &s.claimAudio}});
   return s;
+}
+
+std::shared_ptr<engine::AudioClip> RewardPanelSettings::ClaimClip() const {
+  return claimAudio.empty() ? nullptr : engine::AudioClip::Load(claimAudio);
+}
+
+const engine::Template* RewardPanelSettings::Effect() const {
+  return effect.empty() ? nullptr : engine::TemplateLibrary::Get(effect);
 }
 
 }  // namespace game

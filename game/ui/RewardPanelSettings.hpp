@@ -3,11 +3,14 @@
 // the burst a claim sets off.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
+class AudioClip;
+class Template;
 class TemplateValues;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -15,6 +18,9 @@ struct RewardPanelSettings final {
   std::string coin, gem, check, card, title, claimText, claimedText, hint, entryText, row, effect, claimAudio;
 
   [[nodiscard]] static RewardPanelSettings Read(const engine::TemplateValues& values);
+  // The claim sound and the burst template; null where the scene file names none.
+  [[nodiscard]] std::shared_ptr<engine::AudioClip> ClaimClip() const;
+  [[nodiscard]] const engine::Template* Effect() const;
 };
 
 }  // namespace game

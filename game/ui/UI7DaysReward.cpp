@@ -129,8 +129,8 @@ UI7DaysReward* UI7DaysReward::Build(engine::Transform* parent) {
   auto* panel = page->AddComponent<UI7DaysReward>();
   panel->coin = s.coin;
   panel->gem = s.gem;
-  panel->claim = s.claimAudio.empty() ? nullptr : engine::AudioClip::Load(s.claimAudio);
-  panel->effect = s.effect.empty() ? nullptr : engine::TemplateLibrary::Get(s.effect);
+  panel->claim = s.ClaimClip();
+  panel->effect = s.Effect();
   engine::Transform* t = &page->transform();
   // The panel stands over the home panel: nothing of it shows through.
   Panel(t, "Cover", {0, 0}, {1280, 720}, engine::Color{0.05f, 0.06f, 0.09f, 1})->transform().SetSiblingIndex(0);

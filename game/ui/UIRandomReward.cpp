@@ -70,8 +70,8 @@ UIRandomReward* UIRandomReward::Build(engine::Transform* parent, UIPack* pack) {
   auto* panel = root->AddComponent<UIRandomReward>();
   panel->pack = pack;
   panel->rewardSprite = pictures;
-  panel->claim = s.claimAudio.empty() ? nullptr : engine::AudioClip::Load(s.claimAudio);
-  panel->effect = s.effect.empty() ? nullptr : engine::TemplateLibrary::Get(s.effect);
+  panel->claim = s.ClaimClip();
+  panel->effect = s.Effect();
   engine::Color window = colors::kPanel;
   window.a = 1;  // the entry beneath does not show through
   engine::Transform* t = &Panel(&root->transform(), "Window", {0, -10}, {460, 340}, window)->transform();
