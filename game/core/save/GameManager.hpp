@@ -9,8 +9,9 @@
 // At start-up the manager loads every key, or writes the first-run save when the first-run marker
 // is missing. A damaged save never stops the game: a list, date or span that is missing or
 // unreadable gets its first-run value, lists shorter than the current tables get first-run
-// entries for the new rows, and the selected hero and equipped item are kept inside their lists;
-// each repair is written back at once and logged.
+// entries for the new rows, the selected hero and equipped item are kept inside their lists, and
+// the calendar's, the first week's and the random reward's counts inside their ranges; each
+// repair is written back at once and logged.
 #pragma once
 
 #include <functional>
