@@ -161,6 +161,26 @@ TEST_F(CounterListTest, ASecondShowWhileTheListFillsListsEveryCounterOnce) {
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->questID, static_cast<int>(i));
 }
 
+TEST_F(CounterListTest, AchievementsAddedAfterTheSaveWasMadeShowInTheList) {
+  SetAchievement(0, 42);
+  auto& table = ControlGame::ins->achievementData.achievementData;
+  AchievementInfo added;
+  added.achievementID = static_cast<int>(table.size());
+  added.description = "Play one more match";
+  added.GameReward = GameReward::Gem;
+  added.rewardValue = 5;
+  added.number = 1;
+  table.push_back(added);
+  GameManager::ins->FirstTimePlayer();  // the next start, on the grown table
+  UICounterList* list = Open(Change::Achievement);
+  ASSERT_EQ(Rows(list).size(), table.size());
+  const ControlCounterRow* row = Row(list, added.achievementID);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->processing->text, "0/1");
+  EXPECT_FALSE(Shown(row->claimBtn));
+  EXPECT_EQ(Row(list, 0)->processing->text, "42/" + std::to_string(table[0].number)) << "the old progress stays";
+}
+
 TEST_F(CounterListTest, TheClaimedMarkAndTheRewardLandInOneWrite) {
   const AchievementInfo& row = ControlGame::ins->achievementData.achievementData[6];
   ASSERT_EQ(row.GameReward, GameReward::Coin);
