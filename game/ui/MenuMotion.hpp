@@ -25,4 +25,31 @@ struct PopIn {
 // A press pulse: shrinks by `step` x base a frame for `frames` frames, then grows back to base.
 [[nodiscard]] engine::Routine Pulse(engine::Transform& target, engine::Vector3 base, float step, int frames);
 
+// The blink of a current-day marker: its alpha (0 to 255) runs from 255 down to 0 and back up,
+// 11 a frame, for as long as the marker's screen stays shown.
+struct Blink final {
+  int alpha = 255;
+  bool down = true;
+
+  // One frame's step.
+  void Step() {
+    if (down) {
+      alpha -= kStep;
+      if (alpha <= 0) {
+        alpha = 0;
+        down = false;
+      }
+    } else {
+      alpha += kStep;
+      if (alpha >= 256) {
+        alpha = 255;
+        down = true;
+      }
+    }
+  }
+  [[nodiscard]] float Opacity() const { return static_cast<float>(alpha) / 255.0f; }
+
+  static constexpr int kStep = 11;
+};
+
 }  // namespace game::motion

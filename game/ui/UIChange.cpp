@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/ui/UICharacter.hpp"
+#include "game/ui/UICounterList.hpp"
+#include "game/ui/UIDailyReward.hpp"
 #include "game/ui/UIHome.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UIOnlineReward.hpp"
@@ -64,10 +66,10 @@ UIChange* UIChange::Build(engine::Transform* parent) {
 
   change->home = UIHome::Build(t);
   change->character = UICharacter::Build(t);
-  change->dailyQuest = UITitledScreen::BuildFrame(t, "DailyQuest", "DAILY QUESTS", false)->AddComponent<ControlUI>();
+  change->dailyQuest = UIDailyQuest::Build(t);
   change->onlineReward = UIOnlineReward::Build(t);
-  change->dailyReward = UITitledScreen::BuildFrame(t, "DailyReward", "CALENDAR", false)->AddComponent<ControlUI>();
-  change->achievement = UITitledScreen::BuildFrame(t, "Achievement", "ACHIEVEMENTS", false)->AddComponent<ControlUI>();
+  change->dailyReward = UIDailyReward::Build(t);
+  change->achievement = UIAchievement::Build(t);
   change->back = TextButton(t, "HubBack", "BACK", {-520, 250}, {170, 64}, [change] {
                    change->ChangeField(static_cast<int>(Change::Home));
                  })->gameObject();

@@ -14,6 +14,9 @@ namespace game {
 class UIHome;
 class UICharacter;
 class UIOnlineReward;
+class UIDailyQuest;
+class UIDailyReward;
+class UIAchievement;
 
 // The hub's panels.
 enum class Change : int { Home = 0, Character = 1, DailyQuest = 2, OnlineReward = 3, DailyReward = 4, Achievement = 5 };
@@ -22,10 +25,10 @@ class UIChange final : public ControlUI {
  public:
   UIHome* home = nullptr;
   UICharacter* character = nullptr;
-  ControlUI* dailyQuest = nullptr;
+  UIDailyQuest* dailyQuest = nullptr;
   UIOnlineReward* onlineReward = nullptr;
-  ControlUI* dailyReward = nullptr;
-  ControlUI* achievement = nullptr;
+  UIDailyReward* dailyReward = nullptr;
+  UIAchievement* achievement = nullptr;
   engine::GameObject* back = nullptr;
 
   void Show(bool value) override;

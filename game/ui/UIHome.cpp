@@ -11,6 +11,7 @@
 #include "game/core/screen/UIGameplay.hpp"
 #include "game/core/screen/UISurvival.hpp"
 #include "game/core/screen/UITournament.hpp"
+#include "game/ui/UI7DaysReward.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UISetting.hpp"
 #include "game/core/look/Widgets.hpp"

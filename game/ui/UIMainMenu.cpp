@@ -6,6 +6,7 @@
 #include "game/core/screen/UISurvival.hpp"
 #include "game/core/screen/UITournament.hpp"
 #include "game/core/sound/SoundManager.hpp"
+#include "game/ui/UI7DaysReward.hpp"
 #include "game/ui/UIChange.hpp"
 #include "game/ui/UIGeneral.hpp"
 #include "game/ui/UISetting.hpp"
@@ -64,7 +65,7 @@ UIMainMenu* UIMainMenu::Build(engine::Transform* canvas) {
   menu->survival = UISurvival::Build(t);
   menu->tournament = UITournament::Build(t);
   menu->shop = UIShop::Build(t, menu->change);
-  menu->daysReward = UITitledScreen::BuildFrame(t, "DaysReward", "FIRST WEEK")->AddComponent<ControlUI>();
+  menu->daysReward = UI7DaysReward::Build(t);
   menu->general = UIGeneral::Build(t);
   menu->setting = UISetting::Build(t);
   return menu;

@@ -20,6 +20,7 @@ class UISurvival;
 class UITournament;
 class UIShop;
 class UISetting;
+class UI7DaysReward;
 
 enum class MainMenuField : int { Change = 0, Campaign = 1, Survival = 2, Tournament = 3, Shop = 4 };
 
@@ -33,7 +34,7 @@ class UIMainMenu final : public ControlUI {
   UITournament* tournament = nullptr;
   UIShop* shop = nullptr;
   UIGeneral* general = nullptr;
-  ControlUI* daysReward = nullptr;
+  UI7DaysReward* daysReward = nullptr;
   std::shared_ptr<engine::AudioClip> mainMenu;
   // The settings panel stands outside the hub; the home panel's gear opens it.
   UISetting* setting = nullptr;

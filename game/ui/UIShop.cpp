@@ -10,6 +10,7 @@
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UITitledScreen.hpp"
 #include "game/core/look/Widgets.hpp"
+#include "game/ui/UIPack.hpp"
 
 namespace game {
 
@@ -58,13 +59,7 @@ UIShop* UIShop::Build(engine::Transform* parent, UIChange* hub) {
   }
   // The tabs fill the area under the tab row.
   engine::GameObject* area = Node(t, "Tabs", {0, -70}, {1200, 380});
-  auto tabPage = [&](const char* name, const char* title) {
-    engine::GameObject* p = FullScreen(&area->transform(), name);
-    Label(&p->transform(), "Title", title, {0, 150}, {600, 50}, 32, colors::kMuted);
-    p->SetActive(false);
-    return p->AddComponent<ControlUI>();
-  };
-  shop->pack = tabPage("Pack", "PACKS");
+  shop->pack = UIPack::Build(&area->transform());
   shop->hero = UIHero::Build(&area->transform(), t);
   shop->item = UIItem::Build(&area->transform(), t);
   shop->coin = UICoin::Build(&area->transform());

@@ -16,12 +16,13 @@ class UIChange;
 class UICoin;
 class UIHero;
 class UIItem;
+class UIPack;
 
 enum class ShopField : int { Pack = 0, Hero = 1, Item = 2, Coin = 3 };
 
 class UIShop final : public ControlUI {
  public:
-  ControlUI* pack = nullptr;
+  UIPack* pack = nullptr;
   UIHero* hero = nullptr;
   UIItem* item = nullptr;
   UICoin* coin = nullptr;

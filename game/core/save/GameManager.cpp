@@ -2,6 +2,7 @@
 #include "game/core/save/GameManager.hpp"
 
 #include <limits>
+#include <climits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -216,6 +217,7 @@ void GameManager::Load() {
   RepairHeroLevels();
   KeepIndexesInRange();
   RepairBracket();
+  KeepRewardCountsInRange();
 }
 
 void GameManager::ExtendToTables() {
@@ -235,6 +237,22 @@ void GameManager::ExtendToTables() {
          &GameManager::SetQuests);
   extend(kAchievementsKey, achievements_, FirstRunAchievements(achievements_.size()),
          tables.achievementData.achievementData.size(), &GameManager::SetAchievements);
+}
+
+void GameManager::KeepRewardCountsInRange() {
+  // A count outside its calendar would offer a day that does not exist (a first week at 8
+  // keeps its control on the home panel and reads past the seventh day).
+  const auto keep = [](std::string_view key, int value, int lowest, int highest, auto set, GameManager& self) {
+    if (value >= lowest && value <= highest) return;
+    const int repaired = value < lowest ? lowest : highest;
+    Log::Warning("GameManager: \"", key, "\" ", value, " is outside ", lowest, " to ", highest, "; it now holds ",
+                 repaired);
+    (self.*set)(repaired);
+  };
+  keep(kDailyRewardKey, dailyReward_, 0, static_cast<int>(kCalendarDays), &GameManager::SetDailyReward, *this);
+  keep(kFirstTimeRewardKey, firstTimeReward_, 0, static_cast<int>(kFirstTimeDays), &GameManager::SetFirstTimeReward,
+       *this);
+  keep(kRandomRewardKey, randomReward_, 0, INT_MAX, &GameManager::SetRandomReward, *this);
 }
 
 void GameManager::DailyReset() {

@@ -10,7 +10,8 @@
 // is missing; either is one transaction of the store. A damaged save never stops the game: a
 // value that is missing or unreadable gets its first-run value, a number outside what the game
 // can play on is brought to the nearest value it can (hero levels 1 to 50, balances from 0, the
-// campaign inside its levels, the online rewards 0 to 4), lists shorter than the current tables
+// campaign inside its levels, the online rewards 0 to 4, the calendar's, the first week's and
+// the random reward's counts inside their ranges), lists shorter than the current tables
 // get first-run entries for the new rows, the selected hero is an owned one and the equipped item
 // is inside its list, and a tournament bracket that cannot be played is discarded (the next visit
 // draws a new one); each repair is written back and logged.
@@ -179,6 +180,7 @@ class GameManager final : public engine::Component {
   void RepairHeroLevels();
   void KeepIndexesInRange();
   void RepairBracket();
+  void KeepRewardCountsInRange();
   void DailyReset();
 
   void WriteInt(std::string_view key, int value);

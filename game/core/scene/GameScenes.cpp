@@ -40,7 +40,14 @@
 #include "game/core/startup/Loading.hpp"
 #include "game/core/startup/MultiScreen.hpp"
 #include "game/heroes/common/HeroList.hpp"
+#include "game/ui/ControlCounterRow.hpp"
+#include "game/ui/ControlDailyReward.hpp"
+#include "game/ui/UI7DaysReward.hpp"
 #include "game/ui/UICharacter.hpp"
+#include "game/ui/UICounterList.hpp"
+#include "game/ui/UIDailyReward.hpp"
+#include "game/ui/UIPack.hpp"
+#include "game/ui/UIRandomReward.hpp"
 #include "game/ui/UICoin.hpp"
 #include "game/ui/UIHero.hpp"
 #include "game/ui/UIItem.hpp"
@@ -89,6 +96,23 @@ std::vector<std::string> Strings(const TemplateValues& v, const std::string& fie
   if (!v.Has(field) || !v.Raw()[field].is_array()) return out;
   for (const nlohmann::json& entry : v.Raw()[field]) out.push_back(entry.is_string() ? entry.get<std::string>() : "");
   return out;
+}
+
+// The reward, quest and achievement panels: their designer values and their row kinds.
+void ReadRewardPanels(const SceneValues& values) {
+  ControlDailyReward::RegisterBuilder();
+  ControlQuest::RegisterBuilder();
+  ControlAchievement::RegisterBuilder();
+  UIDailyReward::rowTemplate = values.Of("DailyReward").String("btn", "");
+  UI7DaysReward::settings = RewardPanelSettings::Read(values.Of("FirstWeek"));
+  UIPack::settings = RewardPanelSettings::Read(values.Of("RandomReward"));
+  UIPack::weights.clear();
+  for (const nlohmann::json& w : values.doc.value("RandomReward", nlohmann::json::object()).value("weights", nlohmann::json::array())) {
+    UIPack::weights.push_back(w.is_number_integer() ? w.get<int>() : 0);
+  }
+  UIRandomReward::pictures = Strings(values.Of("RandomReward"), "pictures");
+  UIDailyQuest::settings = RewardPanelSettings::Read(values.Of("DailyQuest"));
+  UIAchievement::settings = RewardPanelSettings::Read(values.Of("Achievement"));
 }
 
 GameObject* Manager(const std::string& name) {
@@ -211,6 +235,7 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   UIHero::settings = HeroShopSettings::Read(values.Of("HeroShop"), Strings(values.Of("HUD"), "icons"));
   UIItem::settings = ItemShopSettings::Read(values.Of("ItemShop"));
   UIOnlineReward::settings = OnlineRewardSettings::Read(values.Of("OnlineReward"));
+  ReadRewardPanels(values);
   UICharacter::settings.tables = &tables;
   UIHero::settings.tables = &tables;
   UIItem::settings.tables = &tables;

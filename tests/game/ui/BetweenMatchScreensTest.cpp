@@ -1,13 +1,16 @@
-// Pictures of the hero screen, the hero and item shops and the online reward, at the reference
+// Pictures of the hero screen, the hero and item shops, the online reward, the calendars, the
+// random reward and the quest and achievement lists, at the reference
 // shape and at a 19.5:9 phone's, written to the build folder to be looked at.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "engine/core/Clock.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
+#include "game/ui/UI7DaysReward.hpp"
 #include "game/ui/UIBuyHero.hpp"
 #include "game/ui/UIBuyHero2.hpp"
 #include "game/ui/UIBuyItem.hpp"
@@ -17,6 +20,8 @@
 #include "game/ui/UIHero.hpp"
 #include "game/ui/UIItem.hpp"
 #include "game/ui/UIOnlineReward.hpp"
+#include "game/ui/UIPack.hpp"
+#include "game/ui/UIRandomReward.hpp"
 #include "game/ui/UIShop.hpp"
 #include "tests/game/core/screen/ModeScreenFixture.hpp"
 
@@ -35,6 +40,13 @@ class BetweenMatchScreensTest : public gametest::ModeScreenFixture {
     menu->Change(static_cast<int>(MainMenuField::Shop));
     menu->shop->Change(static_cast<int>(tab));
     Step();
+  }
+  // Sets the save up, then opens the hub panel and lets its rows arrive.
+  void OpenHubPanel(Change field, const std::function<void()>& setUp) {
+    setUp();
+    menu->Change(static_cast<int>(MainMenuField::Change));
+    menu->change->ChangeField(static_cast<int>(field));
+    Step(90);
   }
   void OpenOnline(int claimed, long long secondsLeft) {
     GameManager::ins->SetOnlineReward(claimed);
@@ -110,6 +122,54 @@ TEST_F(BetweenMatchScreensTest, EveryNewPanelAtBothShapes) {
       {"online_reward", [&] { OpenOnline(2, 90); }},
       {"online_reward_ready", [&] { OpenOnline(1, 0); }},
       {"online_reward_day_done", [&] { OpenOnline(UIOnlineReward::kRewardsADay, 300); }},
+      {"calendar", [&] { OpenHubPanel(Change::DailyReward, [&] {
+         gm->SetDailyReward(12);
+         gm->SetTimeLastDailyReward(engine::Clock::Today().AddDays(-1));
+       }); }},
+      {"calendar_claimed_today", [&] { OpenHubPanel(Change::DailyReward, [&] {
+         gm->SetDailyReward(13);
+         gm->SetTimeLastDailyReward(engine::Clock::Today());
+       }); }},
+      {"first_week", [&] {
+         gm->SetFirstTimeReward(2);
+         gm->SetTimeLast7DaysReward(engine::Clock::Today().AddDays(-1));
+         menu->Change(static_cast<int>(MainMenuField::Change));
+         menu->daysReward->Show(true);
+         Step(6);
+       }},
+      {"first_week_claimed", [&] {
+         ASSERT_TRUE(Click("ClaimFirstWeek"));
+         Step(10);
+       }},
+      {"shop_pack", [&] {
+         ASSERT_TRUE(Click("DaysRewardBack"));
+         menu->shop->item->buyItem->Show(false);  // left open by the item shop's picture
+         gm->SetRandomReward(0);
+         OpenShop(ShopField::Pack);
+       }},
+      {"random_reward", [&] {
+         OpenShop(ShopField::Pack);
+         menu->shop->pack->rewardInfo = ControlGame::ins->randomRewardData.randomRewardData[17];
+         menu->shop->pack->randomReward->Show(true);
+         Step(12);
+       }},
+      {"daily_quests", [&] { OpenHubPanel(Change::DailyQuest, [&] {
+         auto quests = gm->Quests();
+         quests[0].value = quests.size() > 0 ? ControlGame::ins->questData.questData[0].number : 0;
+         quests[1].value = 1;
+         quests[3].value = ControlGame::ins->questData.questData[3].number;
+         quests[3].isClaimed = true;
+         quests[5].value = 3120;
+         gm->SetQuests(quests);
+       }); }},
+      {"achievements", [&] { OpenHubPanel(Change::Achievement, [&] {
+         auto list = gm->Achievements();
+         list[0].value = 42;
+         list[1].value = 1;
+         list[2].value = 1;
+         list[2].isClaimed = true;
+         gm->SetAchievements(list);
+       }); }},
   };
   for (const char* shape : {"", "_phone"}) {
     if (std::string(shape) == "_phone") UsePhoneScreen();

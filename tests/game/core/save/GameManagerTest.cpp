@@ -500,7 +500,19 @@ INSTANTIATE_TEST_SUITE_P(
                    SetText("Achievement Key", R"({"Items":[{"id":20,"value":9,"isClaimed":false}]})"),
                    {{"Achievement Key", Text(R"({"Items":[{"id":20,"value":9,"isClaimed":false},)"
                                              R"({"id":21,"value":0,"isClaimed":false},{"id":22,"value":0,"isClaimed":false}]})")}},
-                   "\"Achievement Key\" held 1 entries for 3 table rows"}),
+                   "\"Achievement Key\" held 1 entries for 3 table rows"},
+        // Reward counts outside their calendars: a first week at 8 would keep offering a day
+        // past the seventh.
+        DamageCase{"FirstWeekPastItsSeventhDay", SetNumber("First Time GameReward Key", 8),
+                   {{"First Time GameReward Key", "int:7"}}, "\"First Time GameReward Key\" 8 is outside 0 to 7"},
+        DamageCase{"FirstWeekBelowZero", SetNumber("First Time GameReward Key", -1),
+                   {{"First Time GameReward Key", "int:0"}}, "\"First Time GameReward Key\" -1 is outside 0 to 7"},
+        DamageCase{"CalendarPastItsThirtiethDay", SetNumber("Daily GameReward Key", 31),
+                   {{"Daily GameReward Key", "int:30"}}, "\"Daily GameReward Key\" 31 is outside 0 to 30"},
+        DamageCase{"CalendarBelowZero", SetNumber("Daily GameReward Key", -4), {{"Daily GameReward Key", "int:0"}},
+                   "\"Daily GameReward Key\" -4 is outside 0 to 30"},
+        DamageCase{"RandomRewardsBelowZero", SetNumber("Random Reward Key", -3), {{"Random Reward Key", "int:0"}},
+                   "\"Random Reward Key\" -3 is outside 0 to"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
