@@ -17,6 +17,7 @@ class AudioClip;
 class AfterImageTrail;
 class BoxCollider2D;
 class GameObject;
+class ParticleSystem;
 class SkeletonAnimation;
 class Slider;
 class Template;
@@ -27,6 +28,8 @@ namespace game {
 
 class HeroLevels;
 class PlayerAnim;
+class PoolPrefab;
+class RangeWeapon;
 
 namespace herotemplates {
 
@@ -35,8 +38,17 @@ namespace herotemplates {
 [[nodiscard]] engine::Vector3 Vec3(const engine::TemplateValues& v, const std::string& field, engine::Vector3 fallback);
 // A skeleton figure from "skeleton", drawn at "sortingOrder" (else `sortingOrder`).
 engine::SkeletonAnimation* Figure(engine::GameObject& root, const engine::TemplateValues& v, int sortingOrder);
+// A particle effect from its designer values (duration, emission, lifetimes, speeds, sizes,
+// direction and spread, gravity, colours, shape, drawing order).
+engine::ParticleSystem* Particles(engine::GameObject& root, const engine::TemplateValues& v);
 // A box trigger from "colliderSize" and "colliderOffset".
 engine::BoxCollider2D* Trigger(engine::GameObject& object, const engine::TemplateValues& v);
+// A projectile's trigger and its weapon, which hits what it touches: "numberLane" (3) and
+// "isBullet" (else `bulletByDefault`: a bullet ends its projectile at the first hit).
+RangeWeapon* ProjectileWeapon(engine::GameObject& root, const engine::TemplateValues& v, PoolPrefab& owner,
+                              bool bulletByDefault);
+// The builder of a hero's tuning asset, which only carries values and builds nothing.
+void BuildTuningAsset(engine::GameObject& root, const engine::Template& t);
 // The bar over a computer hero.
 engine::Slider* HPBar(engine::GameObject& root, const engine::TemplateValues& v);
 

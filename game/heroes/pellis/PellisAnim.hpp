@@ -84,8 +84,6 @@ class PellisAnim final : public RangeHeroAnim {
   [[nodiscard]] int GroundLane() const;
   // The world angle of a rain point: the points are drawn for her facing left and mirror with her.
   [[nodiscard]] float RainAngle(const engine::Transform& point) const;
-  // The side layer of her arrows: the user's weapons or the computer's.
-  [[nodiscard]] int SideLayer() const;
 
  protected:
   [[nodiscard]] int ComboLength() const override { return 3; }
@@ -101,7 +99,6 @@ class PellisAnim final : public RangeHeroAnim {
   // A leap cut short by a stun, a knock-back, a tie or her death: the mover stops and she is
   // put back where she took off, so she never hangs in the air or keeps rising.
   void CutLeap();
-  static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
 
   // Between the take-off and the landing of a leap.
   bool inLeap_ = false;

@@ -41,12 +41,7 @@ using namespace herotemplates;
 
 
 RangeWeapon* ArrowWeapon(GameObject& root, const TemplateValues& v, PoolPrefab& owner) {
-  Trigger(root, v);
-  auto* weapon = root.AddComponent<RangeWeapon>();
-  weapon->numberLane = v.Int("numberLane", 3);
-  weapon->isBullet = v.Bool("isBullet", true);
-  weapon->owner = &owner;
-  return weapon;
+  return ProjectileWeapon(root, v, owner, true);
 }
 
 // --- The hero ----------------------------------------------------------------------------------
@@ -206,14 +201,11 @@ void BuildBlastLook(GameObject& root, const Template& t) {
   root.AddComponent<PellisSkill4Explo>()->idle = v.String("idle", "");
 }
 
-// A tuning asset only carries values; it builds nothing.
-void BuildTuning(GameObject& /*root*/, const Template& /*t*/) {}
-
 }  // namespace
 
 void RegisterPellisHero() {
   HeroList::Add({1, "pellis_player", "pellis_enemy"});
-  engine::TemplateLibrary::RegisterBuilder("PellisTuning", BuildTuning);
+  engine::TemplateLibrary::RegisterBuilder("PellisTuning", BuildTuningAsset);
   engine::TemplateLibrary::RegisterCheck(
       "PellisTuning", engine::AnimationNameCheck("skeletons/pellis.json", ClipFields({"attack1", "attack2", "attack3", "skill1",
                                                                                      "skill2", "skill3", "skill4"})));
