@@ -112,7 +112,7 @@ HEROES["omrik"] = {
     # His own marks on the shared figure: a beard and a wide-brimmed hat; the scarf is the
     # shoulder strap's colour.
     "extras": [
-        bone("beard", "head", circle(0.12, -0.05, 0.08, slot="beard")),
+        bone("beard", "head", circle(0.085, -0.1, 0.07, slot="beard")),
         bone("hat", "head", box(0.12, 0.5, 0.17, 0.0, slot="hat")),
         bone("hat_top", "hat", box(0.16, 0.28, 0.06, 0.0, slot="hat"), x=0.1),
     ],
@@ -458,7 +458,9 @@ def hero_file(name):
     bones, order = rig(hero["weapon"])
     extras = [dict(b) for b in hero.get("extras", [])]
     bones += extras
-    order += [b["name"] for b in extras]
+    # A hero's own parts sit on the face, under the arms.
+    at = order.index("eye") + 1
+    order[at:at] = [b["name"] for b in extras]
     return {
         "bones": bones,
         "drawOrder": order,
@@ -590,7 +592,7 @@ FILES = {
     "omrik_bullet.json": lambda: bullet(0.9, "#ffd24d", "#ff9a3088"),
     "omrik_bullet4.json": lambda: bullet(1.3, "#ff7a2a", "#ff5a2088"),
     "omrik_grenade.json": grenade,
-    "omrik_grenade_blast.json": lambda: burst("explo", "#ff8a30cc", "#fff0a0", 0.4, 3.2),
+    "omrik_grenade_blast.json": lambda: burst("explo", "#ff8a3099", "#fff0a0", 0.4, 2.2),
     "omrik_aimed_shot.json": lambda: bullet(1.6, "#fff0c0", "#ff6a2aaa"),
     "omrik_trap.json": trap,
     "omrik_shell.json": shell,

@@ -12,6 +12,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "game/combat/weapon/RangeWeapon.hpp"
+#include "game/core/screen/UI.hpp"
+#include "game/core/screen/UIField.hpp"
 #include "game/heroes/common/HeroList.hpp"
 #include "tests/game/heroes/omrik/OmrikFixture.hpp"
 
@@ -427,4 +429,38 @@ TEST_F(OmrikTest, ABarrageCutShortShowsHimAgain) {
     EXPECT_TRUE(hero->body->activeSelf());
     EXPECT_TRUE(hero->cd->activeSelf());
   }
+}
+
+TEST_F(OmrikTest, HisLookOnTheField) {
+  // A campaign match as a player opens it: the user's gunner against a computer one.
+  SelectHero(kOmrik, 1, 40, 100000);
+  cg->curLevel = 0;
+  CampaignLevel(0, {CampaignInfor{kOmrik, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return UI::ins->field == UIField::Ingame && cg->player != nullptr; }, 120), 0);
+  auto* hero = dynamic_cast<OmrikAnim*>(cg->player);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_FALSE(cg->activeEnemys.empty());
+  Place(hero, -3);
+  Place(cg->activeEnemys[0], 3);
+  Face(hero, false);
+  Step();
+  hero->Skill2();
+  ASSERT_GT(StepUntil([&] { return hero->lineSkill2->activeSelf(); }, 60), 0);
+  Step(6);
+  Shot("omrik_aim");
+  ASSERT_GT(UntilFree(hero), 0);
+  hero->Skill3();
+  ASSERT_GT(UntilFree(hero), 0);
+  Step(30);
+  hero->Skill1();
+  Step(45);
+  Shot("omrik_grenade_and_trap");
+  ASSERT_GT(UntilFree(hero), 0);
+  hero->Skill4();
+  ASSERT_GT(StepUntil([&] { return Active<OmrikSkill4Bullet>().size() >= 2; }, 120), 0);
+  Shot("omrik_barrage");
+  ASSERT_GT(StepUntil([&] { return !Active<OmrikSkill4Exp>().empty(); }, 120), 0);
+  Step(4);
+  Shot("omrik_shell_blast");
 }
