@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationNameCheck.hpp"
+#include "engine/animation/SkeletonRenderer.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -170,6 +171,7 @@ void BuildTrap(GameObject& root, const Template& t) {
   const TemplateValues v = t.values();
   Figure(root, v, 4);
   auto* trap = root.AddComponent<OmrikTrap>();
+  trap->figure = root.GetComponent<engine::SkeletonRenderer>();
   trap->trapCollider = Trigger(root, v);
   trap->weapon = AreaWeapon(root, v, *trap);
   trap->idle = v.String("idle", "");
@@ -220,8 +222,12 @@ void RegisterOmrikHero() {
   engine::TemplateLibrary::RegisterBuilder("OmrikNormalBullet", BuildBullet);
   engine::TemplateLibrary::RegisterBuilder("OmrikSkill1", BuildGrenade);
   engine::TemplateLibrary::RegisterBuilder("OmrikBulletSkill1", BuildGrenadeBlast);
+  engine::TemplateLibrary::RegisterCheck("OmrikBulletSkill1",
+                                         engine::AnimationNameCheck("skeletons/omrik_grenade_blast.json", {"explo"}));
   engine::TemplateLibrary::RegisterBuilder("OmrikSkill2Bullet", BuildAimedShot);
   engine::TemplateLibrary::RegisterBuilder("OmrikTrap", BuildTrap);
+  engine::TemplateLibrary::RegisterCheck(
+      "OmrikTrap", engine::AnimationNameCheck("skeletons/omrik_trap.json", {"idle", "explo1", "explo2", "explo3"}));
   engine::TemplateLibrary::RegisterBuilder("OmrikSkill3Exp", BuildTrapBlast);
   engine::TemplateLibrary::RegisterBuilder("OmrikSkill4Bullet", BuildShell);
   engine::TemplateLibrary::RegisterBuilder("OmrikSkill4Exp", BuildShellBlast);

@@ -7,6 +7,7 @@
 #include "engine/core/Template.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/animation/SkeletonRenderer.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "game/combat/PlayerAnim.hpp"
@@ -58,6 +59,9 @@ void OmrikTrap::OnSpawn(OmrikAnim& owner) {
     weapon->gameObject()->layer = layer;
     weapon->lane = owner.lane;
   }
+  // Heroes draw at 6 - lane.
+  constexpr int kGroundSortingBase = 5;
+  if (figure != nullptr) figure->sortingOrder = kGroundSortingBase - lane;
 }
 
 engine::Routine OmrikTrap::Move() {

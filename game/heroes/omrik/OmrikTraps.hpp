@@ -17,6 +17,7 @@ namespace engine {
 class BoxCollider2D;
 class Collider2D;
 class ParticleSystem;
+class SkeletonRenderer;
 class Template;
 }  // namespace engine
 
@@ -49,6 +50,8 @@ class OmrikTrap final : public EntityAnim {
   std::shared_ptr<engine::AudioClip> skill21Audio;
   std::shared_ptr<engine::AudioClip> skill22Audio;
   const engine::Template* expEfx = nullptr;
+  // Its figure lies on the ground: under the feet of heroes in its lane, over those behind it.
+  engine::SkeletonRenderer* figure = nullptr;
   // Counts this object's lives, so its owner can tell the trap he placed from a later one.
   std::uint32_t life = 0;
 

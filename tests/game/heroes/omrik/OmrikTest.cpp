@@ -264,6 +264,40 @@ TEST_F(OmrikTest, SkillPressesStartTheirCooldownsAndClips) {
   }
 }
 
+// When each skill's objects come after its press: at the events of its clip (the trap's clip
+// plays 1.4 times as fast; the first shell waits one frame after its event).
+struct WindowCase {
+  int skill;
+  const char* what;
+  float seconds;
+};
+
+TEST_F(OmrikTest, EachSkillsObjectsComeAtTheirEvents) {
+  const WindowCase cases[] = {
+      {1, "grenade", 0.3f},       {2, "aim line", 0.15f},  {2, "aimed shot", 0.85f},
+      {3, "trap", 0.3f / 1.4f},   {4, "shell 1", 0.35f + 1 / 60.0f}, {4, "shell 2", 0.65f},
+      {4, "shell 3", 0.95f},
+  };
+  for (const WindowCase& c : cases) {
+    const std::string what = c.what;
+    SCOPED_TRACE(what);
+    TearDown();
+    SetUp();
+    OmrikAnim* hero = UserOmrik();
+    ASSERT_NE(hero, nullptr);
+    PressSkill(hero, c.skill);
+    const auto shown = [&] {
+      if (what == "grenade") return !Active<OmrikSkill1>().empty();
+      if (what == "aim line") return hero->lineSkill2->activeSelf();
+      if (what == "aimed shot") return !Active<OmrikSkill2Bullet>().empty();
+      if (what == "trap") return !hero->traps.empty();
+      return hero->skill4Count >= what.back() - '0';
+    };
+    const int frames = StepUntil(shown, 120);
+    EXPECT_NEAR(frames, c.seconds * 60, 1.5f);
+  }
+}
+
 TEST_F(OmrikTest, OnlyTheUsersGrenadeMarksItsUse) {
   for (int skill = 1; skill <= 4; ++skill) {
     SCOPED_TRACE(skill);
