@@ -15,14 +15,14 @@
 #include "game/core/pool/SkillPool.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
 #include "game/heroes/pellis/PellisArrows.hpp"
-#include "tests/game/core/match/MatchFixture.hpp"
+#include "tests/game/support/HeroMatchFixture.hpp"
 
 using namespace game;
 
-class PellisTest : public gametest::MatchFixture {
+class PellisTest : public gametest::HeroMatchFixture {
  protected:
   void SetUp() override {
-    MatchFixture::SetUp();
+    HeroMatchFixture::SetUp();
     SelectHero(1, 1, 45, 1000);
     engine::Time::timeScale = 1;
   }
@@ -45,26 +45,6 @@ class PellisTest : public gametest::MatchFixture {
     hero->lane = EntityAnim::LaneOf(at.y);
     hero->hp = hero->maxHP = 500;
     return hero;
-  }
-
-  static std::string Clip(PlayerAnim* hero, int track = EntityAnim::main) {
-    const engine::TrackEntry* entry = hero->anim->state().GetCurrent(track);
-    return entry != nullptr ? entry->animationName() : std::string();
-  }
-
-  int StepUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int frames = 1; frames <= limit; ++frames) {
-      Step();
-      if (done()) return frames;
-    }
-    return -1;
-  }
-
-  template <class T>
-  static std::vector<T*> Active() {
-    std::vector<T*> out;
-    if (SkillPool::pool != nullptr) SkillPool::pool->gameObject()->GetComponentsInChildren<T>(out, false);
-    return out;
   }
 
   static const engine::Template& Get(const std::string& name) {
