@@ -135,6 +135,22 @@ TEST_F(OmrikAITest, EachPassFollowsItsLevelsScript) {
   }
 }
 
+TEST_F(OmrikAITest, WithNoSkillReadyAPassOnlyShootsAndWalks) {
+  const PassCase cases[] = {
+      {3, 3, {0}, {"back", "attack1", "back", "attack2"}},
+      // Close: the trap steps, the aimed shot and the grenade are skipped; the walks stay.
+      {4, 2, {0, 10, 10}, {"back", "in", "attack1", "back", "in", "attack2"}},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level);
+    TearDown();
+    SetUp();
+    Spawn(c.level, 0, -c.distance, c.rolls);
+    gunner->hasSkill1 = gunner->hasSkill2 = gunner->hasSkill3 = gunner->hasSkill4 = false;
+    EXPECT_EQ(Watch(2400, c.passes.back()), c.passes);
+  }
+}
+
 TEST_F(OmrikAITest, LevelTwoWalksUpToItsSkillReachOrGivesUpAfter110Frames) {
   struct Case {
     float distance;
