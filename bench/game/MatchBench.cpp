@@ -1,6 +1,7 @@
 // One frame of a campaign match as it is played: the game started from its loading scene, the
-// level popup's fight, the bot playing the user's hero against two computer archers at their
-// behaviour levels, arrows, skills, dodges, effects and the HUD. Every hero is given HP enough
+// level popup's fight, the bot playing the user's hero against the level's two computer heroes
+// (the archer standing in for any hero not built yet) at their behaviour levels, their shots,
+// skills, dodges, effects and the HUD. Every hero is given HP enough
 // to last the run, so the frames timed are steady fighting. The allocation counter shows what
 // such a frame asks of the heap (it should be nothing).
 #include <benchmark/benchmark.h>

@@ -67,6 +67,14 @@ WEAPONS["sword"] = [
     bone("blade", "weapon", poly([[0.1, -0.03], [0.82, -0.025], [0.92, 0], [0.82, 0.025], [0.1, 0.03]], slot="weapon")),
 ]
 
+# A rifle held along the forearm, with a muzzle flash that the shot clips light.
+WEAPONS["gun"] = [
+    bone("weapon", "arm_f_l", box(0.26, 0.12, 0.0, -0.03, slot="weapon_grip"), x=0.24),
+    bone("gun_body", "weapon", box(0.34, 0.1, 0.26, 0.01, slot="weapon")),
+    bone("gun_barrel", "weapon", box(0.34, 0.045, 0.58, 0.03, slot="weapon_barrel")),
+    bone("muzzle", "weapon", circle(0.12, slot="flash"), x=0.8, y=0.03, scaleX=0.01, scaleY=0.01),
+]
+
 # Colours per hero: slot -> "#rrggbb(aa)".
 HEROES = {
     "pellis": {
@@ -91,6 +99,23 @@ HEROES["selvane"] = {
     # Her guard's closing strike lands through the box its clip shows.
     "boxes": [{"name": "hitbox", "bone": "weapon", "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]},
               {"name": "guard", "bone": "blade", "points": [[0.0, -0.3], [0.9, -0.3], [0.9, 0.3], [0.0, 0.3]]}],
+}
+
+HEROES["omrik"] = {
+    "weapon": "gun",
+    "colours": {
+        "skin": "#d9a27a", "hair": "#5a3a22", "eye": "#2a1d2e", "cloth": "#a0683a",
+        "cloth2": "#7a4a22", "pants": "#4a2c16", "boots": "#2a1a0e", "weapon": "#3a3f46",
+        "weapon_grip": "#7a4a22", "weapon_barrel": "#20242a", "quiver": "#f08a24",
+        "beard": "#5a3a22", "hat": "#4a2c16", "flash": "#ffd070ee", "aura": "#ffc070cc",
+    },
+    # His own marks on the shared figure: a beard and a wide-brimmed hat; the scarf is the
+    # shoulder strap's colour.
+    "extras": [
+        bone("beard", "head", circle(0.085, -0.1, 0.07, slot="beard")),
+        bone("hat", "head", box(0.12, 0.5, 0.17, 0.0, slot="hat")),
+        bone("hat_top", "hat", box(0.16, 0.28, 0.06, 0.0, slot="hat"), x=0.1),
+    ],
 }
 
 # The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
@@ -367,12 +392,90 @@ def heal_zone():
     }
 
 
-ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations}
+# --- Omrik's clips -----------------------------------------------------------------------------
+
+def aim_gun(t_up, t_fire, t_end, kick, flash=True, lean=0.0):
+    """A shot: the front arm raises the rifle level, the back arm steadies it, the shot kicks the
+    arms back and lights the muzzle."""
+    bones = {
+        "arm_f_u": rot((0, 0), (t_up, -90), (t_fire, -90), (t_fire + 0.05, -90 - kick), (t_end, 0)),
+        "arm_f_l": rot((0, 0), (t_up, 0), (t_end, 0)),
+        "arm_b_u": rot((0, 0), (t_up, -75), (t_fire + 0.05, -75 - kick * 0.6), (t_end, 0)),
+        "arm_b_l": rot((0, 0), (t_up, -40), (t_end, 0)),
+        "torso": rot((0, 0), (t_up, lean), (t_fire + 0.05, lean - kick * 0.3), (t_end, 0)),
+    }
+    if flash:
+        bones["muzzle"] = keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (t_fire, {"scaleX": 0.01, "scaleY": 0.01}),
+                               (t_fire + 0.02, {"scaleX": 1.3, "scaleY": 1.0}), (t_fire + 0.08, {"scaleX": 0.01, "scaleY": 0.01}))
+    return bones
+
+
+def omrik_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The gun cycle: "attack" fires, a press before "call" chains the next shot. The third shot
+    # is fired from the hip, the fourth is the heavy one.
+    a.append(clip("attack1", 0.4, aim_gun(0.08, 0.12, 0.4, 10), events=[("attack", 0.12), ("call", 0.24)]))
+    a.append(clip("attack2", 0.4, aim_gun(0.08, 0.12, 0.4, 12, lean=3), events=[("attack", 0.12), ("call", 0.24)]))
+    hip = aim_gun(0.08, 0.12, 0.4, 8, lean=-4)
+    hip["arm_f_u"] = rot((0, 0), (0.08, -60), (0.12, -60), (0.17, -72), (0.4, 0))
+    a.append(clip("attack3", 0.4, hip, events=[("attack", 0.12), ("call", 0.24)]))
+    a.append(clip("attack4", 0.6, aim_gun(0.14, 0.22, 0.6, 24, lean=6), events=[("attack", 0.22), ("call", 0.42)]))
+    # The reload after the fourth shot: the rifle comes down, the back hand works the breech.
+    a.append(clip("reload", 0.7, {
+        "arm_f_u": rot((0, 0), (0.12, -40), (0.58, -40), (0.7, 0)),
+        "arm_b_u": rot((0, 0), (0.15, -50), (0.3, -30), (0.45, -55), (0.58, -30), (0.7, 0)),
+        "arm_b_l": rot((0, 0), (0.15, -90), (0.3, -60), (0.45, -95), (0.58, -60), (0.7, 0)),
+        "head": rot((0, 0), (0.15, 12), (0.58, 12), (0.7, 0)),
+    }))
+    # The grenade: an overhand throw with the back arm.
+    a.append(clip("skill1", 0.6, {
+        "arm_b_u": rot((0, 0), (0.2, 150), (0.3, 40), (0.6, 0)),
+        "arm_b_l": rot((0, 0), (0.2, -40), (0.3, 0), (0.6, 0)),
+        "torso": rot((0, 0), (0.2, -12), (0.32, 14), (0.6, 0)),
+        "leg_f_u": rot((0, 0), (0.3, -20), (0.6, 0)),
+    }, events=[("attack", 0.3)]))
+    # The aimed shot: a long steady aim (the line shows from "call" to "attack"), then a big kick.
+    aimed = aim_gun(0.12, 0.85, 1.1, 26, lean=4)
+    aimed["head"] = rot((0, 0), (0.15, -8), (0.85, -8), (1.1, 0))
+    a.append(clip("skill2", 1.1, aimed, events=[("call", 0.15), ("attack", 0.85)]))
+    # The trap: a crouch to set it on the ground ahead.
+    a.append(clip("skill3", 0.6, {
+        "hip": keys((0, {"y": 0}), (0.2, {"y": -0.2}), (0.4, {"y": -0.2}), (0.6, {"y": 0})),
+        "torso": rot((0, 0), (0.2, 35), (0.4, 35), (0.6, 0)),
+        "arm_b_u": rot((0, 0), (0.2, -60), (0.4, -60), (0.6, 0)),
+        "leg_f_u": rot((0, 0), (0.2, -50), (0.4, -50), (0.6, 0)),
+        "leg_f_l": rot((0, 0), (0.2, 70), (0.4, 70), (0.6, 0)),
+        "leg_b_u": rot((0, 0), (0.2, 30), (0.4, 30), (0.6, 0)),
+        "leg_b_l": rot((0, 0), (0.2, 40), (0.4, 40), (0.6, 0)),
+    }, events=[("call", 0.3)]))
+    # The barrage: the rifle points to the sky and fires a shell at each "call".
+    barrage = {
+        "arm_f_u": rot((0, 0), (0.15, -150), (1.15, -150), (1.3, 0)),
+        "arm_b_u": rot((0, 0), (0.15, -130), (1.15, -130), (1.3, 0)),
+        "torso": rot((0, 0), (0.15, -10), (1.15, -10), (1.3, 0)),
+        "aura": keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (0.1, {"scaleX": 1, "scaleY": 1}),
+                     (1.15, {"scaleX": 1.1, "scaleY": 1.1}), (1.3, {"scaleX": 0.01, "scaleY": 0.01})),
+    }
+    flashes = [(0, {"scaleX": 0.01, "scaleY": 0.01})]
+    for t in (0.35, 0.65, 0.95):
+        flashes += [(t, {"scaleX": 0.01, "scaleY": 0.01}), (t + 0.02, {"scaleX": 1.4, "scaleY": 1.1}),
+                    (t + 0.1, {"scaleX": 0.01, "scaleY": 0.01})]
+    barrage["muzzle"] = keys(*flashes)
+    a.append(clip("skill4", 1.3, barrage, events=[("call", 0.35), ("call", 0.65), ("call", 0.95)]))
+    return a
+
+
+ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations}
 
 
 def hero_file(name):
     hero = HEROES[name]
     bones, order = rig(hero["weapon"])
+    extras = [dict(b) for b in hero.get("extras", [])]
+    bones += extras
+    # A hero's own parts sit on the face, under the arms.
+    at = order.index("eye") + 1
+    order[at:at] = [b["name"] for b in extras]
     return {
         "bones": bones,
         "drawOrder": order,
@@ -432,6 +535,61 @@ def ult_arrow():
     return fig
 
 
+def bullet(length, colour, glow):
+    """A shot of the gun, drawn large: it flies at 0.28 of this size."""
+    return {
+        "bones": [bone("root"),
+                  bone("trail", "root", box(length * 1.6, length * 0.28, -length * 0.8, slot="trail")),
+                  bone("slug", "root", box(length, length * 0.36, slot="slug")),
+                  bone("tip", "slug", circle(length * 0.18, length * 0.5, slot="slug"))],
+        "drawOrder": ["trail", "slug", "tip"],
+        "skins": {"default": {"slug": colour, "trail": glow}},
+    }
+
+
+def grenade():
+    return {
+        "bones": [bone("root"),
+                  bone("shell", "root", circle(0.14, slot="shell")),
+                  bone("band", "shell", box(0.28, 0.05, slot="band")),
+                  bone("pin", "shell", box(0.06, 0.08, 0.0, 0.15, slot="band"))],
+        "skins": {"default": {"shell": "#4f5a2a", "band": "#d9a441"}},
+    }
+
+
+def trap():
+    pulse = lambda t0: [(t0, {"scaleX": 1, "scaleY": 1}), (t0 + 0.1, {"scaleX": 1.8, "scaleY": 1.8}), (t0 + 0.2, {"scaleX": 1, "scaleY": 1})]
+    return {
+        "bones": [bone("root"),
+                  bone("plate", "root", box(0.56, 0.12, 0.0, 0.06, slot="plate")),
+                  bone("dome", "root", circle(0.14, 0.0, 0.12, slot="dome"), scaleY=0.6),
+                  bone("light", "root", circle(0.05, 0.0, 0.2, slot="light")),
+                  bone("fire", "root", circle(0.5, 0.0, 0.3, slot="fire"), scaleX=0.01, scaleY=0.01)],
+        "skins": {"default": {"plate": "#3a3f46", "dome": "#5a6068", "light": "#ff4a3a", "fire": "#ff9a30cc"}},
+        "animations": [
+            clip("idle", 0.8, {"light": keys((0, {"scaleX": 1, "scaleY": 1}), (0.4, {"scaleX": 0.4, "scaleY": 0.4}),
+                                             (0.8, {"scaleX": 1, "scaleY": 1}))}),
+            clip("explo1", 0.3, {"light": keys(*pulse(0.0), *pulse(0.1))}),
+            clip("explo2", 0.2, {"light": keys((0, {"scaleX": 2, "scaleY": 2}), (0.1, {"scaleX": 1, "scaleY": 1}),
+                                               (0.2, {"scaleX": 2.4, "scaleY": 2.4}))}),
+            clip("explo3", 0.35, {"fire": keys((0, {"scaleX": 0.3, "scaleY": 0.3}), (0.15, {"scaleX": 2.4, "scaleY": 2.0}),
+                                               (0.35, {"scaleX": 0.01, "scaleY": 0.01})),
+                                  "dome": keys((0, {"scaleX": 1, "scaleY": 0.6}), (0.1, {"scaleX": 0.01, "scaleY": 0.01}))}),
+        ],
+    }
+
+
+def shell():
+    return {
+        "bones": [bone("root"),
+                  bone("smoke", "root", box(0.6, 0.08, -0.42, slot="smoke")),
+                  bone("body", "root", box(0.34, 0.14, slot="body")),
+                  bone("nose", "body", circle(0.07, 0.17, slot="body"))],
+        "drawOrder": ["smoke", "body", "nose"],
+        "skins": {"default": {"body": "#6a5a3a", "smoke": "#c8c0b088"}},
+    }
+
+
 FILES = {
     "pellis.json": lambda: hero_file("pellis"),
     "pellis_arrow.json": lambda: arrow(0.6, "#c8a070", "#dfe6ee", "#3f8a4a"),
@@ -445,6 +603,14 @@ FILES = {
     "selvane_wave.json": lambda: crescent("#ff6ec7cc", "#fff0fa"),
     "selvane_wave2.json": lambda: crescent("#b070ffcc", "#f4eaff"),
     "selvane_zone.json": heal_zone,
+    "omrik.json": lambda: hero_file("omrik"),
+    "omrik_bullet.json": lambda: bullet(0.9, "#ffd24d", "#ff9a3088"),
+    "omrik_bullet4.json": lambda: bullet(1.3, "#ff7a2a", "#ff5a2088"),
+    "omrik_grenade.json": grenade,
+    "omrik_grenade_blast.json": lambda: burst("explo", "#ff8a3099", "#fff0a0", 0.4, 2.2),
+    "omrik_aimed_shot.json": lambda: bullet(1.6, "#fff0c0", "#ff6a2aaa"),
+    "omrik_trap.json": trap,
+    "omrik_shell.json": shell,
 }
 
 

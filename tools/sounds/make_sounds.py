@@ -425,6 +425,65 @@ def fx_claim():
     ]), 0.2)
 
 
+# The gunner: a dry crack for his quick shots, a heavier boom with a casing ring for the fourth,
+# a clunk for each grenade bounce, two rising beeps for the trap's stages, a long rifle crack for
+# the aimed shot and a deep blast for the shells.
+def fx_gun_shot():
+    return mix(0.22, [
+        (0, noise(0.03, 51, decay(0.006), highpass=2500), 1.0),
+        (0, noise(0.18, 52, decay(0.04), cutoff=3200), 0.6),
+        (0, tone(0.1, exp_sweep(240, 70, 0.08), "sine", env=decay(0.03)), 0.6),
+    ])
+
+
+def fx_gun_heavy():
+    return mix(0.5, [
+        (0, noise(0.05, 53, decay(0.01), highpass=1800), 1.0),
+        (0, noise(0.4, 54, decay(0.12), cutoff=exp_sweep(2400, 300, 0.4)), 0.9),
+        (0, tone(0.3, exp_sweep(120, 38, 0.25), "sine", env=decay(0.1)), 1.0),
+        (0.18, tone(0.2, 3520, "sine", env=decay(0.05)), 0.12),
+    ])
+
+
+def fx_bounce():
+    return mix(0.18, [
+        (0, tone(0.14, exp_sweep(420, 180, 0.1), "triangle", env=decay(0.04)), 0.9),
+        (0, noise(0.05, 55, decay(0.012), cutoff=1500), 0.5),
+    ])
+
+
+def trap_beep(freq):
+    return mix(0.3, [
+        (0, tone(0.12, freq, "square", 0.5, adsr(0.12, 0.004, 0.03, 0.7, 0.03)), 0.5),
+        (0.14, tone(0.12, freq * 1.5, "square", 0.5, adsr(0.12, 0.004, 0.03, 0.7, 0.03)), 0.5),
+    ])
+
+
+def fx_trap_beep1():
+    return trap_beep(880)
+
+
+def fx_trap_beep2():
+    return trap_beep(1320)
+
+
+def fx_rifle_crack():
+    length = 0.7
+    return mix(length, [
+        (0, noise(0.04, 56, decay(0.008), highpass=3000), 1.0),
+        (0, noise(length, 57, decay(0.2), cutoff=exp_sweep(5000, 400, length)), 0.7),
+        (0, tone(0.25, exp_sweep(300, 60, 0.2), "sine", env=decay(0.08)), 0.7),
+    ])
+
+
+def fx_shell_blast():
+    length = 0.9
+    return mix(length, [
+        (0, noise(length, 58, decay(0.22, attack=0.004), cutoff=exp_sweep(2600, 120, length)), 1.2),
+        (0, tone(0.5, exp_sweep(70, 25, 0.45), "sine", env=decay(0.18)), 1.1),
+    ])
+
+
 EFFECTS = {
     "button": fx_button,
     "hit": fx_hit,
@@ -456,6 +515,13 @@ EFFECTS = {
     "slash2": fx_slash2,
     "slash3": fx_slash3,
     "slash_wave": fx_slash_wave,
+    "gun_shot": fx_gun_shot,
+    "gun_heavy": fx_gun_heavy,
+    "bounce": fx_bounce,
+    "trap_beep1": fx_trap_beep1,
+    "trap_beep2": fx_trap_beep2,
+    "rifle_crack": fx_rifle_crack,
+    "shell_blast": fx_shell_blast,
 }
 
 

@@ -17,6 +17,7 @@
 #include "game/core/look/Widgets.hpp"
 #include "game/core/scene/GameScenes.hpp"
 #include "game/heroes/common/HeroList.hpp"
+#include "game/heroes/common/HeroTemplates.hpp"
 #include "game/ui/UIPlayerAnim.hpp"
 
 namespace game {
@@ -26,27 +27,7 @@ namespace {
 using engine::GameObject;
 using engine::Template;
 using engine::TemplateValues;
-
-engine::ParticleSystem* Particles(GameObject& root, const TemplateValues& v) {
-  auto* p = root.AddComponent<engine::ParticleSystem>();
-  p->duration = v.Float("duration", p->duration);
-  p->burstCount = v.Int("burstCount", p->burstCount);
-  p->emissionRate = v.Float("emissionRate", p->emissionRate);
-  p->lifetimeMin = v.Float("lifetimeMin", p->lifetimeMin);
-  p->lifetimeMax = v.Float("lifetimeMax", p->lifetimeMax);
-  p->speedMin = v.Float("speedMin", p->speedMin);
-  p->speedMax = v.Float("speedMax", p->speedMax);
-  p->sizeMin = v.Float("sizeMin", p->sizeMin);
-  p->sizeMax = v.Float("sizeMax", p->sizeMax);
-  p->direction = v.Float("direction", p->direction);
-  p->spread = v.Float("spread", p->spread);
-  p->gravity = v.Vec2("gravity", p->gravity);
-  p->startColor = v.Colour("startColor", p->startColor);
-  p->endColor = v.Colour("endColor", p->endColor);
-  p->shape = v.String("shape", "quad") == "circle" ? engine::ParticleShape::Circle : engine::ParticleShape::Quad;
-  p->sortingOrder = v.Int("sortingOrder", 20);
-  return p;
-}
+using herotemplates::Particles;
 
 void BuildEffectAudio(GameObject& root, const Template&) {
   auto* source = root.AddComponent<engine::AudioSource>();

@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/combat/weapon/Weapon.hpp"
 #include "game/core/data/EventName.hpp"
+#include "game/core/data/Tags.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/EnemyPool.hpp"
 #include "game/core/pool/PlayerPool.hpp"
@@ -61,6 +63,16 @@ int HeroAnim<Base>::AttackNumber(const std::string& clip) const {
     if (AttackClip(k) == clip) return k;
   }
   return 0;
+}
+
+template <class Base>
+int HeroAnim<Base>::SideLayer() const {
+  return this->gameObject()->tag == Tags::player ? Weapon::kPlayerWeaponLayer : Weapon::kEnemyWeaponLayer;
+}
+
+template <class Base>
+void HeroAnim<Base>::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
+  if (clip != nullptr && SoundManager::ins != nullptr) SoundManager::ins->PlayEffect(clip, 1, 0, false);
 }
 
 template <class Base>
@@ -152,9 +164,9 @@ void HeroAnim<Base>::OnEvent(engine::TrackEntry& trackEntry, const engine::Event
 }
 
 template <class Base>
-int HeroAnim<Base>::BasicHitDamage(int amount) {
-  if (!this->isFuryfang) return amount;
-  const int boosted = engine::Round(static_cast<float>(amount) * kFuryfangFactor);
+int HeroAnim<Base>::BasicHitDamage(float amount) {
+  if (!this->isFuryfang) return engine::Round(amount);
+  const int boosted = engine::Round(amount * kFuryfangFactor);
   this->furyfangCount += 1;
   // Every switch-on of the boost gives exactly three boosted hits.
   if (this->furyfangCount >= kFuryfangHits) {
@@ -200,8 +212,8 @@ template <class Base>
 void HeroAnim<Base>::OnComplete(engine::TrackEntry& trackEntry) {
   Base::OnComplete(trackEntry);
   const std::string& clip = trackEntry.animationName();
-  // 1: a combo not chained before its clip ends starts again at hit 1.
-  if (AttackNumber(clip) != 0) this->attackCount = 0;
+  // 1: a combo not chained before its clip ends starts again at hit 1 (the gunner's cycle goes on).
+  if (AttackNumber(clip) != 0 && !this->KeepsAttackCountWhenHit()) this->attackCount = 0;
   // 2
   if (clip == this->move || clip == this->stun || clip == this->idle) return;
   // 3
@@ -237,7 +249,7 @@ template <class Base>
 void HeroAnim<Base>::DefaultComplete() {
   // The throw and the stun unlock the hero when they end; nothing frees a dead one.
   if (this->isThrownAway || this->isStun || this->isDie) return;
-  this->lockedAttack = false;
+  if (!HoldsAttackLock()) this->lockedAttack = false;
   if (!this->isTied) this->lockedMove = false;
   this->lockedSkill = false;
   Idle();

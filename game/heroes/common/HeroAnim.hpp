@@ -85,12 +85,15 @@ class HeroAnim : public Base {
 
   // The basic hit's amount from `amount` (the hero's `damage` unless its hit has its own base):
   // boosted while Furyfang is on, which lasts three basic hits per switch-on.
-  [[nodiscard]] int BasicHitDamage(int amount);
+  [[nodiscard]] int BasicHitDamage(int amount) { return BasicHitDamage(static_cast<float>(amount)); }
+  // The same from an amount not yet whole (a heavier shot's share of `damage`): rounded once,
+  // after the boost.
+  [[nodiscard]] int BasicHitDamage(float amount);
   [[nodiscard]] int BasicHitDamage() { return BasicHitDamage(this->damage); }
   // Readies a weapon or projectile for a basic hit: the BloodScent flag, the attacker where the
   // hero's hit names one, and the amount (see BasicHitDamage), which the caller deals or loads.
-  template <class Weapon>
-  [[nodiscard]] int ArmBasicHit(Weapon& weapon, bool setsAttacker, int amount) {
+  template <class Weapon, class Amount>
+  [[nodiscard]] int ArmBasicHit(Weapon& weapon, bool setsAttacker, Amount amount) {
     weapon.isBloodScent = this->isBloodScent;
     if (setsAttacker) weapon.player = this;
     return BasicHitDamage(amount);
@@ -98,6 +101,10 @@ class HeroAnim : public Base {
 
   // The attack number (1 to N) of a clip name; 0 when it is none of the basic attack clips.
   [[nodiscard]] int AttackNumber(const std::string& clip) const;
+  // The side layer of what the hero spawns: the user's weapons or the computer's.
+  [[nodiscard]] int SideLayer() const;
+  // A hero sound: full volume, from its start, once.
+  static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
 
  protected:
   // The common steps of a press of skill `skill` (1 to 4), after the base's empty operation.
@@ -133,6 +140,9 @@ class HeroAnim : public Base {
   [[nodiscard]] virtual bool DashInterrupted() const;
   // Several heroes reset the skeleton to its setup pose at the first and last dash stage.
   [[nodiscard]] virtual bool PoseResetOnDash() const { return false; }
+  // A hero whose attack stays locked past the end of its actions (a reload) until its own timer
+  // frees it.
+  [[nodiscard]] virtual bool HoldsAttackLock() const { return false; }
 
  private:
   void LockAll();

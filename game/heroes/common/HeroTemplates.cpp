@@ -16,6 +16,7 @@
 #include "engine/core/Template.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -23,6 +24,7 @@
 #include "engine/ui/Slider.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/combat/input/GetInput.hpp"
+#include "game/combat/weapon/RangeWeapon.hpp"
 #include "game/heroes/common/HeroLevels.hpp"
 #include "game/core/look/Widgets.hpp"
 
@@ -56,11 +58,41 @@ engine::SkeletonAnimation* Figure(GameObject& root, const TemplateValues& v, int
   return animation;
 }
 
+engine::ParticleSystem* Particles(GameObject& root, const TemplateValues& v) {
+  auto* p = root.AddComponent<engine::ParticleSystem>();
+  p->duration = v.Float("duration", p->duration);
+  p->burstCount = v.Int("burstCount", p->burstCount);
+  p->emissionRate = v.Float("emissionRate", p->emissionRate);
+  p->lifetimeMin = v.Float("lifetimeMin", p->lifetimeMin);
+  p->lifetimeMax = v.Float("lifetimeMax", p->lifetimeMax);
+  p->speedMin = v.Float("speedMin", p->speedMin);
+  p->speedMax = v.Float("speedMax", p->speedMax);
+  p->sizeMin = v.Float("sizeMin", p->sizeMin);
+  p->sizeMax = v.Float("sizeMax", p->sizeMax);
+  p->direction = v.Float("direction", p->direction);
+  p->spread = v.Float("spread", p->spread);
+  p->gravity = v.Vec2("gravity", p->gravity);
+  p->startColor = v.Colour("startColor", p->startColor);
+  p->endColor = v.Colour("endColor", p->endColor);
+  p->shape = v.String("shape", "quad") == "circle" ? engine::ParticleShape::Circle : engine::ParticleShape::Quad;
+  p->sortingOrder = v.Int("sortingOrder", 20);
+  return p;
+}
+
 engine::BoxCollider2D* Trigger(GameObject& object, const TemplateValues& v) {
   auto* box = object.AddComponent<engine::BoxCollider2D>();
   box->size = v.Vec2("colliderSize", box->size);
   box->offset = v.Vec2("colliderOffset", box->offset);
   return box;
+}
+
+RangeWeapon* ProjectileWeapon(GameObject& root, const TemplateValues& v, PoolPrefab& owner, bool bulletByDefault) {
+  Trigger(root, v);
+  auto* weapon = root.AddComponent<RangeWeapon>();
+  weapon->numberLane = v.Int("numberLane", 3);
+  weapon->isBullet = v.Bool("isBullet", bulletByDefault);
+  weapon->owner = &owner;
+  return weapon;
 }
 
 // A world canvas above the hero's head, with the slider on a child so the hero's mirroring

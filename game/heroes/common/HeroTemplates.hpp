@@ -16,6 +16,7 @@ class AudioClip;
 class AfterImageTrail;
 class BoxCollider2D;
 class GameObject;
+class ParticleSystem;
 class SkeletonAnimation;
 class Slider;
 class Template;
@@ -26,6 +27,8 @@ namespace game {
 
 class HeroLevels;
 class PlayerAnim;
+class PoolPrefab;
+class RangeWeapon;
 
 namespace herotemplates {
 
@@ -34,8 +37,15 @@ namespace herotemplates {
 [[nodiscard]] engine::Vector3 Vec3(const engine::TemplateValues& v, const std::string& field, engine::Vector3 fallback);
 // A skeleton figure from "skeleton", drawn at "sortingOrder" (else `sortingOrder`).
 engine::SkeletonAnimation* Figure(engine::GameObject& root, const engine::TemplateValues& v, int sortingOrder);
+// A particle effect from its designer values (duration, emission, lifetimes, speeds, sizes,
+// direction and spread, gravity, colours, shape, drawing order).
+engine::ParticleSystem* Particles(engine::GameObject& root, const engine::TemplateValues& v);
 // A box trigger from "colliderSize" and "colliderOffset".
 engine::BoxCollider2D* Trigger(engine::GameObject& object, const engine::TemplateValues& v);
+// A projectile's trigger and its weapon, which hits what it touches: "numberLane" (3) and
+// "isBullet" (else `bulletByDefault`: a bullet ends its projectile at the first hit).
+RangeWeapon* ProjectileWeapon(engine::GameObject& root, const engine::TemplateValues& v, PoolPrefab& owner,
+                              bool bulletByDefault);
 // The bar over a computer hero.
 engine::Slider* HPBar(engine::GameObject& root, const engine::TemplateValues& v);
 

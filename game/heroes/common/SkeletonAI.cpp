@@ -144,7 +144,10 @@ void SkeletonAI::HandOverToAttack() {
   StopMove();
 }
 
+Routine SkeletonAI::MovePhaseLockWait() { co_await WaitAttackLock(); }
+
 Routine SkeletonAI::KeepDistanceToPlayer() {
+  OnMovePhaseStart();
   co_await NextFrame{};
   isAttack = false;
   const int n = BurstLength();
@@ -162,7 +165,7 @@ Routine SkeletonAI::KeepDistanceToPlayer() {
     HandOverToAttack();
     co_return;
   }
-  co_await WaitAttackLock();
+  co_await MovePhaseLockWait();
   Idle();
   isMove = false;
   co_await WaitSeconds{Pause()};

@@ -72,6 +72,12 @@ class SkeletonAI : public HeroAI {
 
   // Starts the level's opener; level 1's is always the straight one.
   virtual void StartOpener();
+  // The move phase's first step, before its first frame wait (a level that counts its own
+  // attack calls clears the count here).
+  virtual void OnMovePhaseStart() {}
+  // What a move phase whose walk ended out of reach waits on before its pause: by default the
+  // attack lock.
+  virtual engine::Routine MovePhaseLockWait();
   // How the straight and the wavy opener hand over once the user's hero is in reach, and how
   // the waiting opener does: by default both start the attack script.
   virtual void OpenerHandOver() { StartAttack(); }

@@ -12,14 +12,6 @@
 
 namespace game {
 
-void PellisAnim::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (clip != nullptr && SoundManager::ins != nullptr) SoundManager::ins->PlayEffect(clip, 1, 0, false);
-}
-
-int PellisAnim::SideLayer() const {
-  return gameObject()->tag == Tags::player ? Weapon::kPlayerWeaponLayer : Weapon::kEnemyWeaponLayer;
-}
-
 int PellisAnim::GroundLane() const { return inLeap_ ? LaneOf(skill2PosPlayer.y) : lane; }
 
 float PellisAnim::RainAngle(const engine::Transform& point) const {

@@ -84,8 +84,6 @@ class PellisAnim final : public RangeHeroAnim {
   [[nodiscard]] int GroundLane() const;
   // The world angle of a rain point: the points are drawn for her facing left and mirror with her.
   [[nodiscard]] float RainAngle(const engine::Transform& point) const;
-  // The side layer of her arrows: the user's weapons or the computer's.
-  [[nodiscard]] int SideLayer() const;
 
  protected:
   [[nodiscard]] int ComboLength() const override { return 3; }
@@ -103,7 +101,6 @@ class PellisAnim final : public RangeHeroAnim {
   void CutLeap();
   // The leap's end without its landing event: back on the ground where she took off.
   void PutBackFromLeap();
-  static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
 
   // Between the take-off and the landing of a leap.
   bool inLeap_ = false;

@@ -16,28 +16,24 @@
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/core/sound/SoundManager.hpp"
+#include "game/heroes/common/SkillObject.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
 
 namespace game {
 
 namespace {
 
+using skillobject::MoveBy;
+
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
 float FieldBottom() { return ControlGame::ins != nullptr ? ControlGame::ins->leftDown.y : 0.0f; }
-
-void Move(engine::Transform& t, float dx, float dy) {
-  engine::Vector3 p = t.position();
-  p.x += dx;
-  p.y += dy;
-  t.SetPosition(p);
-}
 
 // Along the object's own x axis, which its x scale turns around.
 void MoveAlongAxis(engine::Transform& t, float distance) {
   const float a = t.rotation() * kDegrees;
   const float sign = t.localScale.x < 0 ? -1.0f : 1.0f;
-  Move(t, std::cos(a) * distance * sign, std::sin(a) * distance * sign);
+  MoveBy(t, std::cos(a) * distance * sign, std::sin(a) * distance * sign);
 }
 
 void Face(engine::Transform& t, bool moveLeft) { t.localScale = {moveLeft ? -1.0f : 1.0f, 1, 1}; }
@@ -50,13 +46,10 @@ void SpawnImpact(const engine::Template* effect, engine::Vector3 at) {
   e->transform().SetPosition(at);
 }
 
-void ReturnToSkillPool(PoolPrefab& object) {
-  if (SkillPool::pool != nullptr && object.gameObject()->activeSelf()) SkillPool::pool->Despawn(&object);
-}
-
-float ClipSeconds(engine::TrackEntry* entry) { return entry != nullptr ? entry->duration() : 0.0f; }
-
 }  // namespace
+
+using skillobject::ClipSeconds;
+using skillobject::ReturnToSkillPool;
 
 // --- The basic shot ----------------------------------------------------------------------------
 
@@ -78,16 +71,7 @@ void ControlPellisNormalArrow::OnSpawn(PellisAnim& owner, engine::Vector3 start,
 }
 
 void ControlPellisNormalArrow::Update() {
-  if (pellis == nullptr) return;
-  const engine::Vector3 p = transform().position();
-  const float dx = p.x - firstPos.x;
-  const float dy = p.y - firstPos.y;
-  if (std::sqrt(dx * dx + dy * dy) > pellis->range) {
-    OnDespawn();
-    return;
-  }
-  const float step = speed * engine::Time::deltaTime;
-  Move(transform(), isMoveLeft ? -step : step, 0);
+  if (pellis != nullptr) skillobject::FlyStraight(*this, firstPos, pellis->range, speed, isMoveLeft);
 }
 
 void ControlPellisNormalArrow::OnDespawn() {
@@ -154,7 +138,7 @@ void PellisSkill3::Update() {
   EntityAnim::Update();
   // Up and forward at 45 degrees, a fixed distance per frame.
   const float d = speed * 0.70710678f;
-  Move(transform(), isMoveLeft ? -d : d, d);
+  MoveBy(transform(), isMoveLeft ? -d : d, d);
 }
 
 engine::Routine PellisSkill3::Despawn() {
@@ -287,7 +271,7 @@ void PellisSkill4Arrow::Idle() {
 void PellisSkill4Arrow::Update() {
   EntityAnim::Update();
   const float step = speed * engine::Time::deltaTime;
-  Move(transform(), isMoveLeft ? -step : step, 0);
+  MoveBy(transform(), isMoveLeft ? -step : step, 0);
   const float x = transform().position().x;
   if (x > kFieldEnd || x < -kFieldEnd) OnDespawn();
 }

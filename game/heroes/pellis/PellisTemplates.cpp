@@ -41,12 +41,7 @@ using namespace herotemplates;
 
 
 RangeWeapon* ArrowWeapon(GameObject& root, const TemplateValues& v, PoolPrefab& owner) {
-  Trigger(root, v);
-  auto* weapon = root.AddComponent<RangeWeapon>();
-  weapon->numberLane = v.Int("numberLane", 3);
-  weapon->isBullet = v.Bool("isBullet", true);
-  weapon->owner = &owner;
-  return weapon;
+  return ProjectileWeapon(root, v, owner, true);
 }
 
 // --- The hero ----------------------------------------------------------------------------------

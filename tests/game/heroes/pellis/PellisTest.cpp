@@ -17,14 +17,14 @@
 #include "game/core/pool/SkillPool.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
 #include "game/heroes/pellis/PellisArrows.hpp"
-#include "tests/game/core/match/MatchFixture.hpp"
+#include "tests/game/support/HeroMatchFixture.hpp"
 
 using namespace game;
 
-class PellisTest : public gametest::MatchFixture {
+class PellisTest : public gametest::HeroMatchFixture {
  protected:
   void SetUp() override {
-    MatchFixture::SetUp();
+    HeroMatchFixture::SetUp();
     SelectHero(1, 1, 45, 1000);
     engine::Time::timeScale = 1;
   }
