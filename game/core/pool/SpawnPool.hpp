@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/KnownCast.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/core/pool/PoolPrefab.hpp"
@@ -41,7 +42,7 @@ class SpawnPool final : public engine::Component {
     static_assert(std::is_base_of_v<PoolPrefab, T>, "pooled objects derive from PoolPrefab");
     PoolPrefab* spawned = Spawn(prefab, parent);
     if (spawned == nullptr) return nullptr;
-    if (T* typed = dynamic_cast<T*>(spawned)) return typed;
+    if (T* typed = engine::KnownCast<T>(spawned)) return typed;
     ReturnWrongType(*spawned);
     return nullptr;
   }
