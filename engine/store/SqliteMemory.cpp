@@ -11,10 +11,10 @@ namespace engine {
 
 namespace {
 
-// Size classes are powers of two from 16 bytes to 64 KB; a larger block goes straight to the
-// heap and back. Each block carries a header naming its class (and, for a large one, its size).
+// Size classes are powers of two from 16 bytes to 1 MB (a checkpoint asks for blocks of tens of
+// KB); a larger block goes straight to the heap and back. Each block carries a header naming its class (and, for a large one, its size).
 constexpr std::size_t kSmallestShift = 4;
-constexpr std::size_t kClasses = 13;  // 16 B ... 64 KB
+constexpr std::size_t kClasses = 17;  // 16 B ... 1 MB
 constexpr std::size_t kLargeClass = kClasses;
 constexpr std::size_t kHeader = 16;  // keeps the caller's block 16-byte aligned
 

@@ -47,6 +47,10 @@ class SpawnPool final : public engine::Component {
     return nullptr;
   }
 
+  // Makes idle instances of the template until it has `count` in all, so the spawns of a match
+  // up to that many reuse instead of building. Gives back how many it made.
+  std::size_t Prewarm(const engine::Template& prefab, std::size_t count);
+
   // Back to its sub-pool, inactive, under whatever parent it has now. An idle instance or one of
   // another pool is only logged.
   void Despawn(PoolPrefab* instance);
