@@ -22,6 +22,19 @@ constexpr int kMaxScaledPixels = 2560 * 1440;
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+// Drops the kept textures (drawn text, sized copies) not drawn for a while.
+template <class Map>
+void DropIdle(Map& kept, uint64_t frame) {
+  for (auto it = kept.begin(); it != kept.end();) {
+    if (frame - it->second.lastUsed > kTextIdleFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = kept.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 // Whether every pixel of the image is fully opaque (a background, say).
 bool Opaque(SDL_Surface& pixels) {
   if (pixels.format->Amask == 0 && pixels.format->palette == nullptr) return true;
@@ -63,22 +76,8 @@ void SdlDrawContext::BeginFrame() {
   ++frame_;
   ClearClip();
   if (frame_ % 60 != 0) return;
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > kTextIdleFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = scaled_.begin(); it != scaled_.end();) {
-    if (frame_ - it->second.lastUsed > kTextIdleFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = scaled_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  DropIdle(texts_, frame_);
+  DropIdle(scaled_, frame_);
 }
 
 SDL_FPoint SdlDrawContext::ToPixel(Vector2 p) const {
