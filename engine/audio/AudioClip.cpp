@@ -42,6 +42,10 @@ void AudioClip::ChunkFree::operator()(Mix_Chunk* chunk) const {
   Mix_FreeChunk(chunk);
 }
 
+void AudioClip::MusicFree::operator()(Mix_Music* music) const {
+  Mix_FreeMusic(music);
+}
+
 AudioClip::AudioClip(std::string clipName, std::filesystem::path file, float seconds)
     : name(std::move(clipName)), length(seconds), file_(std::move(file)) {
   LiveClips().insert(this);
@@ -86,6 +90,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& relativePath) {
   return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::LoadMusic(const std::string& relativePath) {
+  std::shared_ptr<AudioClip> clip = Load(relativePath);
+  clip->streamed_ = true;
+  return clip;
+}
+
 void AudioClip::ClearCache() {
   Cache().clips.clear();
 }
@@ -101,8 +111,20 @@ Mix_Chunk* AudioClip::DeviceChunk() {
   return chunk_.get();
 }
 
+Mix_Music* AudioClip::DeviceMusic() {
+  if (music_ || chunkFailed_ || file_.empty() || !Audio::HasDevice()) return music_.get();
+  music_.reset(Mix_LoadMUS(file_.string().c_str()));
+  if (!music_) {
+    chunkFailed_ = true;
+    Log::Warning("Audio: cannot stream ", file_.string(), " to the audio device (", Mix_GetError(),
+                 "); it plays silently");
+  }
+  return music_.get();
+}
+
 void AudioClip::ReleaseDeviceChunk() {
   chunk_.reset();
+  music_.reset();
   chunkFailed_ = false;
 }
 
