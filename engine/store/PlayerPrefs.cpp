@@ -7,8 +7,9 @@
 // thread, so the store's connection runs no checkpoint of its own: a commit that leaves the log
 // at kCheckpointPages or more wakes the store's checkpoint thread, which copies the log back on
 // a connection of its own while the game goes on writing (a passive checkpoint never blocks a
-// writer). Every Set still lands in the log before it returns, so a crash a moment later loses
-// nothing; the last Close copies whatever is left.
+// writer). Every Set still lands in the log before it returns, so a crash of the game a moment
+// later loses nothing; the last Close copies whatever is left. The store's connection itself
+// syncs nothing (see Open).
 #include "engine/store/PlayerPrefs.hpp"
 
 #include <pwd.h>
@@ -118,8 +119,10 @@ class Checkpointer final {
       sqlite3_close_v2(db);
       return;
     }
-    // The store's connection copies the log when it closes; this one never does.
+    // The store's connection copies the log when it closes; this one never does. Its checkpoints
+    // sync the log, then the database.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     // A connection learns that the file is in WAL mode on its first read; until then a checkpoint
     // does nothing.
     sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr);
@@ -177,6 +180,8 @@ struct Store {
   void Shut() {
     checkpointer.Stop();
     if (groupBegun) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    // The checkpoint of the close syncs, as every checkpoint does.
+    if (db != nullptr) sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     groupBegun = false;
     for (sqlite3_stmt** s : {&get, &setInt, &setFloat, &setString, &erase, &eraseAll, &keys}) {
       sqlite3_finalize(*s);
@@ -413,8 +418,13 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory) {
   s.warnedClosed = false;
   s.failing = false;
   // From here on the store's commits hand checkpoints to the checkpoint thread (the hook replaces
-  // SQLite's automatic checkpoint).
+  // SQLite's automatic checkpoint), and the store's connection syncs nothing itself: the one sync
+  // its commits still made, of the log's header each time the log starts over after a
+  // checkpoint, is left to the checkpoint thread, whose checkpoints sync the log before they
+  // write the database and the database after. A power cut may then take back the last sets,
+  // as with synchronous=NORMAL; the database never sees a page the log did not hold on disk.
   sqlite3_wal_hook(s.db, &Checkpointer::OnCommit, &s.checkpointer);
+  sqlite3_exec(s.db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   s.checkpointer.Start(file);
   return true;
 }
