@@ -100,26 +100,19 @@ void AudioClip::ClearCache() {
   Cache().clips.clear();
 }
 
+bool AudioClip::DeviceOpen() { return Audio::HasDevice(); }
+
+void AudioClip::ReportDeviceFailure(const char* verb) const {
+  Log::Warning("Audio: cannot ", verb, " ", file_.string(), " for the audio device (", Mix_GetError(),
+               "); it plays silently");
+}
+
 Mix_Chunk* AudioClip::DeviceChunk() {
-  if (chunk_ || chunkFailed_ || file_.empty() || !Audio::HasDevice()) return chunk_.get();
-  chunk_.reset(Mix_LoadWAV(file_.string().c_str()));
-  if (!chunk_) {
-    chunkFailed_ = true;
-    Log::Warning("Audio: cannot decode ", file_.string(), " for the audio device (", Mix_GetError(),
-                 "); it plays silently");
-  }
-  return chunk_.get();
+  return OpenForDevice(chunk_, [](const char* path) { return Mix_LoadWAV(path); }, "decode");
 }
 
 Mix_Music* AudioClip::DeviceMusic() {
-  if (music_ || chunkFailed_ || file_.empty() || !Audio::HasDevice()) return music_.get();
-  music_.reset(Mix_LoadMUS(file_.string().c_str()));
-  if (!music_) {
-    chunkFailed_ = true;
-    Log::Warning("Audio: cannot stream ", file_.string(), " to the audio device (", Mix_GetError(),
-                 "); it plays silently");
-  }
-  return music_.get();
+  return OpenForDevice(music_, [](const char* path) { return Mix_LoadMUS(path); }, "stream");
 }
 
 void AudioClip::ReleaseDeviceChunk() {

@@ -60,6 +60,20 @@ class AudioClip final {
   struct MusicFree {
     void operator()(Mix_Music* music) const;
   };
+  // The device's form of the file, opened on first use; a file that cannot be opened is logged
+  // once and plays silently.
+  template <class T, class Free, class Open>
+  T* OpenForDevice(std::unique_ptr<T, Free>& held, Open open, const char* verb) {
+    if (held || chunkFailed_ || file_.empty() || !DeviceOpen()) return held.get();
+    held.reset(open(file_.string().c_str()));
+    if (!held) {
+      chunkFailed_ = true;
+      ReportDeviceFailure(verb);
+    }
+    return held.get();
+  }
+  [[nodiscard]] static bool DeviceOpen();
+  void ReportDeviceFailure(const char* verb) const;
 
   std::unique_ptr<Mix_Chunk, ChunkFree> chunk_;
   std::unique_ptr<Mix_Music, MusicFree> music_;
