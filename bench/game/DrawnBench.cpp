@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 
 #include "bench/FrameSpread.hpp"
 #include "bench/game/GameRun.hpp"
@@ -18,11 +20,11 @@ constexpr int kWarmupFrames = 600;
 constexpr long kTimedFrames = 600;
 
 // From the process's first set-up step (settings, tables, the save, the window) to the end of
-// the first frame that draws the main menu.
-void BM_DrawnStartToFirstMenuFrame(benchmark::State& state) {
+// the first frame that draws the main menu: a first start makes its save, a later one opens it.
+void TimeDrawnStart(benchmark::State& state, const std::string& folder) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    GameRun run(true);
+    GameRun run(true, folder);
     std::string error;
     if (!run.ok() || !game::OpenMenus(run.engine(), error)) {
       state.SkipWithError((run.error() + error).c_str());
@@ -33,7 +35,21 @@ void BM_DrawnStartToFirstMenuFrame(benchmark::State& state) {
   }
   state.counters["peak_mb"] = bench::PeakMemoryMB();
 }
+
+void BM_DrawnStartToFirstMenuFrame(benchmark::State& state) { TimeDrawnStart(state, {}); }
 BENCHMARK(BM_DrawnStartToFirstMenuFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnStartToFirstMenuFrameSavedGame(benchmark::State& state) {
+  const std::string folder = bench::MakeSavedGame(true);
+  if (folder.empty()) {
+    state.SkipWithError("no saved game");
+    return;
+  }
+  TimeDrawnStart(state, folder);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_DrawnStartToFirstMenuFrameSavedGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawnMenuFrame(benchmark::State& state) {
   GameRun run(true);

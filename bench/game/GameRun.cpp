@@ -40,12 +40,26 @@ double PeakMemoryMB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KB
 }
 
-GameRun::GameRun(bool drawn) {
-  folder_ = (std::filesystem::temp_directory_path() / "game-bench-XXXXXX").string();
-  if (mkdtemp(folder_.data()) == nullptr) {
-    folder_.clear();
-    error_ = "no data folder";
-    return;
+std::string MakeSavedGame(bool drawn) {
+  std::string folder = (std::filesystem::temp_directory_path() / "game-bench-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) return {};
+  GameRun run(drawn, folder);
+  if (!run.ToMenus()) return {};
+  run.engine().Quit();
+  return folder;
+}
+
+GameRun::GameRun(bool drawn, const std::string& folder) {
+  if (!folder.empty()) {
+    folder_ = folder;
+    ownFolder_ = false;
+  } else {
+    folder_ = (std::filesystem::temp_directory_path() / "game-bench-XXXXXX").string();
+    if (mkdtemp(folder_.data()) == nullptr) {
+      folder_.clear();
+      error_ = "no data folder";
+      return;
+    }
   }
   engine::Random::Seed(1);
   engine::Clock::SetToday(engine::Date{2026, 1, 1});
@@ -72,7 +86,7 @@ GameRun::~GameRun() {
   engine::Audio::Shutdown();
   engine::TemplateLibrary::Clear();
   engine::PlayerPrefs::Close();
-  if (!folder_.empty()) {
+  if (!folder_.empty() && ownFolder_) {
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }

@@ -16,8 +16,9 @@ namespace bench {
 
 class GameRun final {
  public:
-  // Everything up to the engine with its systems and scenes; ok() says whether it got there.
-  explicit GameRun(bool drawn);
+  // Everything up to the engine with its systems and scenes; ok() says whether it got there. The
+  // save is a fresh one in a folder of its own, removed at the end, or the one kept in `folder`.
+  explicit GameRun(bool drawn, const std::string& folder = {});
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -37,6 +38,7 @@ class GameRun final {
 
  private:
   std::string folder_;
+  bool ownFolder_ = true;
   std::string error_;
   game::GameTables tables_;
   std::unique_ptr<engine::Engine> engine_;
@@ -45,6 +47,9 @@ class GameRun final {
 // Sets up what every drawn run shares before SDL starts: the dummy video and audio drivers and
 // the software renderer.
 void UseSoftwareRenderer();
+// A folder that holds a save made by one run from the loading scene to the menus, for timing
+// the start of a player who has played before; empty on failure.
+[[nodiscard]] std::string MakeSavedGame(bool drawn);
 // The peak resident memory of the process so far, in MB.
 [[nodiscard]] double PeakMemoryMB();
 
