@@ -40,14 +40,7 @@ void BM_DrawnStartToFirstMenuFrame(benchmark::State& state) { TimeDrawnStart(sta
 BENCHMARK(BM_DrawnStartToFirstMenuFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawnStartToFirstMenuFrameSavedGame(benchmark::State& state) {
-  const std::string folder = bench::MakeSavedGame(true);
-  if (folder.empty()) {
-    state.SkipWithError("no saved game");
-    return;
-  }
-  TimeDrawnStart(state, folder);
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  bench::OnSavedGame(state, true, [&state](const std::string& folder) { TimeDrawnStart(state, folder); });
 }
 BENCHMARK(BM_DrawnStartToFirstMenuFrameSavedGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

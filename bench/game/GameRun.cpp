@@ -40,13 +40,25 @@ double PeakMemoryMB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KB
 }
 
-std::string MakeSavedGame(bool drawn) {
+void OnSavedGame(benchmark::State& state, bool drawn, const std::function<void(const std::string& folder)>& time) {
   std::string folder = (std::filesystem::temp_directory_path() / "game-bench-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) return {};
-  GameRun run(drawn, folder);
-  if (!run.ToMenus()) return {};
-  run.engine().Quit();
-  return folder;
+  if (mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no data folder");
+    return;
+  }
+  bool saved = false;
+  {
+    GameRun run(drawn, folder);
+    saved = run.ToMenus();
+    if (saved) run.engine().Quit();
+  }
+  if (saved) {
+    time(folder);
+  } else {
+    state.SkipWithError("no saved game");
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
 }
 
 GameRun::GameRun(bool drawn, const std::string& folder) {

@@ -5,6 +5,9 @@
 // drawing, the window's present and the music are all real work).
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,9 +50,10 @@ class GameRun final {
 // Sets up what every drawn run shares before SDL starts: the dummy video and audio drivers and
 // the software renderer.
 void UseSoftwareRenderer();
-// A folder that holds a save made by one run from the loading scene to the menus, for timing
-// the start of a player who has played before; empty on failure.
-[[nodiscard]] std::string MakeSavedGame(bool drawn);
+// Runs `time` on a folder that holds a save made by one run from the loading scene to the menus
+// (the start of a player who has played before), then removes the folder; the benchmark is
+// skipped when no save could be made.
+void OnSavedGame(benchmark::State& state, bool drawn, const std::function<void(const std::string& folder)>& time);
 // The peak resident memory of the process so far, in MB.
 [[nodiscard]] double PeakMemoryMB();
 

@@ -33,14 +33,7 @@ void BM_HeadlessStartToFirstFrame(benchmark::State& state) { TimeHeadlessStart(s
 BENCHMARK(BM_HeadlessStartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessStartToFirstFrameSavedGame(benchmark::State& state) {
-  const std::string folder = bench::MakeSavedGame(false);
-  if (folder.empty()) {
-    state.SkipWithError("no saved game");
-    return;
-  }
-  TimeHeadlessStart(state, folder);
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  bench::OnSavedGame(state, false, [&state](const std::string& folder) { TimeHeadlessStart(state, folder); });
 }
 BENCHMARK(BM_HeadlessStartToFirstFrameSavedGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
