@@ -92,6 +92,7 @@ void World::OnComponentAttached(GameObject& object, Component& component) {
   component.hasUpdate_ = Overrides(component, &Component::Update);
   component.hasLateUpdate_ = Overrides(component, &Component::LateUpdate);
   phaseListsStale_ = true;
+  Transform::NoteTreeChange();
   QueueStart(object);
   if (buildDepth_ > 0 || !object.activeInHierarchy_) return;
   component.awoken_ = true;
@@ -143,6 +144,7 @@ void World::OnBecameInactive(GameObject& object) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
+  Transform::NoteTreeChange();
   GameObject* o = c.gameObject_;
   if (o == nullptr || !o->activeInHierarchy_ || !c.awoken_) return;
   if (c.enabled_ && !c.enableCalled_) {

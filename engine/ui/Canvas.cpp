@@ -57,10 +57,15 @@ Rect Canvas::rootRect() const {
 }
 
 bool Canvas::isRootCanvas() const {
-  for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
-    if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c != nullptr && c->enabled()) return false;
+  // Asked for every canvas several times a frame; the answer holds until the tree changes.
+  if (rootKnownAt_ == Transform::TreeVersion() && rootKnown_) return root_;
+  root_ = true;
+  for (const Transform* t = transform().parent(); t != nullptr && root_; t = t->parent()) {
+    if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c != nullptr && c->enabled()) root_ = false;
   }
-  return true;
+  rootKnownAt_ = Transform::TreeVersion();
+  rootKnown_ = true;
+  return root_;
 }
 
 Canvas* Canvas::RootOf(const GameObject& object) {

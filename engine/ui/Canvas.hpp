@@ -133,6 +133,10 @@ class Canvas final : public Renderer {
   float laidMatch_ = -1;
   bool laidOut_ = false;
   uint64_t layouts_ = 0;
+  // isRootCanvas's last answer and the tree it was found in.
+  mutable uint64_t rootKnownAt_ = 0;
+  mutable bool rootKnown_ = false;
+  mutable bool root_ = true;
 };
 
 }  // namespace engine

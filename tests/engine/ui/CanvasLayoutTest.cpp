@@ -121,5 +121,29 @@ TEST_F(CanvasLayoutTest, PressesHitWhereTheLastLayoutPutTheControl) {
   EXPECT_EQ(Events(), "Press.down Press.up Press.click");
 }
 
+// Whether a canvas stands on its own follows the tree as it changes: put under another canvas it
+// is part of that one, until the outer one is switched off or it is moved out again.
+TEST_F(CanvasLayoutTest, ACanvasIsARootUntilPutUnderAnotherOne) {
+  GameObject* inner = GameObject::Create("Inner");
+  auto* innerCanvas = inner->AddComponent<engine::Canvas>();
+  EXPECT_TRUE(innerCanvas->isRootCanvas());
+  inner->transform().SetParent(&canvasObject->transform());
+  EXPECT_FALSE(innerCanvas->isRootCanvas());
+  canvas->SetEnabled(false);
+  EXPECT_TRUE(innerCanvas->isRootCanvas());
+  canvas->SetEnabled(true);
+  EXPECT_FALSE(innerCanvas->isRootCanvas());
+  inner->transform().SetParent(nullptr);
+  EXPECT_TRUE(innerCanvas->isRootCanvas());
+  GameObject* holder = Control("Holder", {}, {10, 10});
+  GameObject* deep = GameObject::Create("Deep", &holder->transform());
+  auto* deepCanvas = deep->AddComponent<engine::Canvas>();
+  EXPECT_FALSE(deepCanvas->isRootCanvas());
+  holder->transform().SetParent(nullptr);
+  EXPECT_TRUE(deepCanvas->isRootCanvas()) << "an ancestor moved out";
+  holder->AddComponent<engine::Canvas>();
+  EXPECT_FALSE(deepCanvas->isRootCanvas()) << "a canvas added above";
+}
+
 }  // namespace
 }  // namespace enginetest
