@@ -67,6 +67,7 @@ SdlDrawContext::~SdlDrawContext() {
   }
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
+  if (white_ != nullptr) SDL_DestroyTexture(white_);
   for (TTF_Font* f : fonts_) {
     if (f != nullptr) TTF_CloseFont(f);
   }
@@ -96,10 +97,25 @@ void SdlDrawContext::Emit(SDL_Texture* texture) {
     bool opaque = texture == nullptr;
     for (std::size_t i = 0; i < vertices_.size() && opaque; ++i) opaque = vertices_[i].color.a == 255;
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // See-through solid shapes go as a white texture tinted by their colour: the software
+    // renderer blends textured triangles in place, plain ones through a new surface each.
+    if (!opaque && texture == nullptr) texture = White();
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   vertices_.clear();
+}
+
+SDL_Texture* SdlDrawContext::White() {
+  if (white_ == nullptr) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_ != nullptr) {
+      const Uint32 pixel = 0xffffffffu;
+      SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+      SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+  }
+  return white_;
 }
 
 bool SdlDrawContext::FillUprightRectangle(std::span<const Vector2> points, Color color) {

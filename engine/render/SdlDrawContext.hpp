@@ -102,6 +102,9 @@ class SdlDrawContext final : public DrawContext {
   // sizes to keep (it is then scaled as it is drawn).
   [[nodiscard]] SDL_Texture* Scaled(SDL_Texture* source, int width, int height);
 
+  // A 1 x 1 white texture, made on first use.
+  [[nodiscard]] SDL_Texture* White();
+
   [[nodiscard]] TTF_Font* Font(bool bold);
   const TextEntry* RenderedText(std::string_view text, int size, int flags);
   void Emit(SDL_Texture* texture);
@@ -119,6 +122,7 @@ class SdlDrawContext final : public DrawContext {
   std::map<TextKey, TextEntry, TextLess> texts_;
   std::map<ScaledKey, ScaledEntry> scaled_;
   std::set<SDL_Texture*> opaque_;  // images with no transparent pixel
+  SDL_Texture* white_ = nullptr;
   TTF_Font* fonts_[2] = {nullptr, nullptr};
   bool fontFailed_[2] = {false, false};
   uint64_t frame_ = 0;

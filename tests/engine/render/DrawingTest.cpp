@@ -192,6 +192,11 @@ TEST_F(DrawingTest, OnlyWhatIsSeeThroughBlendsWithWhatIsBeneath) {
     GameObject::Destroy(s->gameObject());
     engine.Step();
   }
+  // A see-through shape that is no rectangle goes through triangles.
+  MakeSprite({0, 0}, {4, 2}, {0, 1, 0, 0.5f}, 1, engine::SpriteShape::Ellipse);
+  (void)render().CaptureToSurface();
+  EXPECT_TRUE(near(WorldPixel({0, 0}), {128, 128, 0, 255})) << "half ellipse";
+  EXPECT_EQ(WorldPixel({1.9f, 0.9f}), ToRgba(kRed)) << "half ellipse: outside its curve";
   engine::RenderAssets::SetDirectory(saved);
 }
 
