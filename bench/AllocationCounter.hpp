@@ -1,4 +1,5 @@
-// Counts every heap allocation of the process through a global operator new hook, so a
+// Counts every heap allocation of the process, whoever asks (malloc, calloc, realloc, the
+// aligned forms and operator new, which asks malloc; SQLite's and SDL's included), so a
 // benchmark can show that a steady frame allocates nothing.
 #pragma once
 

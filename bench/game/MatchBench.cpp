@@ -1,93 +1,115 @@
-// One frame of a campaign match as it is played: the game started from its loading scene, the
-// level popup's fight, the bot playing the user's hero against the level's two computer heroes
-// (the archer standing in for any hero not built yet) at their behaviour levels, their shots,
-// skills, dodges, effects and the HUD. Every hero is given HP enough
-// to last the run, so the frames timed are steady fighting. The allocation counter shows what
-// such a frame asks of the heap (it should be nothing).
+// Frames of matches as they are played: the game started from its loading scene, a mode's start
+// through its screen, the bot playing the user's hero against computer heroes at their
+// behaviour levels, arrows, skills, dodges, effects, the HUD and the saves a fight makes
+// (counted hits, the online countdown). Heroes are given HP enough to last the run, so the frames
+// timed are steady fighting. Allocations are counted for every allocator of the process.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-#include <memory>
-#include <string>
+#include <chrono>
+#include <cmath>
 
 #include "bench/AllocationCounter.hpp"
-#include "engine/audio/Audio.hpp"
-#include "engine/core/Clock.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/Template.hpp"
-#include "engine/platform/Settings.hpp"
-#include "engine/render/RenderSystem.hpp"
-#include "engine/store/PlayerPrefs.hpp"
-#include "game/combat/PlayerAnim.hpp"
-#include "game/core/GameSetUp.hpp"
-#include "game/core/autoplay/AutoPlayer.hpp"
-#include "game/core/autoplay/AutoplayRequest.hpp"
-#include "game/core/autoplay/AutoplayStart.hpp"
-#include "game/core/data/GameTables.hpp"
+#include "bench/FrameSpread.hpp"
+#include "bench/game/GameRun.hpp"
+#include "engine/core/Time.hpp"
+#include "game/core/autoplay/AutoplaySettings.hpp"
 #include "game/core/match/ControlGame.hpp"
 
 namespace {
 
+using bench::GameRun;
+
 // A level that sends two computer heroes.
 constexpr int kLevel = 10;
-constexpr int kLastingHP = 1'000'000'000;
-// Three minutes of fighting, for the pools to have grown to what the fight asks at its busiest;
-// a pool that meets a new peak later still grows by one object then.
+// Three minutes of fighting, for the pools to have grown to what the fight asks at its busiest.
 constexpr int kWarmupFrames = 10800;
 
-void KeepAlive() {
-  game::ControlGame* cg = game::ControlGame::ins;
-  if (cg == nullptr) return;
-  for (game::PlayerAnim* hero : cg->activeEnemys) hero->hp = hero->maxHP = kLastingHP;
-  if (cg->player != nullptr) cg->player->hp = cg->player->maxHP = kLastingHP;
+game::AutoplayRequest Campaign(int level) {
+  game::AutoplayRequest request;
+  request.level = level;
+  return request;
+}
+
+game::AutoplayRequest Survival() {
+  game::AutoplayRequest request;
+  request.mode = game::GameMode::Survival;
+  return request;
+}
+
+double ComputerHeroes() {
+  const game::ControlGame* cg = game::ControlGame::ins;
+  return cg != nullptr ? static_cast<double>(cg->activeEnemys.size()) : 0;
 }
 
 void BM_CampaignMatchFrame(benchmark::State& state) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "game-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr || !engine::PlayerPrefs::Open(pattern)) {
-    state.SkipWithError("no data folder");
+  GameRun run(false);
+  if (!run.ToMenus() || !run.ToMatch(Campaign(kLevel))) {
+    state.SkipWithError(run.error().c_str());
     return;
   }
-  engine::Random::Seed(1);
-  engine::Clock::SetToday(engine::Date{2026, 1, 1});
-  game::UseAssets(GAME_ASSETS_DIR);
-  game::GameTables tables;
-  std::string error;
-  if (!engine::Settings::Load(std::string(GAME_ASSETS_DIR) + "/settings.json") ||
-      !tables.Load(GAME_ASSETS_DIR, error)) {
-    state.SkipWithError(("assets: " + error).c_str());
-    return;
-  }
-  {
-    engine::Engine eng(engine::EngineOptions{true});
-    engine::Audio::Init(true);
-    game::AutoplayRequest request;
-    request.level = kLevel;
-    if (!game::AddGameSystems(eng, tables, engine::RenderOptions{}, error) || !game::OpenMenus(eng, error) ||
-        !game::AnswerAgeQuestion(eng, 18, error) || !game::StartMatch(eng, request, error)) {
-      state.SkipWithError(error.c_str());
-    } else {
-      engine::GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
-      KeepAlive();
-      eng.StepFrames(kWarmupFrames);
-      KeepAlive();
-
-      bench::TimeFrames(state, [&] { eng.Step(); });
-      const game::ControlGame* cg = game::ControlGame::ins;
-      state.counters["computer_heroes"] = cg != nullptr ? static_cast<double>(cg->activeEnemys.size()) : 0;
-    }
-  }
-  engine::Audio::Shutdown();
-  engine::TemplateLibrary::Clear();
-  engine::PlayerPrefs::Close();
-  std::error_code ec;
-  std::filesystem::remove_all(pattern, ec);
+  GameRun::KeepAlive();
+  run.engine().StepFrames(kWarmupFrames);
+  GameRun::KeepAlive();
+  bench::TimeFrames(state, [&] { run.engine().Step(); });
+  state.counters["computer_heroes"] = ComputerHeroes();
 }
 BENCHMARK(BM_CampaignMatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// A survival fight with the field held at `heroes` computer heroes: what a frame costs against
+// the number of heroes it runs.
+void RunSurvivalFight(benchmark::State& state, int heroes, long frames) {
+  GameRun run(false);
+  if (!run.ToMenus() || !run.ToMatch(Survival())) {
+    state.SkipWithError(run.error().c_str());
+    return;
+  }
+  GameRun::FillField(heroes);
+  run.engine().StepFrames(kWarmupFrames);
+  GameRun::FillField(heroes);
+  bench::TimeFrameSpread(state, frames, [&] { run.engine().Step(); });
+  state.counters["computer_heroes"] = ComputerHeroes();
+}
+
+void BM_SurvivalFightFrame(benchmark::State& state) {
+  RunSurvivalFight(state, static_cast<int>(state.range(0)), 3000);
+}
+BENCHMARK(BM_SurvivalFightFrame)->ArgName("heroes")->Arg(2)->Arg(6)->Arg(12)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Ten minutes of a twelve-hero fight with its saves: the slow frames, not the usual one.
+void BM_LongSurvivalFight(benchmark::State& state) { RunSurvivalFight(state, 12, 36000); }
+BENCHMARK(BM_LongSurvivalFight)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The match loop of an autoplay run: from the match's first frame on the field to its end (or
+// the run's time limit), against the match time it covers.
+void RunAutoplayLoop(benchmark::State& state, const game::AutoplayRequest& request) {
+  game::AutoplaySettings settings;
+  std::string error;
+  GameRun run(false);
+  if (!game::AutoplaySettings::Read(settings, error) || !run.ToMenus() || !run.ToMatch(request)) {
+    state.SkipWithError((error + run.error()).c_str());
+    return;
+  }
+  const auto limit = static_cast<long>(std::ceil(settings.timeLimitSeconds / engine::Time::kFrameSeconds));
+  long frames = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    while (frames < limit && !game::ControlGame::ins->MatchEnded()) {
+      run.engine().Step();
+      ++frames;
+    }
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["times_real_time"] =
+      seconds > 0 ? static_cast<double>(frames) * engine::Time::kFrameSeconds / seconds : 0;
+}
+
+void BM_AutoplayCampaignLoop(benchmark::State& state) { RunAutoplayLoop(state, Campaign(1)); }
+BENCHMARK(BM_AutoplayCampaignLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AutoplaySurvivalLoop(benchmark::State& state) { RunAutoplayLoop(state, Survival()); }
+BENCHMARK(BM_AutoplaySurvivalLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

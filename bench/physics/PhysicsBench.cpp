@@ -1,10 +1,9 @@
 // The physics phase of a busy battlefield: 100 colliders (boxes, circles and polygons, some on
 // children of moving rigid bodies) crossing each other, so pairs enter and exit every step.
-// Reports the heap allocations per step next to the time: steady play must make none. Box2D
-// allocates through malloc rather than operator new, so malloc is counted here as well.
+// Reports the heap allocations per step next to the time (Box2D's mallocs included): steady play
+// must make none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <vector>
@@ -15,29 +14,6 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-
-namespace {
-std::atomic<long> gMallocs{0};
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-
-void* malloc(std::size_t size) {
-  gMallocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-  gMallocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(count, size);
-}
-void* realloc(void* block, std::size_t size) {
-  gMallocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(block, size);
-}
-}
 
 namespace {
 
@@ -127,21 +103,18 @@ void PhysicsStep(benchmark::State& state) {
   }
   long events = 0;
   for (const Listener* l : field.listeners) events -= l->enters + l->exits;
-  const std::size_t newsBefore = bench::AllocationCount();
-  const long mallocsBefore = gMallocs.load();
+  const std::size_t before = bench::AllocationCount();
   for (auto _ : state) {
     field.Bounce();
     physics.OnPhysics();
   }
-  const auto news = static_cast<double>(bench::AllocationCount() - newsBefore);
-  const auto mallocs = static_cast<double>(gMallocs.load() - mallocsBefore);
+  const auto allocations = static_cast<double>(bench::AllocationCount() - before);
   for (const Listener* l : field.listeners) events += l->enters + l->exits;
   const auto steps = static_cast<double>(state.iterations());
   state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
   state.counters["touching"] = static_cast<double>(physics.TouchingPairCount());
   state.counters["events/step"] = static_cast<double>(events) / steps;
-  state.counters["allocs/step"] = news / steps;
-  state.counters["mallocs/step"] = mallocs / steps;
+  state.counters["allocs/step"] = allocations / steps;
 }
 BENCHMARK(PhysicsStep)->ArgName("moving")->Arg(1)->Arg(0);
 
@@ -157,15 +130,13 @@ void FrameWithPhysics(benchmark::State& state) {
     field.Bounce();
     engine.Step();
   }
-  const std::size_t newsBefore = bench::AllocationCount();
-  const long mallocsBefore = gMallocs.load();
+  const std::size_t before = bench::AllocationCount();
   for (auto _ : state) {
     field.Bounce();
     engine.Step();
   }
   const auto frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - newsBefore) / frames;
-  state.counters["mallocs/frame"] = static_cast<double>(gMallocs.load() - mallocsBefore) / frames;
+  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
 }
 BENCHMARK(FrameWithPhysics);
 

@@ -559,8 +559,16 @@ std::size_t SkeletonData::MaxAttachmentPoints() const {
 }
 
 namespace {
-std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
+// Loaded skeletons by resolved file, and by the path a caller named (relative to the assets folder
+// that was set when it was named), so a look-up of a known path builds no string.
+struct Cache {
+  std::map<std::string, std::shared_ptr<const SkeletonData>> byFile;
+  std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> byPath;
+  std::string assets;  // the folder byPath was filled under
+};
+
+Cache& TheCache() {
+  static Cache cache;
   return cache;
 }
 }  // namespace
@@ -572,17 +580,29 @@ std::string SkeletonDataCache::Resolve(const std::string& path) {
 
 std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(const std::string& path, std::string& error) {
   error.clear();
+  Cache& cache = TheCache();
+  if (cache.assets != TemplateLibrary::AssetsDirectory()) {
+    cache.assets = TemplateLibrary::AssetsDirectory();
+    cache.byPath.clear();
+  }
+  if (auto it = cache.byPath.find(path); it != cache.byPath.end()) return it->second;
   const std::string full = Resolve(path);
-  auto& cache = Cache();
-  if (auto it = cache.find(full); it != cache.end()) return it->second;
-  // Failures are not kept: a fixed file loads on the next request.
-  auto data = SkeletonData::Load(full, error);
-  if (data != nullptr) cache.emplace(full, data);
+  std::shared_ptr<const SkeletonData> data;
+  if (auto it = cache.byFile.find(full); it != cache.byFile.end()) {
+    data = it->second;
+  } else {
+    // Failures are not kept: a fixed file loads on the next request.
+    data = SkeletonData::Load(full, error);
+    if (data == nullptr) return nullptr;
+    cache.byFile.emplace(full, data);
+  }
+  cache.byPath.emplace(path, data);
   return data;
 }
 
 void SkeletonDataCache::Clear() {
-  Cache().clear();
+  TheCache().byFile.clear();
+  TheCache().byPath.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // The channel table behind every AudioSource. With a device each channel is an SDL_mixer
-// channel of the same number; without one the table alone times the sounds on the real clock
+// channel of the same number (a streamed clip plays on the mixer's music stream instead); without one the table alone times the sounds on the real clock
 // handed to Update, so headless runs hear nothing yet see the same isPlaying() as a window.
 #include "engine/audio/Audio.hpp"
 
@@ -26,6 +26,8 @@ struct Channel {
   bool paused = false;
   // Played by SDL_mixer; otherwise timed here (no device, or samples that failed to decode).
   bool onDevice = false;
+  // On the mixer's one music stream rather than a channel of its own.
+  bool streamed = false;
   double position = 0.0;
   int appliedVolume = -1;
 };
@@ -51,19 +53,56 @@ bool InRange(int channel) {
   return channel >= 0 && channel < Audio::kChannels;
 }
 
+// The mixer calls for a sound on the device: its own channel, or the music stream.
+bool DevicePlaying(const Channel& c, int index) { return c.streamed ? Mix_PlayingMusic() != 0 : Mix_Playing(index) != 0; }
+void DeviceHalt(const Channel& c, int index) {
+  if (c.streamed) {
+    Mix_HaltMusic();
+  } else {
+    Mix_HaltChannel(index);
+  }
+}
+void DeviceVolume(const Channel& c, int index, int volume) {
+  if (c.streamed) {
+    Mix_VolumeMusic(volume);
+  } else {
+    Mix_Volume(index, volume);
+  }
+}
+void DevicePause(const Channel& c, int index, bool paused) {
+  if (c.streamed && paused) {
+    Mix_PauseMusic();
+  } else if (c.streamed) {
+    Mix_ResumeMusic();
+  } else if (paused) {
+    Mix_Pause(index);
+  } else {
+    Mix_Resume(index);
+  }
+}
+
 // A sound whose time is up but that Update has not cleared yet counts as over already.
 bool Ended(int index) {
   const Channel& c = State().channels[static_cast<std::size_t>(index)];
   if (c.owner == nullptr) return true;
-  if (c.onDevice) return Mix_Playing(index) == 0;
+  if (c.onDevice) return !DevicePlaying(c, index);
   // A microsecond of slack absorbs the rounding of a clock summed from frame steps.
   return !c.loop && c.position >= static_cast<double>(c.clip->length) - 1e-6;
 }
 
 void Clear(int index) {
   Channel& c = State().channels[static_cast<std::size_t>(index)];
-  if (c.onDevice) Mix_HaltChannel(index);
+  if (c.onDevice) DeviceHalt(c, index);
   c = Channel{};
+}
+
+// The channel whose sound has the music stream, or -1.
+int StreamHolder() {
+  for (int i = 0; i < Audio::kChannels; ++i) {
+    const Channel& c = State().channels[static_cast<std::size_t>(i)];
+    if (c.owner != nullptr && c.streamed && c.onDevice) return i;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -117,7 +156,7 @@ void Audio::Update(double realSeconds) {
       continue;
     }
     const int volume = MixerVolume(c.owner->volume);
-    if (c.onDevice && volume != c.appliedVolume) Mix_Volume(i, volume);
+    if (c.onDevice && volume != c.appliedVolume) DeviceVolume(c, i, volume);
     c.appliedVolume = volume;
   }
 }
@@ -147,7 +186,19 @@ int Audio::Start(AudioSource& owner) {
   c.clip = owner.clip;
   c.loop = owner.loop;
   c.appliedVolume = MixerVolume(owner.volume);
-  if (state.device) {
+  c.streamed = owner.clip->streamed();
+  if (state.device && c.streamed) {
+    if (Mix_Music* music = owner.clip->DeviceMusic()) {
+      // The stream is the mixer's only one: the music playing on it goes on silently, timed here.
+      if (const int holder = StreamHolder(); holder >= 0) {
+        Mix_HaltMusic();
+        state.channels[static_cast<std::size_t>(holder)].onDevice = false;
+      }
+      Mix_VolumeMusic(c.appliedVolume);
+      c.onDevice = Mix_PlayMusic(music, owner.loop ? -1 : 1) == 0;
+      if (!c.onDevice) Log::Warning("Audio: cannot play ", owner.clip->name, " (", Mix_GetError(), ")");
+    }
+  } else if (state.device) {
     if (Mix_Chunk* chunk = owner.clip->DeviceChunk()) {
       Mix_Volume(index, c.appliedVolume);
       c.onDevice = Mix_PlayChannel(index, chunk, owner.loop ? -1 : 0) == index;
@@ -171,12 +222,7 @@ void Audio::SetPaused(int channel, const AudioSource& owner, bool paused) {
   Channel& c = State().channels[static_cast<std::size_t>(channel)];
   if (c.paused == paused) return;
   c.paused = paused;
-  if (!c.onDevice) return;
-  if (paused) {
-    Mix_Pause(channel);
-  } else {
-    Mix_Resume(channel);
-  }
+  if (c.onDevice) DevicePause(c, channel, paused);
 }
 
 bool Audio::IsPlaying(int channel, const AudioSource& owner) {

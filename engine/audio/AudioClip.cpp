@@ -42,6 +42,10 @@ void AudioClip::ChunkFree::operator()(Mix_Chunk* chunk) const {
   Mix_FreeChunk(chunk);
 }
 
+void AudioClip::MusicFree::operator()(Mix_Music* music) const {
+  Mix_FreeMusic(music);
+}
+
 AudioClip::AudioClip(std::string clipName, std::filesystem::path file, float seconds)
     : name(std::move(clipName)), length(seconds), file_(std::move(file)) {
   LiveClips().insert(this);
@@ -86,23 +90,34 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& relativePath) {
   return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::LoadMusic(const std::string& relativePath) {
+  std::shared_ptr<AudioClip> clip = Load(relativePath);
+  clip->streamed_ = true;
+  return clip;
+}
+
 void AudioClip::ClearCache() {
   Cache().clips.clear();
 }
 
+bool AudioClip::DeviceOpen() { return Audio::HasDevice(); }
+
+void AudioClip::ReportDeviceFailure(const char* verb) const {
+  Log::Warning("Audio: cannot ", verb, " ", file_.string(), " for the audio device (", Mix_GetError(),
+               "); it plays silently");
+}
+
 Mix_Chunk* AudioClip::DeviceChunk() {
-  if (chunk_ || chunkFailed_ || file_.empty() || !Audio::HasDevice()) return chunk_.get();
-  chunk_.reset(Mix_LoadWAV(file_.string().c_str()));
-  if (!chunk_) {
-    chunkFailed_ = true;
-    Log::Warning("Audio: cannot decode ", file_.string(), " for the audio device (", Mix_GetError(),
-                 "); it plays silently");
-  }
-  return chunk_.get();
+  return OpenForDevice(chunk_, [](const char* path) { return Mix_LoadWAV(path); }, "decode");
+}
+
+Mix_Music* AudioClip::DeviceMusic() {
+  return OpenForDevice(music_, [](const char* path) { return Mix_LoadMUS(path); }, "stream");
 }
 
 void AudioClip::ReleaseDeviceChunk() {
   chunk_.reset();
+  music_.reset();
   chunkFailed_ = false;
 }
 

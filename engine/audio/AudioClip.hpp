@@ -6,6 +6,7 @@
 #include <string>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -15,6 +16,10 @@ class AudioClip final {
   // after that. A file that is missing or unreadable is logged once and gives a silent clip
   // (length 0), so a lost sound never stops the game. Main thread only.
   [[nodiscard]] static std::shared_ptr<AudioClip> Load(const std::string& relativePath);
+  // The same for music: a long clip that the device streams from its file as it plays instead
+  // of decoding it whole. One streamed clip plays on the device at a time; a second one started
+  // meanwhile takes the device over, the first plays on silently for its time.
+  [[nodiscard]] static std::shared_ptr<AudioClip> LoadMusic(const std::string& relativePath);
 
   // Where Load looks. Until set: $GAME_ASSETS_DIR, else "assets" in the working folder.
   static void SetAssetsDir(const std::filesystem::path& dir);
@@ -36,6 +41,9 @@ class AudioClip final {
   // The decoded samples for the open audio device, loaded on first play; null without a
   // device or when the file cannot be decoded (then the clip plays silently for its length).
   [[nodiscard]] Mix_Chunk* DeviceChunk();
+  // For a streamed clip, the stream, opened on first play; null as for DeviceChunk.
+  [[nodiscard]] Mix_Music* DeviceMusic();
+  [[nodiscard]] bool streamed() const { return streamed_; }
   // Frees the device samples; called before the device closes.
   void ReleaseDeviceChunk();
   // Frees the device samples of every clip.
@@ -49,8 +57,28 @@ class AudioClip final {
   };
 
   std::filesystem::path file_;
+  struct MusicFree {
+    void operator()(Mix_Music* music) const;
+  };
+  // The device's form of the file, opened on first use; a file that cannot be opened is logged
+  // once and plays silently.
+  template <class T, class Free, class Open>
+  T* OpenForDevice(std::unique_ptr<T, Free>& held, Open open, const char* verb) {
+    if (held || chunkFailed_ || file_.empty() || !DeviceOpen()) return held.get();
+    held.reset(open(file_.string().c_str()));
+    if (!held) {
+      chunkFailed_ = true;
+      ReportDeviceFailure(verb);
+    }
+    return held.get();
+  }
+  [[nodiscard]] static bool DeviceOpen();
+  void ReportDeviceFailure(const char* verb) const;
+
   std::unique_ptr<Mix_Chunk, ChunkFree> chunk_;
+  std::unique_ptr<Mix_Music, MusicFree> music_;
   bool chunkFailed_ = false;
+  bool streamed_ = false;
 };
 
 }  // namespace engine

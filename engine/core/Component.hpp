@@ -61,6 +61,8 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable was raised and OnDisable not yet
+  bool hasUpdate_ = true;      // overrides Update (found when attached)
+  bool hasLateUpdate_ = true;  // overrides LateUpdate
   uint32_t runningRoutines_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/KnownCast.hpp"
 #include "engine/core/Scheduler.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
@@ -48,7 +49,7 @@ class Engine final {
   template <class T>
   T& System() {
     for (auto& s : systems_) {
-      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+      if (auto* t = KnownCast<T>(s.get())) return *t;
     }
     auto owned = std::make_unique<T>();
     T& ref = *owned;
@@ -58,7 +59,7 @@ class Engine final {
   template <class T>
   [[nodiscard]] T* FindSystem() {
     for (auto& s : systems_) {
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = KnownCast<T>(s.get())) return t;
     }
     return nullptr;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/KnownCast.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace engine {
@@ -59,14 +60,14 @@ class GameObject final {
   template <class T>
   [[nodiscard]] T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = KnownCast<T>(c.get())) return t;
     }
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = KnownCast<T>(c.get())) out.push_back(t);
     }
   }
   // On this object, then its ancestors.

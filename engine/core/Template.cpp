@@ -1,5 +1,7 @@
 #include "engine/core/Template.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/GameObject.hpp"
@@ -188,6 +190,24 @@ const Template* TemplateLibrary::Add(std::unique_ptr<Template> recipe) {
   const Template* raw = recipe.get();
   Lib().loaded[recipe->name()] = std::move(recipe);
   return raw;
+}
+
+std::size_t TemplateLibrary::LoadAll() {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(Lib().assets) / "templates";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) (void)Get(name);
+  return Lib().loaded.size();
+}
+
+void TemplateLibrary::ForEachLoaded(const std::function<void(const Template&)>& visit) {
+  for (const auto& [name, recipe] : Lib().loaded) {
+    if (recipe != nullptr) visit(*recipe);
+  }
 }
 
 void TemplateLibrary::Clear() { Lib().loaded.clear(); }

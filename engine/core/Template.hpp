@@ -83,6 +83,11 @@ class TemplateLibrary final {
   [[nodiscard]] static const Template* Load(const std::string& name, std::string& error);
   // Adds a template made in code (tests).
   static const Template* Add(std::unique_ptr<Template> recipe);
+  // Loads every template of the assets folder not loaded yet (errors logged); gives back how many
+  // are loaded in all.
+  static std::size_t LoadAll();
+  // Calls `visit` on every template loaded or added so far, by name.
+  static void ForEachLoaded(const std::function<void(const Template&)>& visit);
   static void Clear();
 };
 

@@ -73,6 +73,7 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::Detach() {
   if (parent_ == nullptr) return;
+  NoteTreeChange();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
@@ -86,6 +87,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
   Detach();
   parent_ = parent;
+  NoteTreeChange();
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);

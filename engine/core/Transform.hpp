@@ -1,6 +1,8 @@
 // Position, z rotation and scale of an object, and its place among its parent's children.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -46,7 +48,13 @@ class Transform final {
   [[nodiscard]] bool IsChildOf(const Transform& other) const;  // itself counts
   [[nodiscard]] Transform* Find(const std::string& childName) const;
 
+  // Counts the changes of the object tree's shape and switches (a parent changed, a component
+  // attached, switched on or off), so that what is derived from them can be kept until the next.
+  [[nodiscard]] static uint64_t TreeVersion() { return treeVersion_; }
+  static void NoteTreeChange() { ++treeVersion_; }
+
  private:
+  static inline uint64_t treeVersion_ = 0;
   friend class GameObject;
   friend class World;
   void Detach();

@@ -10,8 +10,32 @@ namespace engine {
 
 World* World::current_ = nullptr;
 
+namespace {
+
+// Whether the component's class overrides a per-frame step, read from its virtual table (GCC
+// gives the function a bound pointer to member would call); elsewhere every component is
+// taken to override it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+bool Overrides(Component& c, void (Component::*step)()) {
+  static Component base;
+  using Function = void (*)(Component*);
+  return (Function)(c.*step) != (Function)(base.*step);
+}
+#pragma GCC diagnostic pop
+#else
+bool Overrides(Component&, void (Component::*)()) { return true; }
+#endif
+
+}  // namespace
+
 World::World() {
   objects_.reserve(1024);
+  updaters_.reserve(1024);
+  lateUpdaters_.reserve(256);
+  startQueue_.reserve(1024);
+  startWalk_.reserve(1024);
   current_ = this;
 }
 
@@ -65,6 +89,11 @@ void World::EndBuild() {
 }
 
 void World::OnComponentAttached(GameObject& object, Component& component) {
+  component.hasUpdate_ = Overrides(component, &Component::Update);
+  component.hasLateUpdate_ = Overrides(component, &Component::LateUpdate);
+  phaseListsStale_ = true;
+  Transform::NoteTreeChange();
+  QueueStart(object);
   if (buildDepth_ > 0 || !object.activeInHierarchy_) return;
   component.awoken_ = true;
   component.Awake();
@@ -88,7 +117,10 @@ void World::AwakeAndEnable(GameObject& object) {
   }
 }
 
+void World::QueueStart(GameObject& object) { startQueue_.push_back(&object); }
+
 void World::OnBecameActive(GameObject& object) {
+  QueueStart(object);
   if (buildDepth_ > 0) {
     if (std::find(builtObjects_.begin(), builtObjects_.end(), &object) == builtObjects_.end()) {
       // Activated inside a build but made earlier: wake it now like any other activation.
@@ -112,9 +144,11 @@ void World::OnBecameInactive(GameObject& object) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
+  Transform::NoteTreeChange();
   GameObject* o = c.gameObject_;
   if (o == nullptr || !o->activeInHierarchy_ || !c.awoken_) return;
   if (c.enabled_ && !c.enableCalled_) {
+    QueueStart(*o);
     c.enableCalled_ = true;
     c.OnEnable();
   } else if (!c.enabled_ && c.enableCalled_) {
@@ -194,6 +228,8 @@ void World::DestroyAll() {
 void World::Compact() {
   if (!anyDead_) return;
   anyDead_ = false;
+  phaseListsStale_ = true;
+  std::erase_if(startQueue_, [](const GameObject* o) { return o->tornDown_; });
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](const std::unique_ptr<GameObject>& o) { return o->tornDown_; }),
                  objects_.end());
@@ -206,10 +242,15 @@ bool Runs(const GameObject& o, bool paused) {
 }  // namespace
 
 void World::RunStarts() {
-  const std::size_t n = objects_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.activeInHierarchy_) continue;
+  // Starts raised now may queue objects for the next frame's phase.
+  startWalk_.swap(startQueue_);
+  startQueue_.clear();
+  std::sort(startWalk_.begin(), startWalk_.end(),
+            [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; });
+  startWalk_.erase(std::unique(startWalk_.begin(), startWalk_.end()), startWalk_.end());
+  for (GameObject* object : startWalk_) {
+    GameObject& o = *object;
+    if (!o.activeInHierarchy_ || o.tornDown_) continue;
     for (std::size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
       if (c.enabled_ && c.awoken_ && !c.started_ && o.activeInHierarchy_) {
@@ -218,23 +259,44 @@ void World::RunStarts() {
       }
     }
   }
+  startWalk_.clear();
 }
 
-void World::RunEach(void (Component::*step)()) {
-  const bool paused = Time::timeScale <= 0;
-  const std::size_t n = objects_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    GameObject& o = *objects_[i];
-    if (!Runs(o, paused)) continue;
-    for (std::size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.enabled_ && c.started_ && o.activeInHierarchy_) (c.*step)();
+void World::RefreshPhaseLists() {
+  if (!phaseListsStale_) return;
+  phaseListsStale_ = false;
+  updaters_.clear();
+  lateUpdaters_.clear();
+  for (const auto& o : objects_) {
+    if (o->tornDown_) continue;
+    for (const auto& c : o->components_) {
+      if (c->hasUpdate_) updaters_.push_back(c.get());
+      if (c->hasLateUpdate_) lateUpdaters_.push_back(c.get());
     }
   }
 }
 
-void World::RunUpdates() { RunEach(&Component::Update); }
-void World::RunLateUpdates() { RunEach(&Component::LateUpdate); }
+void World::RunEach(const std::vector<Component*>& list, void (Component::*step)()) {
+  const bool paused = Time::timeScale <= 0;
+  // Components attached during the phase join the list at the next phase; none is torn down
+  // before the frame's end.
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component& c = *list[i];
+    GameObject& o = *c.gameObject_;
+    if (c.enabled_ && c.started_ && Runs(o, paused)) (c.*step)();
+  }
+}
+
+void World::RunUpdates() {
+  RefreshPhaseLists();
+  RunEach(updaters_, &Component::Update);
+}
+
+void World::RunLateUpdates() {
+  RefreshPhaseLists();
+  RunEach(lateUpdaters_, &Component::LateUpdate);
+}
 
 void World::RunApplicationQuit() {
   const std::size_t n = objects_.size();

@@ -51,8 +51,12 @@ class World final {
   void RunApplicationQuit();
 
  private:
-  // Runs one per-frame step on every started, enabled component whose object runs this frame.
-  void RunEach(void (Component::*step)());
+  // Runs one per-frame step on every started, enabled component of `list` whose object runs
+  // this frame.
+  void RunEach(const std::vector<Component*>& list, void (Component::*step)());
+  // The per-phase lists again, after components came or went.
+  void RefreshPhaseLists();
+  void QueueStart(GameObject& object);
   void DestroyNow(GameObject* root);
   void AwakeAndEnable(GameObject& object);
   void CollectSubtree(GameObject* root, std::vector<GameObject*>& out);
@@ -62,6 +66,16 @@ class World final {
   std::vector<GameObject*> destroyQueue_;
   std::vector<GameObject*> builtObjects_;
   std::vector<GameObject*> scratch_;
+  // The components that override Update and LateUpdate, in the order the phases run them
+  // (objects in creation order, each one's components in attach order); rebuilt only when a
+  // component was attached or an object torn down.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  bool phaseListsStale_ = true;
+  // Objects that may have a component to start at the next start phase: one was attached,
+  // enabled, or its object became active. Walked in creation order.
+  std::vector<GameObject*> startQueue_;
+  std::vector<GameObject*> startWalk_;
   uint64_t nextId_ = 1;
   int buildDepth_ = 0;
   bool anyDead_ = false;

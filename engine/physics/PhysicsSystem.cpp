@@ -137,6 +137,10 @@ void PhysicsSystem::Register(Collider2D& collider) {
   } else {
     index = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
+    // Room for the outlines a bounding box switches between, so that taking a larger one during
+    // play asks nothing of the heap.
+    slots_.back().outline.points.reserve(kOutlinePointsReserved);
+    slots_.back().shapes.polygons.reserve(kOutlinePiecesReserved);
   }
   Slot& s = slots_[index];
   s.collider = &collider;

@@ -61,6 +61,8 @@ class PhysicsSystem final : public EngineSystem {
   friend class Collider2D;
   friend class Rigidbody2D;
 
+  static constexpr std::size_t kOutlinePointsReserved = 32;
+  static constexpr std::size_t kOutlinePiecesReserved = 8;
   struct Slot {
     Collider2D* collider = nullptr;
     uint32_t serial = 0;

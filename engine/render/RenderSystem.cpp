@@ -30,11 +30,9 @@ RenderSystem::RenderSystem(RenderOptions options) : options_(std::move(options))
   screen_.reserve(16);
   bool headless = options_.headless.value_or(Engine::Current() == nullptr || Engine::Current()->headless());
   if (!headless) OpenWindow();
-  if (window_ == nullptr) OpenOffscreen();
-  if (renderer_ != nullptr) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    context_ = std::make_unique<SdlDrawContext>(renderer_);
-  }
+  // Without a window the offscreen target is made when a frame is first drawn (a screenshot, a
+  // test), so a headless run that draws nothing keeps neither its pixels nor a renderer.
+  if (window_ != nullptr) UseRenderer();
   RefreshScreenSize();
   Screen::fullScreen_ = options_.fullScreen && window_ != nullptr;
   current_ = this;
@@ -75,6 +73,12 @@ void RenderSystem::OpenWindow() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
   }
+}
+
+void RenderSystem::UseRenderer() {
+  if (renderer_ == nullptr) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  context_ = std::make_unique<SdlDrawContext>(renderer_);
 }
 
 void RenderSystem::OpenOffscreen() {
@@ -151,7 +155,12 @@ void RenderSystem::DrawList(std::vector<Renderer*>& list) {
 }
 
 void RenderSystem::Render() {
-  if (renderer_ == nullptr) return;
+  if (window_ == nullptr && !offscreenTried_) {
+    offscreenTried_ = true;
+    OpenOffscreen();
+    UseRenderer();
+  }
+  if (renderer_ == nullptr || context_ == nullptr) return;
   RefreshScreenSize();
   ++pass_;
   context_->BeginFrame();

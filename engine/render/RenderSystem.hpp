@@ -9,7 +9,8 @@
 // and queues them into Input; InputSystem applies them in phase 1, UISystem routes them next.
 //
 // Windowed, every frame is drawn and presented. Headless there is no window: an offscreen
-// software target of a fixed size is drawn only when a screenshot is due, or when a test asks.
+// software target of a fixed size is made and drawn only when a screenshot is due, or when a
+// test asks.
 #pragma once
 
 #include <cstdint>
@@ -80,6 +81,7 @@ class RenderSystem final : public EngineSystem {
   bool SavePng(const std::string& path);
 
   void SetFullScreen(bool value);
+  // The drawing context; headless, there is none until the first drawn frame.
   [[nodiscard]] SdlDrawContext& context() { return *context_; }
   [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
   [[nodiscard]] uint64_t pass() const { return pass_; }
@@ -87,6 +89,7 @@ class RenderSystem final : public EngineSystem {
  private:
   void OpenWindow();
   void OpenOffscreen();
+  void UseRenderer();
   void RefreshScreenSize();
   void DrawList(std::vector<Renderer*>& list);
 
@@ -102,6 +105,7 @@ class RenderSystem final : public EngineSystem {
   uint64_t pass_ = 0;
   bool sdlVideo_ = false;
   bool lastShotOk_ = false;
+  bool offscreenTried_ = false;
   static RenderSystem* current_;
 };
 

@@ -15,9 +15,44 @@ namespace engine {
 namespace {
 constexpr uint64_t kTextIdleFrames = 180;  // drawn text kept this long after its last use
 constexpr int kMaxTextPixels = 512;
+// Sizes kept of one image, and the largest copy kept (a full screen of a large phone).
+constexpr int kScaledSizesPerImage = 4;
+constexpr int kMaxScaledPixels = 2560 * 1440;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// Drops the kept textures (drawn text, sized copies) not drawn for a while.
+template <class Map>
+void DropIdle(Map& kept, uint64_t frame) {
+  for (auto it = kept.begin(); it != kept.end();) {
+    if (frame - it->second.lastUsed > kTextIdleFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = kept.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// Whether every pixel of the image is fully opaque (a background, say).
+bool Opaque(SDL_Surface& pixels) {
+  if (pixels.format->Amask == 0 && pixels.format->palette == nullptr) return true;
+  if (pixels.format->BytesPerPixel != 4) return false;
+  if (SDL_LockSurface(&pixels) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < pixels.h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch);
+    for (int x = 0; x < pixels.w; ++x) {
+      if ((row[x] & pixels.format->Amask) != pixels.format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(&pixels);
+  return opaque;
+}
 }  // namespace
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -31,6 +66,8 @@ SdlDrawContext::~SdlDrawContext() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
   }
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
+  if (white_ != nullptr) SDL_DestroyTexture(white_);
   for (TTF_Font* f : fonts_) {
     if (f != nullptr) TTF_CloseFont(f);
   }
@@ -40,14 +77,8 @@ void SdlDrawContext::BeginFrame() {
   ++frame_;
   ClearClip();
   if (frame_ % 60 != 0) return;
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > kTextIdleFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  DropIdle(texts_, frame_);
+  DropIdle(scaled_, frame_);
 }
 
 SDL_FPoint SdlDrawContext::ToPixel(Vector2 p) const {
@@ -61,13 +92,60 @@ void SdlDrawContext::PushVertex(Vector2 p, Color c, float u, float v) {
 
 void SdlDrawContext::Emit(SDL_Texture* texture) {
   if (!vertices_.empty() && !clippedAway_) {
+    // Solid shapes in opaque colours cover what is beneath; without blending, the software
+    // renderer fills their triangles in place instead of through a new surface for each one.
+    bool opaque = texture == nullptr;
+    for (std::size_t i = 0; i < vertices_.size() && opaque; ++i) opaque = vertices_[i].color.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // See-through solid shapes go as a white texture tinted by their colour: the software
+    // renderer blends textured triangles in place, plain ones through a new surface each.
+    if (!opaque && texture == nullptr) texture = White();
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   vertices_.clear();
 }
 
+SDL_Texture* SdlDrawContext::White() {
+  if (white_ == nullptr) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_ != nullptr) {
+      const Uint32 pixel = 0xffffffffu;
+      SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+      SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+  }
+  return white_;
+}
+
+bool SdlDrawContext::FillUprightRectangle(std::span<const Vector2> points, Color color) {
+  if (points.size() != 4) return false;
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = ToPixel(points[static_cast<std::size_t>(i)]);
+  // Sides along the axes, in either winding: 0-1 and 2-3 share a row or a column, 1-2 and 3-0
+  // the other.
+  constexpr float kTolerance = 1e-3f;
+  const bool rowsFirst = std::fabs(p[0].y - p[1].y) < kTolerance && std::fabs(p[2].y - p[3].y) < kTolerance &&
+                         std::fabs(p[1].x - p[2].x) < kTolerance && std::fabs(p[3].x - p[0].x) < kTolerance;
+  const bool columnsFirst = std::fabs(p[0].x - p[1].x) < kTolerance && std::fabs(p[2].x - p[3].x) < kTolerance &&
+                            std::fabs(p[1].y - p[2].y) < kTolerance && std::fabs(p[3].y - p[0].y) < kTolerance;
+  if (!rowsFirst && !columnsFirst) return false;
+  const float x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+  const float y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+  if (!clippedAway_ && x1 > x0 && y1 > y0) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRectF(renderer_, &rect);
+  }
+  return true;
+}
+
 void SdlDrawContext::FillPolygon(std::span<const Vector2> points, Color color) {
   if (points.size() < 3) return;
+  // Most panels and bars are upright rectangles: a rectangle fill costs a fraction of triangles
+  // on the software renderer.
+  if (FillUprightRectangle(points, color)) return;
   Vector2 mid{};
   for (Vector2 p : points) mid += p;
   mid = mid / static_cast<float>(points.size());
@@ -122,7 +200,12 @@ void SdlDrawContext::DrawGradientLine(Vector2 from, Vector2 to, float startWidth
 SDL_Texture* SdlDrawContext::Texture(const std::string& image) {
   auto it = textures_.find(image);
   if (it != textures_.end()) return it->second;
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, RenderAssets::PathOf(image).c_str());
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* pixels = IMG_Load(RenderAssets::PathOf(image).c_str())) {
+    texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (texture != nullptr && Opaque(*pixels)) opaque_.insert(texture);
+    SDL_FreeSurface(pixels);
+  }
   if (texture == nullptr) {
     Log::Warning("image '", image, "' is missing (", IMG_GetError(), "); drawn as a magenta box");
   } else {
@@ -182,10 +265,68 @@ bool SdlDrawContext::DrawRectangularImage(SDL_Texture* texture, const Vector2 (&
   SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  if (!clippedAway_) SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle / kDeg2Rad, nullptr, flip);
+  if (!clippedAway_) {
+    // Upright and unmirrored, the plain copy: the software renderer's turned copy goes through a
+    // rotated surface even for no turn at all.
+    if (flip == SDL_FLIP_NONE && std::fabs(ey) < 1e-3f && ex > 0) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+      const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+      SDL_Texture* shown = texture;
+      if ((pw != tw || ph != th) && pw > 0 && ph > 0 && pw * ph <= kMaxScaledPixels) {
+        if (SDL_Texture* copy = Scaled(texture, pw, ph)) {
+          shown = copy;
+          dst = SDL_FRect{std::round(cx - static_cast<float>(pw) * 0.5f), std::round(cy - static_cast<float>(ph) * 0.5f),
+                          static_cast<float>(pw), static_cast<float>(ph)};
+          SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+          SDL_SetTextureAlphaMod(copy, c.a);
+        }
+      }
+      // An opaque image at full strength covers what is beneath: a plain copy, no blending.
+      const bool cover = c.a == 255 && opaque_.contains(texture);
+      if (cover) SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+      SDL_RenderCopyF(renderer_, shown, nullptr, &dst);
+      if (cover) SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_BLEND);
+    } else {
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle / kDeg2Rad, nullptr, flip);
+    }
+  }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;
+}
+
+SDL_Texture* SdlDrawContext::Scaled(SDL_Texture* source, int width, int height) {
+  const ScaledKey key{source, width, height};
+  if (auto it = scaled_.find(key); it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  int sizes = 0;
+  for (auto it = scaled_.lower_bound(ScaledKey{source, 0, 0}); it != scaled_.end() && it->first.source == source; ++it)
+    ++sizes;
+  if (sizes >= kScaledSizesPerImage) return nullptr;
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (copy == nullptr) return nullptr;
+  // Drawn into the copy as it is, alpha and all; the frame's target and clip come back after.
+  SDL_Texture* frameTarget = SDL_GetRenderTarget(renderer_);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+  SDL_SetRenderTarget(renderer_, copy);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, frameTarget);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  scaled_.emplace(key, ScaledEntry{copy, frame_});
+  return copy;
 }
 
 TTF_Font* SdlDrawContext::Font(bool bold) {

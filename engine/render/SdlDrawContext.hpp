@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,11 +87,31 @@ class SdlDrawContext final : public DrawContext {
     uint64_t lastUsed = 0;
   };
 
+  // A copy of an image drawn once at a size it is shown at, so that showing it there again is a
+  // plain copy (a scaled copy with blending is the software renderer's slowest path).
+  struct ScaledKey {
+    SDL_Texture* source;
+    int width, height;
+    auto operator<=>(const ScaledKey&) const = default;
+  };
+  struct ScaledEntry {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  // The image at that size, made now if it was not; null when the image is shown at too many
+  // sizes to keep (it is then scaled as it is drawn).
+  [[nodiscard]] SDL_Texture* Scaled(SDL_Texture* source, int width, int height);
+
+  // A 1 x 1 white texture, made on first use.
+  [[nodiscard]] SDL_Texture* White();
+
   [[nodiscard]] TTF_Font* Font(bool bold);
   const TextEntry* RenderedText(std::string_view text, int size, int flags);
   void Emit(SDL_Texture* texture);
   // True when the quad was a rectangle and has been drawn.
   bool DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint);
+  // An upright rectangle as one rectangle fill; false for any other shape.
+  bool FillUprightRectangle(std::span<const Vector2> points, Color color);
   void PushVertex(Vector2 p, Color c, float u = 0, float v = 0);
 
   SDL_Renderer* renderer_;
@@ -99,6 +120,9 @@ class SdlDrawContext final : public DrawContext {
   std::vector<Vector2> scratch_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   std::map<TextKey, TextEntry, TextLess> texts_;
+  std::map<ScaledKey, ScaledEntry> scaled_;
+  std::set<SDL_Texture*> opaque_;  // images with no transparent pixel
+  SDL_Texture* white_ = nullptr;
   TTF_Font* fonts_[2] = {nullptr, nullptr};
   bool fontFailed_[2] = {false, false};
   uint64_t frame_ = 0;

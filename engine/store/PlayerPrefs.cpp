@@ -1,20 +1,34 @@
 // The preference store on SQLite: one table of (key, kind, value) rows, statements prepared once
 // per open store, every write in autocommit mode so that each Set is one transaction.
+//
+// A commit in WAL mode with synchronous=NORMAL only appends to the -wal file; the wait on the
+// disk (fdatasync) comes when the log is copied back into the database, the checkpoint. SQLite
+// would run that on whichever connection's commit filled the log, i.e. inside a Set on the game
+// thread, so the store's connection runs no checkpoint of its own: a commit that leaves the log
+// at kCheckpointPages or more wakes the store's checkpoint thread, which copies the log back on
+// a connection of its own while the game goes on writing (a passive checkpoint never blocks a
+// writer). Every Set still lands in the log before it returns, so a crash of the game a moment
+// later loses nothing; the last Close copies whatever is left. The store's connection itself
+// syncs nothing (see Open).
 #include "engine/store/PlayerPrefs.hpp"
 
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.hpp"
+#include "engine/store/SqliteMemory.hpp"
 
 namespace engine {
 
@@ -48,6 +62,98 @@ constexpr const char* kKeysSql = "SELECT key FROM prefs ORDER BY key";
 // Files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
+// Pages in the log that start a checkpoint (SQLite's own default for its automatic one).
+constexpr int kCheckpointPages = 1000;
+
+// Copies the log back into the database on its own thread and connection, whenever a commit of
+// the store's connection asks for it.
+class Checkpointer final {
+ public:
+  Checkpointer() = default;
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+  ~Checkpointer() { Stop(); }
+
+  void Start(const fs::path& file) {
+    Stop();
+    stop_ = false;
+    due_ = false;
+    copied_ = 0;
+    thread_ = std::thread([this, file] { Run(file); });
+  }
+
+  // Ends the thread once a checkpoint under way is done.
+  void Stop() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  // Called by SQLite after each commit of the store's connection, on the committing thread, with
+  // the pages the log holds. Pages already copied back do not count: they stay in the log until
+  // the next commit starts it over, and a checkpoint more would only sync the files again.
+  static int OnCommit(void* self, sqlite3*, const char*, int pages) {
+    auto* checkpointer = static_cast<Checkpointer*>(self);
+    int copied = checkpointer->copied_.load(std::memory_order_relaxed);
+    if (pages < copied) copied = 0;  // the log has started over
+    if (pages - copied >= kCheckpointPages) checkpointer->Wake();
+    return SQLITE_OK;
+  }
+
+ private:
+  void Wake() {
+    {
+      std::lock_guard lock(mutex_);
+      due_ = true;
+    }
+    wake_.notify_one();
+  }
+
+  void Run(const fs::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+      Log::Error("prefs: the checkpoint connection to '", file.string(), "' does not open: ", sqlite3_errmsg(db));
+      sqlite3_close_v2(db);
+      return;
+    }
+    // The store's connection copies the log when it closes; this one never does. Its checkpoints
+    // sync the log, then the database.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // A connection learns that the file is in WAL mode on its first read; until then a checkpoint
+    // does nothing.
+    sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr);
+    bool warned = false;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return due_ || stop_; });
+        if (stop_) break;
+        due_ = false;
+      }
+      int logPages = 0, copiedPages = 0;
+      const int rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
+      copied_.store(copiedPages, std::memory_order_relaxed);
+      if (rc != SQLITE_OK && rc != SQLITE_BUSY && !warned) {
+        warned = true;
+        Log::Warning("prefs: a checkpoint of '", file.string(), "' failed: ", sqlite3_errmsg(db));
+      }
+    }
+    sqlite3_close_v2(db);
+  }
+
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool due_ = false;
+  bool stop_ = false;
+  std::atomic<int> copied_{0};
+};
+
 struct Store {
   std::mutex mutex;
   sqlite3* db = nullptr;
@@ -65,6 +171,7 @@ struct Store {
   // Open Groups; the transaction they share runs while this is above 0.
   int groupDepth = 0;
   bool groupBegun = false;
+  Checkpointer checkpointer;
 
   Store() = default;
   Store(const Store&) = delete;
@@ -72,7 +179,10 @@ struct Store {
   ~Store() { Shut(); }
 
   void Shut() {
+    checkpointer.Stop();
     if (groupBegun) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    // The checkpoint of the close syncs, as every checkpoint does.
+    if (db != nullptr) sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     groupBegun = false;
     for (sqlite3_stmt** s : {&get, &setInt, &setFloat, &setString, &erase, &eraseAll, &keys}) {
       sqlite3_finalize(*s);
@@ -303,6 +413,9 @@ fs::path MoveAside(const fs::path& file, std::string& error) {
 }  // namespace
 
 bool PlayerPrefs::Open(const std::filesystem::path& directory) {
+  // What a statement asks of the heap while it runs (cursors, bound and read values) is recycled,
+  // so a Set or Get made during play allocates nothing.
+  SqliteMemory::Install();
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   s.Shut();
@@ -337,6 +450,15 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory) {
   }
   s.warnedClosed = false;
   s.failing = false;
+  // From here on the store's commits hand checkpoints to the checkpoint thread (the hook replaces
+  // SQLite's automatic checkpoint), and the store's connection syncs nothing itself: the one sync
+  // its commits still made, of the log's header each time the log starts over after a
+  // checkpoint, is left to the checkpoint thread, whose checkpoints sync the log before they
+  // write the database and the database after. A power cut may then take back the last sets,
+  // as with synchronous=NORMAL; the database never sees a page the log did not hold on disk.
+  sqlite3_wal_hook(s.db, &Checkpointer::OnCommit, &s.checkpointer);
+  sqlite3_exec(s.db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+  s.checkpointer.Start(file);
   return true;
 }
 

@@ -1,9 +1,11 @@
 // The preference store: typed key-value pairs that survive between runs, kept in one SQLite
 // database (prefs.sqlite3) in the player's data directory.
 //
-// Every Set is its own committed transaction in WAL mode with synchronous=NORMAL, so a crash or a
-// killed process leaves each key with its old or its new value, and a Set is cheap enough to do
-// every frame. A database that cannot be opened or fails its check is kept aside under a new
+// Every Set is its own committed transaction in WAL mode, in the log before Set returns, so a
+// crash or a killed process leaves each key with its old or its new value, and a Set is cheap
+// enough to do every frame: it never waits on the disk (the store's own thread copies the log
+// back into the database and makes the syncs) and allocates nothing once warm. A power cut may
+// take back the last sets, never more than the last checkpoint's worth, and never corrupts. A database that cannot be opened or fails its check is kept aside under a new
 // name (reported on stderr) and replaced by a fresh one. Used while not open, the store logs once
 // and behaves as an empty store.
 //

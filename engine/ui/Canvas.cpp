@@ -12,6 +12,8 @@
 namespace engine {
 
 namespace {
+uint32_t Mix(uint32_t h, uint32_t v) { return (h ^ v) * 16777619u; }
+
 std::vector<Canvas*>& Canvases() {
   static std::vector<Canvas*> all;
   return all;
@@ -55,10 +57,15 @@ Rect Canvas::rootRect() const {
 }
 
 bool Canvas::isRootCanvas() const {
-  for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
-    if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c != nullptr && c->enabled()) return false;
+  // Asked for every canvas several times a frame; the answer holds until the tree changes.
+  if (rootKnownAt_ == Transform::TreeVersion() && rootKnown_) return root_;
+  root_ = true;
+  for (const Transform* t = transform().parent(); t != nullptr && root_; t = t->parent()) {
+    if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c != nullptr && c->enabled()) root_ = false;
   }
-  return true;
+  rootKnownAt_ = Transform::TreeVersion();
+  rootKnown_ = true;
+  return root_;
 }
 
 Canvas* Canvas::RootOf(const GameObject& object) {
@@ -87,14 +94,40 @@ void Canvas::Rebuild(uint64_t claimPass) {
   entries_.clear();
   clips_.clear();
   draws_.clear();
-  List(t, -1, claimPass);
+  snapshot_.clear();
+  eachFrame_.clear();
+  List(t, -1, true);
+  screenWidth_ = Screen::width();
+  screenHeight_ = Screen::height();
+  laidReference_ = referenceResolution;
+  laidMatch_ = matchWidthOrHeight;
+  laidOut_ = true;
+  ++layouts_;
+  if (claimPass != 0) Claim(claimPass);
+}
+
+bool Canvas::RefreshLayout() {
+  if (Changed()) {
+    Rebuild();
+    return true;
+  }
+  for (UIBehaviour* ui : eachFrame_) {
+    if (ui->isActiveAndEnabled()) ui->OnLayoutDone();
+  }
+  return false;
+}
+
+void Canvas::Claim(uint64_t pass) {
+  for (const DrawItem& d : draws_) {
+    if (d.renderer != nullptr) d.renderer->Claim(pass);
+  }
 }
 
 void Canvas::Layout(Transform& t, bool isRoot) {
   GameObject& o = *t.gameObject();
   const auto& comps = o.components();
   for (std::size_t i = 0; i < comps.size(); ++i) {
-    if (auto* ui = dynamic_cast<UIBehaviour*>(comps[i].get()); ui != nullptr && ui->enabled()) ui->OnLayout();
+    if (auto* ui = KnownCast<UIBehaviour>(comps[i].get()); ui != nullptr && ui->enabled()) ui->OnLayout();
   }
   Rect own = isRoot ? rootRect() : RectTransform::LocalRectOf(o);
   for (Transform* child : t.children()) {
@@ -104,34 +137,78 @@ void Canvas::Layout(Transform& t, bool isRoot) {
     Layout(*child, false);
   }
   for (std::size_t i = 0; i < comps.size(); ++i) {
-    if (auto* ui = dynamic_cast<UIBehaviour*>(comps[i].get()); ui != nullptr && ui->enabled()) ui->OnLayoutDone();
+    if (auto* ui = KnownCast<UIBehaviour>(comps[i].get()); ui != nullptr && ui->enabled()) ui->OnLayoutDone();
   }
 }
 
-void Canvas::List(Transform& t, int clip, uint64_t claimPass) {
+Canvas::Snapshot Canvas::Take(GameObject& o, bool isRoot, uint32_t firstDraw, uint32_t drawCount) const {
+  Snapshot s{};
+  s.object = &o;
+  s.active = o.activeSelf();
+  if (!s.active) return s;
+  const Transform& t = o.transform();
+  // The root's own place is the screen's (a screen canvas) or the world's (a world canvas): the
+  // layout inside does not depend on it.
+  if (!isRoot) {
+    s.position = t.localPosition;
+    s.scale = t.localScale;
+    s.rotation = t.localRotation;
+  }
+  s.children = static_cast<uint32_t>(t.children().size());
+  s.components = static_cast<uint32_t>(o.components().size());
+  s.rect = o.GetComponent<RectTransform>();
+  if (s.rect != nullptr) {
+    s.size = s.rect->size;
+    s.pivot = s.rect->pivot;
+    s.anchors = s.rect->useAnchors;
+    s.anchorMin = s.rect->anchorMin;
+    s.anchorMax = s.rect->anchorMax;
+    s.anchoredPosition = s.rect->anchoredPosition;
+    s.sizeDelta = s.rect->sizeDelta;
+  }
+  s.firstDraw = firstDraw;
+  s.drawCount = drawCount;
+  s.state = StateOf(firstDraw, drawCount);
+  return s;
+}
+
+uint32_t Canvas::StateOf(uint32_t firstDraw, uint32_t drawCount) const {
+  uint32_t state = 2166136261u;
+  for (uint32_t i = firstDraw; i < firstDraw + drawCount; ++i) {
+    const UIBehaviour* ui = draws_[i].ui;
+    if (ui != nullptr) state = Mix(Mix(state, ui->enabled() ? 1u : 2u), ui->LayoutState());
+  }
+  return state;
+}
+
+void Canvas::List(Transform& t, int clip, bool isRoot) {
   GameObject& o = *t.gameObject();
-  Entry entry{&o, clip, false};
+  const auto first = static_cast<uint32_t>(draws_.size());
   bool clips = false;
   const auto& comps = o.components();
   for (std::size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
-    if (auto* ui = dynamic_cast<UIBehaviour*>(c)) {
-      if (!ui->enabled()) continue;
-      entry.raycast = entry.raycast || ui->IsRaycastTarget();
-      clips = clips || ui->ClipsChildren();
+    if (auto* ui = KnownCast<UIBehaviour>(c)) {
+      // Listed switched off too: the draw and the hit test ask whether it is on.
+      clips = clips || (ui->enabled() && ui->ClipsChildren());
+      if (ui->layoutDoneEachFrame()) eachFrame_.push_back(ui);
       draws_.push_back(DrawItem{ui, nullptr, clip});
-    } else if (auto* r = dynamic_cast<Renderer*>(c); r != nullptr && r != this) {
-      r->Claim(claimPass);
-      if (r->drawable()) draws_.push_back(DrawItem{nullptr, r, clip});
+    } else if (auto* r = KnownCast<Renderer>(c); r != nullptr && r != this) {
+      draws_.push_back(DrawItem{nullptr, r, clip});
     }
   }
-  entries_.push_back(entry);
+  const auto count = static_cast<uint32_t>(draws_.size()) - first;
+  entries_.push_back(Entry{&o, clip, first, count});
+  snapshot_.push_back(Take(o, isRoot, first, count));
   int childClip = clip;
   if (clips) {
     Vector2 corners[4];
     RectTransform::WorldCorners(o, corners);
-    Clip box{corners[0], corners[0]};
+    const Transform& own = transform();
+    Vector2 p0 = own.InverseTransformPoint(corners[0]);
+    Clip box{p0, p0};
     for (Vector2 p : corners) {
+      p = own.InverseTransformPoint(p);
       box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
       box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
     }
@@ -144,16 +221,60 @@ void Canvas::List(Transform& t, int clip, uint64_t claimPass) {
     childClip = static_cast<int>(clips_.size()) - 1;
   }
   for (Transform* child : t.children()) {
-    if (child->gameObject()->activeSelf()) List(*child, childClip, claimPass);
+    GameObject& c = *child->gameObject();
+    if (c.activeSelf()) {
+      List(*child, childClip, false);
+    } else {
+      snapshot_.push_back(Take(c, false, 0, 0));
+    }
   }
 }
 
+bool Canvas::Changed() {
+  if (!laidOut_) return true;
+  if (mode_ == CanvasMode::Screen &&
+      (Screen::width() != screenWidth_ || Screen::height() != screenHeight_ ||
+       referenceResolution.x != laidReference_.x || referenceResolution.y != laidReference_.y ||
+       matchWidthOrHeight != laidMatch_)) {
+    return true;
+  }
+  std::size_t next = 0;
+  return ChangedBelow(transform(), next, true) || next != snapshot_.size();
+}
+
+bool Canvas::ChangedBelow(Transform& t, std::size_t& next, bool isRoot) {
+  if (next >= snapshot_.size()) return true;
+  const Snapshot& was = snapshot_[next];
+  GameObject& o = *t.gameObject();
+  if (was.object != &o || was.active != o.activeSelf()) return true;
+  ++next;
+  if (!was.active) return false;
+  if (was.components != o.components().size() || was.children != t.children().size()) return true;
+  if (!isRoot && (t.localPosition != was.position || t.localScale != was.scale || t.localRotation != was.rotation))
+    return true;
+  if (const RectTransform* r = was.rect) {
+    if (r->size != was.size || r->pivot != was.pivot || r->useAnchors != was.anchors ||
+        r->anchorMin != was.anchorMin || r->anchorMax != was.anchorMax ||
+        r->anchoredPosition != was.anchoredPosition || r->sizeDelta != was.sizeDelta) {
+      return true;
+    }
+  }
+  if (StateOf(was.firstDraw, was.drawCount) != was.state) return true;
+  for (Transform* child : t.children()) {
+    if (ChangedBelow(*child, next, false)) return true;
+  }
+  return false;
+}
+
 void Canvas::PrepareDraw(uint64_t pass) {
-  if (isRootCanvas()) Rebuild(pass);
+  if (!isRootCanvas()) return;
+  RefreshLayout();
+  Claim(pass);
 }
 
 void Canvas::Draw(DrawContext& context) {
   if (!isRootCanvas()) return;
+  const Transform& own = transform();
   int current = -1;
   for (const DrawItem& d : draws_) {
     if (d.clip != current) {
@@ -161,8 +282,10 @@ void Canvas::Draw(DrawContext& context) {
       if (current < 0) {
         context.ClearClip();
       } else {
+        // The clip's corners through the canvas's place now.
         const Clip& c = clips_[static_cast<std::size_t>(current)];
-        context.SetClip(c.min, c.max);
+        const Vector2 a = own.TransformPoint(c.min), b = own.TransformPoint(c.max);
+        context.SetClip({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
       }
     }
     if (d.ui != nullptr) {
@@ -198,17 +321,27 @@ Vector2 Canvas::CanvasToLocal(const Transform& t, Vector2 canvasPoint) const {
 }
 
 bool Canvas::InClip(int clip, Vector2 p) const {
+  // p in the canvas's own space.
   if (clip < 0) return true;
   const Clip& c = clips_[static_cast<std::size_t>(clip)];
   return p.x >= c.min.x && p.x <= c.max.x && p.y >= c.min.y && p.y <= c.max.y;
 }
 
+bool Canvas::RaycastTarget(const Entry& e) const {
+  for (uint32_t i = e.firstDraw; i < e.firstDraw + e.drawCount; ++i) {
+    const UIBehaviour* ui = draws_[i].ui;
+    if (ui != nullptr && ui->enabled() && ui->IsRaycastTarget()) return true;
+  }
+  return false;
+}
+
 GameObject* Canvas::Raycast(Vector2 screen) const {
   Vector2 p;
   if (!ScreenToDrawSpace(screen, p)) return nullptr;
+  const Vector2 inCanvas = DrawSpaceToCanvas(p);
   for (std::size_t i = entries_.size(); i-- > 0;) {
     const Entry& e = entries_[i];
-    if (!e.raycast || !e.object->activeInHierarchy() || !InClip(e.clip, p)) continue;
+    if (!e.object->activeInHierarchy() || !InClip(e.clip, inCanvas) || !RaycastTarget(e)) continue;
     Vector2 local = e.object->transform().InverseTransformPoint(p);
     if (RectTransform::LocalRectOf(*e.object).Contains(local)) return e.object;
   }

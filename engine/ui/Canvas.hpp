@@ -13,6 +13,13 @@
 //
 // Within a canvas, objects draw in tree order (a parent, then its children by sibling index), so
 // later siblings are on top; renderers under a control draw in that order too.
+//
+// A canvas is laid out again only when something the layout depends on changed since the last
+// time: an object of the tree shown, hidden, added, moved, scaled, turned or resized (its
+// RectTransform), a component added, an interface component switched on or off or its layout
+// state changed (a layout group's spacing), the screen resized. Hit tests use the last layout.
+// Controls whose look follows their state (buttons, sliders, fields, scroll areas) apply it
+// every frame all the same.
 #pragma once
 
 #include <cstdint>
@@ -50,8 +57,14 @@ class Canvas final : public Renderer {
   void PrepareDraw(uint64_t pass) override;
   void Draw(DrawContext& context) override;
 
-  // Lays the tree out and lists it in drawing order; renderers in it are claimed for the pass.
+  // Lays the tree out and lists it in drawing order, now; renderers in it are claimed for the
+  // pass.
   void Rebuild(uint64_t claimPass = 0);
+  // Lays the tree out again when something it depends on changed; otherwise applies only the
+  // state of the controls that follow it each frame. True when it laid out.
+  bool RefreshLayout();
+  // Times the tree was laid out (a measure for tests and benchmarks).
+  [[nodiscard]] uint64_t layoutCount() const { return layouts_; }
 
   // Screen pixels (y up) to the canvas's drawing space and back: pixels again for a screen
   // canvas, world units through the main camera for a world canvas. False without a camera.
@@ -74,10 +87,22 @@ class Canvas final : public Renderer {
   struct Entry {
     GameObject* object;
     int clip;  // index into clips_, or -1
-    bool raycast;
+    uint32_t firstDraw, drawCount;  // the object's items in draws_
   };
+  // In the canvas's own space, so a world canvas that moves keeps its clips.
   struct Clip {
     Vector2 min, max;
+  };
+  // What the layout of one object of the tree depended on, as it stood after the layout.
+  struct Snapshot {
+    GameObject* object;
+    const RectTransform* rect;
+    Vector3 position, scale;
+    float rotation;
+    Vector2 size, pivot, anchorMin, anchorMax, anchoredPosition, sizeDelta;
+    uint32_t children, components, state;
+    uint32_t firstDraw, drawCount;  // the object's items in draws_
+    bool active, anchors;
   };
   struct DrawItem {
     UIBehaviour* ui;
@@ -85,13 +110,33 @@ class Canvas final : public Renderer {
     int clip;
   };
   void Layout(Transform& t, bool isRoot);
-  void List(Transform& t, int clip, uint64_t claimPass);
-  [[nodiscard]] bool InClip(int clip, Vector2 p) const;
+  void List(Transform& t, int clip, bool isRoot);
+  void Claim(uint64_t pass);
+  [[nodiscard]] bool InClip(int clip, Vector2 canvasPoint) const;
+  [[nodiscard]] bool RaycastTarget(const Entry& e) const;
+  [[nodiscard]] Snapshot Take(GameObject& o, bool isRoot, uint32_t firstDraw, uint32_t drawCount) const;
+  // A digest of the switches and layout states of the interface items draws_[first, first + count).
+  [[nodiscard]] uint32_t StateOf(uint32_t firstDraw, uint32_t drawCount) const;
+  [[nodiscard]] bool Changed();
+  [[nodiscard]] bool ChangedBelow(Transform& t, std::size_t& next, bool isRoot);
 
   CanvasMode mode_;
   std::vector<Entry> entries_;
   std::vector<Clip> clips_;
   std::vector<DrawItem> draws_;
+  std::vector<Snapshot> snapshot_;
+  // Items whose OnLayoutDone runs every frame.
+  std::vector<UIBehaviour*> eachFrame_;
+  // What the screen canvas's scale came from at the last layout.
+  int screenWidth_ = -1, screenHeight_ = -1;
+  Vector2 laidReference_{};
+  float laidMatch_ = -1;
+  bool laidOut_ = false;
+  uint64_t layouts_ = 0;
+  // isRootCanvas's last answer and the tree it was found in.
+  mutable uint64_t rootKnownAt_ = 0;
+  mutable bool rootKnown_ = false;
+  mutable bool root_ = true;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.hpp"
 
@@ -26,6 +27,25 @@ void LayoutGroup::Place(const Child& c, float left, float top) {
   Vector2 pivot = c.rect != nullptr ? c.rect->pivot : Vector2{0.5f, 0.5f};
   c.transform->localPosition.x = left + pivot.x * c.size.x;
   c.transform->localPosition.y = top - (1 - pivot.y) * c.size.y;
+}
+
+namespace {
+uint32_t Bits(float v) {
+  uint32_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+uint32_t Mix(uint32_t h, uint32_t v) { return (h ^ v) * 16777619u; }
+}  // namespace
+
+uint32_t LayoutGroup::LayoutState() const {
+  uint32_t h = 2166136261u;
+  for (float v : {spacing, padding, cellSize.x, cellSize.y}) h = Mix(h, Bits(v));
+  return Mix(h, resizeToContent ? 1u : 0u);
+}
+
+uint32_t GridLayout::LayoutState() const {
+  return LayoutGroup::LayoutState() ^ static_cast<uint32_t>(columns) * 2654435761u;
 }
 
 void VerticalLayout::OnLayout() {

@@ -19,6 +19,8 @@ class LayoutGroup : public UIBehaviour {
   // area's content).
   bool resizeToContent = false;
 
+  [[nodiscard]] uint32_t LayoutState() const override;
+
  protected:
   // The active children in sibling order, with their sizes as the layout will use them.
   void Gather();
@@ -46,6 +48,7 @@ class GridLayout final : public LayoutGroup {
   GridLayout() { cellSize = {100, 100}; }
   int columns = 0;  // 0: as many as fit the width
   void OnLayout() override;
+  [[nodiscard]] uint32_t LayoutState() const override;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 
 class ScrollRect final : public UIBehaviour, public IDragHandler {
  public:
+  ScrollRect() { layoutDoneEachFrame_ = true; }
+
   RectTransform* content = nullptr;  // a child of the scroll area
   bool horizontal = false;
   bool vertical = true;

@@ -13,6 +13,8 @@ enum class Transition : uint8_t { None, ColorTint, SpriteSwap };
 
 class Selectable : public UIBehaviour, public IPointerDownHandler, public IPointerUpHandler {
  public:
+  Selectable() { layoutDoneEachFrame_ = true; }
+
   // A control that is not interactable still takes the presses under it (nothing beneath
   // reacts) but does nothing with them.
   bool interactable = true;

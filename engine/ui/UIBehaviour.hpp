@@ -2,6 +2,8 @@
 // draws its tree, so that one pass over an object's components serves them all.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -20,6 +22,16 @@ class UIBehaviour : public Component {
   // Children are drawn and hit only inside this object's rectangle.
   [[nodiscard]] virtual bool ClipsChildren() const { return false; }
   virtual void DrawUI(DrawContext& /*context*/) {}
+  // What of the component's own state the layout depends on beyond its rectangle (a mask
+  // switched on, say); a change lays the canvas out again.
+  [[nodiscard]] virtual uint32_t LayoutState() const { return 0; }
+
+  // Its OnLayoutDone also applies the component's state (a control's look, a slider's fill, a
+  // field's text), so it runs every frame, and not only when the canvas is laid out again.
+  [[nodiscard]] bool layoutDoneEachFrame() const { return layoutDoneEachFrame_; }
+
+ protected:
+  bool layoutDoneEachFrame_ = false;
 };
 
 // A shown panel that takes the presses meant for controls beneath it, without drawing.

@@ -36,7 +36,7 @@ bool Live(const GameObject* o, uint64_t id) { return Alive(o, id) && o->activeIn
 template <class Handler>
 bool Has(const GameObject& o) {
   for (const auto& c : o.components()) {
-    if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get()) != nullptr) return true;
+    if (c->isActiveAndEnabled() && KnownCast<Handler>(c.get()) != nullptr) return true;
   }
   return false;
 }
@@ -63,14 +63,14 @@ void Send(GameObject& o, F f) {
   for (std::size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
     if (!c->isActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<Handler*>(c)) f(*h);
+    if (auto* h = KnownCast<Handler>(c)) f(*h);
   }
 }
 
 IDragHandler* FirstDragHandler(GameObject& o) {
   for (const auto& c : o.components()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<IDragHandler*>(c.get())) return h;
+    if (auto* h = KnownCast<IDragHandler>(c.get())) return h;
   }
   return nullptr;
 }
@@ -97,7 +97,7 @@ void UISystem::RebuildCanvases() {
   order_.clear();
   for (Canvas* c : Canvas::All()) {
     if (c->drawable() && c->isRootCanvas()) {
-      c->Rebuild();
+      c->RefreshLayout();
       order_.push_back(c);
     }
   }
@@ -135,7 +135,8 @@ bool UISystem::PointerOnControl(int pointerId) const {
 }
 
 void UISystem::OnInput() {
-  // Layout runs every frame, headless too, so game code reads placed controls in its Update.
+  // Layout is brought up to date every frame, headless too, so game code reads placed controls
+  // in its Update.
   RebuildCanvases();
   for (const PointerEvent& e : Input::pointerEvents()) {
     Track& t = TrackOf(e.id);
@@ -241,7 +242,7 @@ Vector2 UISystem::ScreenCentre(const Component& control) {
   GameObject& o = *control.gameObject();
   Canvas* canvas = Canvas::RootOf(o);
   if (canvas == nullptr) return {};
-  canvas->Rebuild();
+  canvas->RefreshLayout();
   Rect r = RectTransform::LocalRectOf(o);
   Vector2 p = o.transform().TransformPoint(r.centre());
   return canvas->DrawSpaceToScreen(p);

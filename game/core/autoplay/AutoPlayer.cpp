@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/KnownCast.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/ui/Button.hpp"
@@ -56,7 +57,7 @@ bool AutoPlayer::Ready(const ControlGame& match, int index) {
 }
 
 float AutoPlayer::Reach(const PlayerAnim& hero) const {
-  if (const auto* ranged = dynamic_cast<const RangePlayer*>(&hero)) return ranged->range;
+  if (const auto* ranged = engine::KnownCast<const RangePlayer>(&hero)) return ranged->range;
   return meleeReach;
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EnemyPool.hpp"
+#include "game/core/pool/PoolFill.hpp"
 #include "game/core/pool/PlayerPool.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/core/screen/UI.hpp"
@@ -63,6 +64,8 @@ void ControlGame::ResetMatch() {
   DespawnAll(EffectPool::pool);
   activeEnemys.clear();
   curEnemy = 0;
+  // Skills, effects and sounds for the match's busiest moments are made now, not in its frames.
+  FillPoolsForMatch();
 }
 
 void ControlGame::ShowMatch() {

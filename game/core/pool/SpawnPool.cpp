@@ -132,6 +132,27 @@ void SpawnPool::DespawnAll() {
   despawningAll_ = false;
 }
 
+std::size_t SpawnPool::Prewarm(const Template& prefab, std::size_t count) {
+  std::size_t index = FindSubPool(prefab);
+  std::size_t made = 0;
+  if (index == kNone) {
+    index = CreateSubPool(prefab);
+    if (index == kNone) return 0;
+    made = 1;
+  }
+  while (subPools_[index].out.size() + subPools_[index].idle.size() < count) {
+    PoolPrefab* instance = CreateInstance(index);
+    if (instance == nullptr) break;
+    subPools_[index].idle.push_back(instance);
+    instance->gameObject()->SetActive(false);
+    ++made;
+  }
+  // Room for all of them out at once, so taking them allocates nothing either.
+  EnsureCapacity(subPools_[index].out, count);
+  EnsureCapacity(out_, instanceCount_);
+  return made;
+}
+
 std::size_t SpawnPool::InstanceCount(const Template& prefab) const {
   const std::size_t index = FindSubPool(prefab);
   if (index == kNone) return 0;

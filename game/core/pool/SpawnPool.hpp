@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/KnownCast.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/core/pool/PoolPrefab.hpp"
@@ -41,10 +42,14 @@ class SpawnPool final : public engine::Component {
     static_assert(std::is_base_of_v<PoolPrefab, T>, "pooled objects derive from PoolPrefab");
     PoolPrefab* spawned = Spawn(prefab, parent);
     if (spawned == nullptr) return nullptr;
-    if (T* typed = dynamic_cast<T*>(spawned)) return typed;
+    if (T* typed = engine::KnownCast<T>(spawned)) return typed;
     ReturnWrongType(*spawned);
     return nullptr;
   }
+
+  // Makes idle instances of the template until it has `count` in all, so the spawns of a match
+  // up to that many reuse instead of building. Gives back how many it made.
+  std::size_t Prewarm(const engine::Template& prefab, std::size_t count);
 
   // Back to its sub-pool, inactive, under whatever parent it has now. An idle instance or one of
   // another pool is only logged.

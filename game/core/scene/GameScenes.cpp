@@ -75,6 +75,12 @@ std::shared_ptr<engine::AudioClip> Clip(const TemplateValues& v, const std::stri
   return path.empty() ? nullptr : engine::AudioClip::Load(path);
 }
 
+// A music track: streamed from its file as it plays.
+std::shared_ptr<engine::AudioClip> Music(const TemplateValues& v, const std::string& field) {
+  std::string path = v.String(field, "");
+  return path.empty() ? nullptr : engine::AudioClip::LoadMusic(path);
+}
+
 // A list of template names; null or "" leaves a slot empty (a hero not built yet).
 std::vector<const engine::Template*> Templates(const TemplateValues& v, const std::string& field) {
   std::vector<const engine::Template*> out;
@@ -158,10 +164,10 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   static_cast<GameTables&>(*controlGame) = tables;
   controlGame->leftDown = cgValues.Vec2("leftDown", controlGame->leftDown);
   controlGame->upRight = cgValues.Vec2("upRight", controlGame->upRight);
-  controlGame->mainMusic = Clip(cgValues, "mainMusic");
-  controlGame->campaign = Clip(cgValues, "campaign");
-  controlGame->survival = Clip(cgValues, "survival");
-  controlGame->tournament = Clip(cgValues, "tournament");
+  controlGame->mainMusic = Music(cgValues, "mainMusic");
+  controlGame->campaign = Music(cgValues, "campaign");
+  controlGame->survival = Music(cgValues, "survival");
+  controlGame->tournament = Music(cgValues, "tournament");
   controlGame->win = Clip(cgValues, "win");
   controlGame->lose = Clip(cgValues, "lose");
   controlGame->camera = rig;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/KnownCast.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Template.hpp"
 #include "game/combat/PlayerAnim.hpp"
@@ -40,7 +41,7 @@ int HeroAI::DrawFrames(int low, int high) { return std::max(1, engine::Random::R
 float HeroAI::Draw(float low, float high) { return engine::Random::Range(low, high); }
 
 float HeroAI::ShotRange() const {
-  const auto* ranged = dynamic_cast<const RangePlayer*>(enemy);
+  const auto* ranged = engine::KnownCast<const RangePlayer>(enemy);
   return ranged != nullptr ? ranged->range : 0.0f;
 }
 

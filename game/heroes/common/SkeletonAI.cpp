@@ -1,5 +1,6 @@
 #include "game/heroes/common/SkeletonAI.hpp"
 
+#include "engine/core/KnownCast.hpp"
 #include "engine/core/Random.hpp"
 #include "game/combat/MeleePlayer.hpp"
 #include "game/combat/PlayerAnim.hpp"
@@ -24,7 +25,7 @@ void SkeletonAI::OnSpawn() {
   // The previous life's routines ended when the hero went back to its pool.
   moveCoroutine = {};
   attackCoroutine = {};
-  meleePlayer = dynamic_cast<const MeleePlayer*>(UserHero()) != nullptr;
+  meleePlayer = engine::KnownCast<const MeleePlayer>(UserHero()) != nullptr;
   StartOpener();
 }
 

@@ -1,5 +1,6 @@
 #include "game/heroes/pellis/PellisAI5.hpp"
 
+#include "engine/core/KnownCast.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Template.hpp"
 #include "game/combat/MeleePlayer.hpp"
@@ -56,7 +57,7 @@ void PellisAI5::Use123() { Skill3(); }
 void PellisAI5::OnSpawn() {
   EnemyAI::OnSpawn();
   isAttack = false;
-  const bool melee = dynamic_cast<const MeleePlayer*>(UserHero()) != nullptr;
+  const bool melee = engine::KnownCast<const MeleePlayer>(UserHero()) != nullptr;
   const int r = Roll();
   if (!melee) {
     StartRoutine(r <= 54 ? MoveFirst() : MoveFirst2());

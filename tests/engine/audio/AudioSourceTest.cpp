@@ -1,6 +1,7 @@
 // Sources on both backends: the silent one times sounds on the real clock it is handed; the
 // device one (SDL's dummy driver, so no speaker is needed) runs the same calls through
 // SDL_mixer. Neither follows the time scale, since nothing here reads it.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -199,6 +200,36 @@ TEST_F(DeviceAudioTest, SameCallsOnTheMixer) {
   // The same clips then play on the silent backend.
   music.Play();
   EXPECT_TRUE(music.isPlaying());
+}
+
+// Music streams from its file on the mixer's one music stream: a second track takes the stream
+// over while the first plays on, timed, and stopping the first leaves the second playing.
+TEST_F(DeviceAudioTest, StreamedMusicSharesTheOneStream) {
+  AudioSource menu, fight;
+  menu.clip = AudioClip::LoadMusic("sounds/menu.wav");
+  fight.clip = AudioClip::LoadMusic("sounds/campaign.wav");
+  ASSERT_TRUE(menu.clip->streamed());
+  EXPECT_FALSE(AudioClip::Load("sounds/explosion.wav")->streamed());
+  menu.loop = fight.loop = true;
+  menu.Play();
+  EXPECT_TRUE(menu.isPlaying());
+  EXPECT_NE(Mix_PlayingMusic(), 0);
+  menu.Pause();
+  EXPECT_NE(Mix_PausedMusic(), 0);
+  menu.UnPause();
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  fight.Play();
+  EXPECT_TRUE(menu.isPlaying());
+  EXPECT_TRUE(fight.isPlaying());
+  menu.Stop();
+  EXPECT_FALSE(menu.isPlaying());
+  EXPECT_TRUE(fight.isPlaying());
+  EXPECT_NE(Mix_PlayingMusic(), 0) << "stopping the first track cut the second";
+  Audio::Update(1.0);
+  Audio::Update(3.0);
+  EXPECT_TRUE(fight.isPlaying());
+  fight.Stop();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 TEST(AudioFallback, NoDeviceMeansTheSilentBackend) {

@@ -122,6 +122,72 @@ TEST_F(LifecycleTest, AsyncLoadReportsProgressThenKeepsOnlyMarkedObjects) {
   EXPECT_EQ(engine->scenes().activeSceneIndex(), 1);
 }
 
+// Steps that only some classes have: a component that never updates sits between two that do.
+class LateOnly final : public Component {
+ public:
+  std::vector<std::string>* trace = nullptr;
+  void LateUpdate() override { trace->push_back("late.LateUpdate"); }
+};
+class Quiet final : public Component {};
+
+// The per-frame steps run on the components that have them, objects in creation order and each
+// one's components in attach order, also when components come later, go with their objects, or
+// are switched off, hidden or started late.
+TEST_F(LifecycleTest, UpdatesRunInCreationOrderAsComponentsComeAndGo) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  auto updates = [this](Probe* p, const std::string& name) { p->onUpdate = [this, name] { trace.push_back(name); }; };
+  updates(b->AddComponent<Probe>(), "b1");
+  a->AddComponent<Quiet>();
+  updates(a->AddComponent<Probe>(), "a1");
+  b->AddComponent<LateOnly>()->trace = &trace;
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a1", "b1", "late.LateUpdate"}));
+
+  // One attached later to the older object updates before the younger one's, from its first
+  // frame after its start; a new object comes last.
+  trace.clear();
+  Probe* a2 = a->AddComponent<Probe>();
+  updates(a2, "a2");
+  GameObject* c = GameObject::Create("c");
+  updates(c->AddComponent<Probe>(), "c1");
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a1", "a2", "b1", "c1", "late.LateUpdate"}));
+
+  // Switched off, hidden, destroyed (at the frame's end): none of them is called, and the others
+  // keep their order.
+  trace.clear();
+  a2->SetEnabled(false);
+  c->SetActive(false);
+  GameObject::Destroy(b);
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a1", "b1", "late.LateUpdate"}));
+  trace.clear();
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a1"}));
+  trace.clear();
+  a2->SetEnabled(true);
+  c->SetActive(true);
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a1", "a2", "c1"}));
+}
+
+// A component switched on for the first time long after its object came starts at the next
+// frame, as does one on an object shown for the first time.
+TEST_F(LifecycleTest, LateSwitchesStartAtTheNextFrame) {
+  GameObject* shown = GameObject::Create("shown");
+  shown->SetActive(false);
+  Traced(shown, "shown");
+  Probe* off = Traced(GameObject::Create("off"), "off");
+  off->SetEnabled(false);
+  Step(3);
+  trace.clear();
+  off->SetEnabled(true);
+  shown->SetActive(true);
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"off.OnEnable", "shown.Awake", "shown.OnEnable", "shown.Start", "off.Start"}));
+}
+
 TEST_F(LifecycleTest, ChildTransformsFollowParentIncludingMirror) {
   GameObject* hero = GameObject::Create("hero");
   GameObject* hand = GameObject::Create("hand", &hero->transform());

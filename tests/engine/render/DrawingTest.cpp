@@ -139,6 +139,67 @@ TEST_F(DrawingTest, MirroredSpritesShowTheirImageReversed) {
   engine::RenderAssets::SetDirectory(saved);
 }
 
+// What shows through an image or a panel: an opaque image at full strength covers, one with
+// transparent pixels or a see-through tint blends, a see-through panel blends; the same at the
+// sizes an image is first and then again drawn at (copies of it are kept per size).
+TEST_F(DrawingTest, OnlyWhatIsSeeThroughBlendsWithWhatIsBeneath) {
+  auto dir = TestOutputDir() / "render_test_assets";
+  std::filesystem::create_directories(dir);
+  // 2 x 1 images: green and blue, opaque; green and nothing.
+  const struct {
+    const char* name;
+    Uint8 rightAlpha;
+  } files[] = {{"opaque.png", 255}, {"holed.png", 0}};
+  for (const auto& f : files) {
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<Uint32*>(img->pixels);
+    px[0] = SDL_MapRGBA(img->format, 0, 255, 0, 255);
+    px[1] = SDL_MapRGBA(img->format, 0, 0, 255, f.rightAlpha);
+    ASSERT_EQ(IMG_SavePNG(img, (dir / f.name).c_str()), 0);
+    SDL_FreeSurface(img);
+  }
+  std::string saved = engine::RenderAssets::Directory();
+  engine::RenderAssets::SetDirectory(dir.string());
+  MakeCamera();
+  MakeSprite({0, 0}, {8, 4}, kRed, 0);  // what lies beneath
+  const struct Case {
+    const char* name;
+    const char* sprite;  // empty: a panel
+    float alpha;
+    float width;
+    Rgba8 left, right;
+  } cases[] = {
+      {"opaque image", "opaque.png", 1, 4, {0, 255, 0, 255}, {0, 0, 255, 255}},
+      {"opaque image drawn again", "opaque.png", 1, 4, {0, 255, 0, 255}, {0, 0, 255, 255}},
+      {"opaque image at another size", "opaque.png", 1, 6, {0, 255, 0, 255}, {0, 0, 255, 255}},
+      {"image with a hole", "holed.png", 1, 4, {0, 255, 0, 255}, {255, 0, 0, 255}},
+      {"opaque image, half tint", "opaque.png", 0.5f, 4, {128, 128, 0, 255}, {128, 0, 128, 255}},
+      {"half panel", "", 0.5f, 4, {128, 128, 0, 255}, {128, 128, 0, 255}},
+  };
+  auto near = [](Rgba8 a, Rgba8 b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+  };
+  for (const Case& c : cases) {
+    const bool panel = c.sprite[0] == '\0';
+    SpriteRenderer* s = MakeSprite({0, 0}, {c.width, 2}, {panel ? 0.0f : 1.0f, 1, panel ? 0.0f : 1.0f, c.alpha}, 1);
+    s->sprite = c.sprite;
+    (void)render().CaptureToSurface();
+    const float quarter = c.width / 4;
+    const Rgba8 left = WorldPixel({-quarter, 0}), right = WorldPixel({quarter, 0});
+    EXPECT_TRUE(near(left, c.left)) << c.name << ": left " << int(left.r) << "," << int(left.g) << "," << int(left.b);
+    EXPECT_TRUE(near(right, c.right)) << c.name << ": right " << int(right.r) << "," << int(right.g) << "," << int(right.b);
+    EXPECT_EQ(WorldPixel({c.width / 2 + 0.3f, 0}), ToRgba(kRed)) << c.name << ": beside it";
+    GameObject::Destroy(s->gameObject());
+    engine.Step();
+  }
+  // A see-through shape that is no rectangle goes through triangles.
+  MakeSprite({0, 0}, {4, 2}, {0, 1, 0, 0.5f}, 1, engine::SpriteShape::Ellipse);
+  (void)render().CaptureToSurface();
+  EXPECT_TRUE(near(WorldPixel({0, 0}), {128, 128, 0, 255})) << "half ellipse";
+  EXPECT_EQ(WorldPixel({1.9f, 0.9f}), ToRgba(kRed)) << "half ellipse: outside its curve";
+  engine::RenderAssets::SetDirectory(saved);
+}
+
 TEST_F(DrawingTest, MissingImageDrawsMagentaAndIsLoggedOnce) {
   MakeCamera();
   SpriteRenderer* a = MakeSprite({-2, 0}, {2, 2}, kWhite);

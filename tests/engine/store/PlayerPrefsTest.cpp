@@ -142,12 +142,46 @@ TEST_F(PlayerPrefsTest, StringRoundTripsAndDefaults) {
                                 "h\xc3\xa9ros \xe2\x9a\x94",
                                 std::string("nul\0inside", 10),
                                 "'); DROP TABLE prefs; --",
-                                std::string(100000, 'x')};
+                                std::string(100000, 'x'),
+                                std::string(3'000'000, 'y')};
   for (const std::string& v : values) {
     PlayerPrefs::SetString("Name", v);
     EXPECT_EQ(PlayerPrefs::GetString("Name", "default"), v);
   }
   EXPECT_EQ(PlayerPrefs::KindOf("Name"), PrefKind::String);
+}
+
+// The rows the database file itself holds, leaving out what is still only in its log; -1 while
+// the file has no table yet.
+long RowsInTheFileAlone(const fs::path& file) {
+  const std::string uri = "file:" + file.string() + "?immutable=1";
+  sqlite3* db = nullptr;
+  long rows = -1;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      rows = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+// A long run of sets fills the log; the store copies it back into the database while it stays
+// open (on its own thread, as the sets go on), not only when it closes.
+TEST_F(PlayerPrefsTest, TheLogIsCopiedBackWhileTheStoreStaysOpen) {
+  constexpr int kSets = 4000;
+  for (int i = 0; i < kSets; ++i) PlayerPrefs::SetInt("Hit" + std::to_string(i % 500), i);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (RowsInTheFileAlone(File()) < 500 && std::chrono::steady_clock::now() < deadline) {
+    PlayerPrefs::SetInt("Tick", 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_GE(RowsInTheFileAlone(File()), 500);
+  EXPECT_EQ(PlayerPrefs::GetInt("Hit499"), kSets - 1);
+  EXPECT_EQ(Pragma(File(), "PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(PlayerPrefsTest, KeysAreDataNotSql) {

@@ -9,9 +9,11 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/pool/EffectPool.hpp"
+#include "game/core/pool/EffectSoundPool.hpp"
 #include "game/core/pool/EnemyPool.hpp"
 #include "game/core/pool/PlayerPool.hpp"
 #include "game/core/pool/SkillPool.hpp"
@@ -122,6 +124,29 @@ TEST_F(ControlGameTest, CampaignStartCompletesInRealTimeAfterALoss) {
   EXPECT_FALSE(cg->isLastestEnemy);
   EXPECT_EQ(cg->enemysCampaign.size(), 2u);
   EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+// Every template that names a pool is in it, at its expected count, once a match is on the field,
+// skills of heroes not yet built in this run included.
+TEST_F(ControlGameTest, AMatchStartFillsThePoolsToTheirExpectedCounts) {
+  CampaignLevel(0, {{2, 2, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(FramesUntilIngame(), 0);
+  int named = 0;
+  engine::TemplateLibrary::ForEachLoaded([&named](const engine::Template& recipe) {
+    const engine::TemplateValues values = recipe.values();
+    if (!values.Has("pool")) return;
+    ++named;
+    SpawnPool* pool = values.String("pool", "") == "EffectPool"        ? EffectPool::pool
+                      : values.String("pool", "") == "EffectSoundPool" ? EffectSoundPool::pool
+                      : values.String("pool", "") == "SkillPool"       ? SkillPool::pool
+                                                                       : nullptr;
+    ASSERT_NE(pool, nullptr) << recipe.name();
+    EXPECT_GE(pool->InstanceCount(recipe), static_cast<std::size_t>(values.Int("poolExpected", 0))) << recipe.name();
+  });
+  EXPECT_GE(named, 10);
+  EXPECT_NE(engine::TemplateLibrary::Get("pellis_rain_arrow"), nullptr);
+  EXPECT_GE(SkillPool::pool->InstanceCount(*engine::TemplateLibrary::Get("pellis_rain_arrow")), 2u);
 }
 
 TEST_F(ControlGameTest, SurvivalStartBringsInTheFirstHeroAndTheFirstWave) {

@@ -318,6 +318,33 @@ TEST_F(PoolTest, AnInstanceDestroyedWithItsParentLeavesThePool) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Filled before play
+
+// A pool filled to a count holds that many idle instances; spawning up to the count (all out at
+// once) builds and allocates nothing, one more builds one; a second fill makes nothing.
+TEST_F(PoolTest, APrewarmedPoolServesItsCountWithoutBuilding) {
+  EXPECT_EQ(pool->Prewarm(arrow, 5), 5u);
+  EXPECT_EQ(pool->InstanceCount(arrow), 5u);
+  EXPECT_EQ(pool->Count(), 0);
+  EXPECT_EQ(pool->Prewarm(arrow, 3), 0u);
+  const std::size_t objects = engine_->world().ObjectCount();
+  std::vector<Pellet*> out;
+  out.reserve(5);
+  pool->Despawn(Spawn(arrow));  // the first typed spawn learns the cast
+  testsupport::StartCountingAllocations();
+  for (int i = 0; i < 5; ++i) out.push_back(Spawn(arrow));
+  EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
+  EXPECT_EQ(engine_->world().ObjectCount(), objects);
+  for (Pellet* p : out) {
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->gameObject()->activeInHierarchy());
+  }
+  ASSERT_NE(Spawn(arrow), nullptr);
+  EXPECT_EQ(pool->InstanceCount(arrow), 6u);
+  EXPECT_EQ(pool->Prewarm(bare, 2), 0u) << "a template with no PoolPrefab fills nothing";
+}
+
+// ---------------------------------------------------------------------------------------------
 // Steady play
 
 // Making an instance may allocate; after that the pool's own lists never do, not even for the

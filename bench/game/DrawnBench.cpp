@@ -1,0 +1,83 @@
+// The game drawn in a window on SDL's software renderer, as a phone without a graphics driver
+// would draw it: the time from start to the first drawn frame of the main menu, the CPU a drawn
+// menu frame and a drawn match frame cost, and the peak memory of the run. Run the program on
+// its own (the start is timed cold, as the first thing the process does).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "bench/FrameSpread.hpp"
+#include "bench/game/GameRun.hpp"
+#include "game/core/autoplay/AutoplayStart.hpp"
+
+namespace {
+
+using bench::GameRun;
+
+constexpr int kWarmupFrames = 600;
+constexpr long kTimedFrames = 600;
+
+// From the process's first set-up step (settings, tables, the save, the window) to the end of
+// the first frame that draws the main menu: a first start makes its save, a later one opens it.
+void TimeDrawnStart(benchmark::State& state, const std::string& folder) {
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    GameRun run(true, folder);
+    std::string error;
+    if (!run.ok() || !game::OpenMenus(run.engine(), error)) {
+      state.SkipWithError((run.error() + error).c_str());
+      return;
+    }
+    state.counters["start_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["peak_mb"] = bench::PeakMemoryMB();
+}
+
+void BM_DrawnStartToFirstMenuFrame(benchmark::State& state) { TimeDrawnStart(state, {}); }
+BENCHMARK(BM_DrawnStartToFirstMenuFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnStartToFirstMenuFrameSavedGame(benchmark::State& state) {
+  bench::OnSavedGame(state, true, [&state](const std::string& folder) { TimeDrawnStart(state, folder); });
+}
+BENCHMARK(BM_DrawnStartToFirstMenuFrameSavedGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnMenuFrame(benchmark::State& state) {
+  GameRun run(true);
+  if (!run.ToMenus()) {
+    state.SkipWithError(run.error().c_str());
+    return;
+  }
+  run.engine().StepFrames(kWarmupFrames);
+  bench::TimeFrameSpread(state, kTimedFrames, [&] { run.engine().Step(); });
+  state.counters["peak_mb"] = bench::PeakMemoryMB();
+}
+BENCHMARK(BM_DrawnMenuFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnMatchFrame(benchmark::State& state) {
+  GameRun run(true);
+  game::AutoplayRequest request;
+  request.level = 10;
+  if (!run.ToMenus() || !run.ToMatch(request)) {
+    state.SkipWithError(run.error().c_str());
+    return;
+  }
+  GameRun::KeepAlive();
+  run.engine().StepFrames(kWarmupFrames);
+  GameRun::KeepAlive();
+  bench::TimeFrameSpread(state, kTimedFrames, [&] { run.engine().Step(); });
+  state.counters["peak_mb"] = bench::PeakMemoryMB();
+}
+BENCHMARK(BM_DrawnMatchFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::UseSoftwareRenderer();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

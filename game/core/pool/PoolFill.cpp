@@ -1,0 +1,49 @@
+#include "game/core/pool/PoolFill.hpp"
+
+#include <string>
+#include <unordered_set>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Template.hpp"
+#include "game/core/pool/EffectPool.hpp"
+#include "game/core/pool/EffectSoundPool.hpp"
+#include "game/core/pool/SkillPool.hpp"
+#include "game/core/pool/UIPool.hpp"
+
+namespace game {
+
+namespace {
+
+SpawnPool* PoolNamed(const std::string& name) {
+  if (name == "SkillPool") return SkillPool::pool;
+  if (name == "EffectPool") return EffectPool::pool;
+  if (name == "EffectSoundPool") return EffectSoundPool::pool;
+  if (name == "UIPool") return UIPool::pool;
+  return nullptr;
+}
+
+}  // namespace
+
+std::size_t FillPoolsForMatch() {
+  // A hero's skill templates load when the hero is first built, which may be later in the match.
+  engine::TemplateLibrary::LoadAll();
+  std::size_t made = 0;
+  engine::TemplateLibrary::ForEachLoaded([&made](const engine::Template& recipe) {
+    const engine::TemplateValues values = recipe.values();
+    if (!values.Has("pool")) return;
+    const std::string name = values.String("pool", "");
+    const int expected = values.Int("poolExpected", 0);
+    SpawnPool* pool = PoolNamed(name);
+    if (pool == nullptr) {
+      // Said once per template and pool name: the same asset is met at every match start.
+      static std::unordered_set<std::string> told;
+      if (told.insert(recipe.name() + "/" + name).second)
+        engine::Log::Warning("template ", recipe.name(), ": no pool named '", name, "' to fill");
+      return;
+    }
+    if (expected > 0) made += pool->Prewarm(recipe, static_cast<std::size_t>(expected));
+  });
+  return made;
+}
+
+}  // namespace game
