@@ -2,14 +2,12 @@
 // placed where the test wants them, and steps that run until something shows.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
-#include "game/core/pool/SkillPool.hpp"
 #include "tests/game/core/match/MatchFixture.hpp"
 
 namespace gametest {
@@ -59,27 +57,6 @@ class HeroMatchFixture : public MatchFixture {
 
   // Faces left when `left`.
   static void Face(game::PlayerAnim* h, bool left) { h->transform().localScale = {left ? 1.0f : -1.0f, 1, 1}; }
-
-  static std::string Clip(const game::PlayerAnim* hero, int track = game::EntityAnim::main) {
-    const engine::TrackEntry* entry = hero->anim->state().GetCurrent(track);
-    return entry != nullptr ? entry->animationName() : std::string();
-  }
-
-  // Steps until `done`; the frames it took, or -1 after `limit`.
-  int StepUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int frames = 1; frames <= limit; ++frames) {
-      Step();
-      if (done()) return frames;
-    }
-    return -1;
-  }
-
-  template <class T>
-  static std::vector<T*> Active() {
-    std::vector<T*> out;
-    if (game::SkillPool::pool != nullptr) game::SkillPool::pool->gameObject()->GetComponentsInChildren<T>(out, false);
-    return out;
-  }
 
   static void Unlock(game::PlayerAnim* h) { h->lockedAttack = h->lockedSkill = h->lockedMove = false; }
 };
