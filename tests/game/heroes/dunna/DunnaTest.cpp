@@ -267,3 +267,42 @@ TEST_F(DunnaTest, ThePunchAndTheSlamHitWhatStandsInTheirAreas) {
     }
   }
 }
+
+TEST_F(DunnaTest, ScreenshotsOfHerLookAndSkills) {
+  // A campaign match as a player starts it: her against a computer Dunna, under the match HUD.
+  SelectHero(kDunna, 1, 40, 100000);
+  CampaignLevel(0, {CampaignInfor{kDunna, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+  dunna = dynamic_cast<DunnaAnim*>(cg->player);
+  auto* rival = dynamic_cast<DunnaAnim*>(cg->activeEnemys[0]);
+  ASSERT_NE(dunna, nullptr);
+  ASSERT_NE(rival, nullptr);
+  rival->hp = rival->maxHP = 100000;
+  Place(dunna, -1.6f);
+  Place(rival, 1.6f);
+  Face(dunna, false);
+  Face(rival, true);
+  Step(30);
+  Shot("dunna_duel");
+  Unlock(dunna);
+  dunna->Attack();
+  Step(10);
+  Shot("dunna_attack");
+  StepUntil([&] { return Clip(dunna) == "idle"; }, 60);
+  Unlock(dunna);
+  dunna->Skill1();
+  UntilCharging(dunna);
+  Step(20);
+  Shot("dunna_charge");
+  Release(dunna);
+  StepUntil([&] { return Clip(dunna) == "skill1_4"; }, 60);
+  Step(3);
+  Shot("dunna_dash");
+  UntilFree(dunna);
+  Place(dunna, -1.2f);
+  Unlock(dunna);
+  dunna->Skill4();
+  StepUntil([&] { return dunna->slamArea->enabled(); }, 90);
+  Shot("dunna_slam");
+}
