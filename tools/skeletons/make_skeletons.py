@@ -75,6 +75,14 @@ WEAPONS["gun"] = [
     bone("muzzle", "weapon", circle(0.12, slot="flash"), x=0.8, y=0.03, scaleX=0.01, scaleY=0.01),
 ]
 
+# A heavy gauntlet over the front fist, with a glow that the charge and the slam light.
+WEAPONS["gauntlet"] = [
+    bone("weapon", "arm_f_l", box(0.16, 0.15, 0.02, slot="weapon_grip"), x=0.28),
+    bone("fist", "weapon", box(0.2, 0.22, 0.1, slot="weapon")),
+    bone("knuckles", "fist", box(0.05, 0.24, 0.2, slot="weapon_guard")),
+    bone("fist_glow", "fist", circle(0.22, 0.1, slot="flash"), scaleX=0.01, scaleY=0.01),
+]
+
 # Colours per hero: slot -> "#rrggbb(aa)".
 HEROES = {
     "pellis": {
@@ -116,6 +124,25 @@ HEROES["omrik"] = {
         bone("hat", "head", box(0.12, 0.5, 0.17, 0.0, slot="hat")),
         bone("hat_top", "hat", box(0.16, 0.28, 0.06, 0.0, slot="hat"), x=0.1),
     ],
+}
+
+HEROES["dunna"] = {
+    "weapon": "gauntlet",
+    "colours": {
+        "skin": "#b77450", "hair": "#e0441c", "eye": "#1d1410", "cloth": "#f07a1e",
+        "cloth2": "#c8281e", "pants": "#6e1e0c", "boots": "#2e140a", "weapon": "#8e96a0",
+        "weapon_grip": "#4a2a1a", "weapon_guard": "#ffd080", "quiver": "#6e1e0c",
+        "band": "#ffd080", "flash": "#ffb040cc", "aura": "#ff7a2a88",
+    },
+    # Her own marks on the shared figure: a high topknot and a brow band.
+    "extras": [
+        bone("topknot", "head", circle(0.1, 0.2, -0.04, slot="hair")),
+        bone("band", "head", box(0.05, 0.36, 0.08, 0.0, slot="band")),
+    ],
+    # The combo and the punch land through the fist's box; the dash hits through a wider one.
+    "boxes": [{"name": "hitbox", "bone": "fist", "points": [[-0.1, -0.35], [0.45, -0.35], [0.45, 0.35], [-0.1, 0.35]]},
+              {"name": "punch", "bone": "fist", "points": [[-0.1, -0.45], [0.6, -0.45], [0.6, 0.45], [-0.1, 0.45]]},
+              {"name": "dash", "bone": "torso", "points": [[-0.3, -0.7], [0.9, -0.7], [0.9, 0.5], [-0.3, 0.5]]}],
 }
 
 # The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
@@ -465,7 +492,72 @@ def omrik_animations():
     return a
 
 
-ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations}
+# --- Dunna's clips -----------------------------------------------------------------------------
+
+def jab(t_back, t_hit, t_end, reach, lean, low=0.0):
+    """A gauntlet punch: the front arm draws back, drives straight out and returns."""
+    return {
+        "arm_f_u": rot((0, 0), (t_back, 40), (t_hit, -90 + low), (t_end, 0)),
+        "arm_f_l": rot((0, 0), (t_back, -80), (t_hit, 0), (t_end, 0)),
+        "arm_b_u": rot((0, 0), (t_back, -40), (t_hit, 30), (t_end, 0)),
+        "torso": rot((0, 0), (t_back, -lean * 0.6), (t_hit, lean), (t_end, 0)),
+        "hip": keys((0, {"x": 0}), (t_hit, {"x": reach}), (t_end, {"x": 0})),
+        "leg_f_u": rot((0, 0), (t_hit, -25), (t_end, 0)),
+        "leg_b_u": rot((0, 0), (t_hit, 20), (t_end, 0)),
+    }
+
+
+def glow(*pairs):
+    return keys(*[(t, {"scaleX": v, "scaleY": v}) for t, v in pairs])
+
+
+def dunna_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The combo: a step in between "move" and "move-end", the punch at "attack", a press before
+    # "call" chains the next; the fist's box shows just after the event.
+    for name, reach, lean, low in (("attack1", 0.06, 10, 0), ("attack2", 0.08, 14, 20), ("attack3", 0.12, 20, -30)):
+        a.append(clip(name, 0.45, jab(0.08, 0.16, 0.45, reach, lean, low),
+                      events=[("move", 0.04), ("attack", 0.15), ("move-end", 0.2), ("call", 0.3)],
+                      boxes=[("hitbox", 0.16, 0.26)]))
+    # The wind-up and the charge play over her walk: the fist drawn back, glowing brighter.
+    a.append(clip("skill1_1", 0.3, {"arm_f_u": rot((0, 0), (0.3, 60)), "arm_f_l": rot((0, 0), (0.3, -100)),
+                                     "fist_glow": glow((0, 1), (0.3, 60))}))
+    a.append(clip("skill1_2", 0.4, {"arm_f_u": rot((0, 60), (0.4, 60)), "arm_f_l": rot((0, -100), (0.4, -100)),
+                                     "fist_glow": glow((0, 60), (0.2, 90), (0.4, 60)),
+                                     "aura": glow((0, 80), (0.2, 110), (0.4, 80))}))
+    a.append(clip("skill1_3", 0.2, jab(0.05, 0.15, 0.2, 0.1, 20)))
+    # The dash: low, fist out in front, the dash box on the whole way.
+    a.append(clip("skill1_4", 0.3, {
+        "hip": keys((0, {"y": -0.12}), (0.3, {"y": -0.12})),
+        "torso": rot((0, 30), (0.3, 30)),
+        "arm_f_u": rot((0, -95), (0.3, -95)), "arm_f_l": rot((0, 0), (0.3, 0)),
+        "arm_b_u": rot((0, 70), (0.3, 70)),
+        "leg_f_u": rot((0, -55), (0.3, -55)), "leg_b_u": rot((0, 45), (0.3, 45)),
+        "fist_glow": glow((0, 90), (0.3, 90)),
+    }, boxes=[("dash", 0, 0.3)]))
+    a.append(clip("skill1_5", 0.35, {
+        "hip": keys((0, {"y": -0.12}), (0.35, {"y": 0})),
+        "torso": rot((0, 30), (0.35, 0)),
+        "arm_f_u": rot((0, -95), (0.35, 0)), "arm_b_u": rot((0, 70), (0.35, 0)),
+        "fist_glow": glow((0, 90), (0.35, 1)),
+    }))
+    # The punch: a long straight drive, its box a frame after "attack".
+    a.append(clip("skill3", 0.55, jab(0.15, 0.25, 0.55, 0.18, 24), events=[("attack", 0.24)],
+                  boxes=[("punch", 0.25, 0.36)]))
+    # The slam: both arms up, then down onto the ground.
+    a.append(clip("skill4", 0.8, {
+        "arm_f_u": rot((0, 0), (0.3, -200), (0.42, -30), (0.8, 0)),
+        "arm_b_u": rot((0, 0), (0.3, -200), (0.42, -30), (0.8, 0)),
+        "torso": rot((0, 0), (0.3, -10), (0.42, 25), (0.8, 0)),
+        "hip": keys((0, {"y": 0}), (0.3, {"y": 0.15}), (0.42, {"y": -0.15}), (0.8, {"y": 0})),
+        "fist_glow": glow((0, 1), (0.3, 40), (0.42, 120), (0.6, 1)),
+        "aura": glow((0, 1), (0.42, 1), (0.45, 150), (0.65, 1)),
+    }, events=[("attack", 0.42)]))
+    return a
+
+
+ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations,
+              "dunna": dunna_animations}
 
 
 def hero_file(name):
@@ -611,6 +703,7 @@ FILES = {
     "omrik_aimed_shot.json": lambda: bullet(1.6, "#fff0c0", "#ff6a2aaa"),
     "omrik_trap.json": trap,
     "omrik_shell.json": shell,
+    "dunna.json": lambda: hero_file("dunna"),
 }
 
 

@@ -484,6 +484,66 @@ def fx_shell_blast():
     ])
 
 
+def gauntlet_punch(seed, pitch):
+    """The brawler's gauntlet punch: a low thump with a metal clank on top."""
+    length = 0.22
+    return mix(length, [
+        (0, tone(0.18, exp_sweep(170 * pitch, 60 * pitch, 0.14), "sine", env=decay(0.05)), 1.1),
+        (0, noise(0.05, seed, decay(0.012), cutoff=3000), 0.6),
+        (0.01, tone(0.12, 1245 * pitch, "square", duty=0.3, env=decay(0.03)), 0.12),
+    ])
+
+
+def fx_fist1():
+    return gauntlet_punch(61, 1.0)
+
+
+def fx_fist2():
+    return gauntlet_punch(62, 1.1)
+
+
+def fx_fist3():
+    return gauntlet_punch(63, 0.85)
+
+
+def fx_charge():
+    """The dash punch's wind-up: a rising hum with a growl under it."""
+    length = 0.7
+    return mix(length, [
+        (0, tone(length, sweep(110, 330, length), "square", duty=0.25,
+                 env=adsr(length, 0.1, 0.1, 0.8, 0.15)), 0.25),
+        (0, noise(length, 64, adsr(length, 0.2, 0.1, 0.6, 0.2), cutoff=sweep(300, 1500, length)), 0.4),
+    ])
+
+
+def fx_dash_punch():
+    """The dash punch going off: a rush of air and a heavy hit at its head."""
+    length = 0.45
+    return mix(length, [
+        (0, noise(0.3, 65, adsr(0.3, 0.02, 0.05, 0.7, 0.15), cutoff=sweep(600, 4000, 0.25), highpass=300), 0.7),
+        (0.05, tone(0.25, exp_sweep(140, 45, 0.2), "sine", env=decay(0.08)), 1.0),
+    ])
+
+
+def fx_roar():
+    """The attack-speed buff: a short rising growl."""
+    length = 0.5
+    return mix(length, [
+        (0, tone(length, sweep(90, 160, length), "square", duty=0.4, env=adsr(length, 0.04, 0.1, 0.7, 0.2),
+                 vibrato=(0.03, 23)), 0.35),
+        (0, noise(length, 66, adsr(length, 0.04, 0.1, 0.5, 0.2), cutoff=900), 0.35),
+    ])
+
+
+def fx_slam():
+    """The slam: the ground struck, a deep boom and grit."""
+    length = 0.8
+    return mix(length, [
+        (0, tone(0.6, exp_sweep(90, 30, 0.5), "sine", env=decay(0.2)), 1.2),
+        (0, noise(length, 67, decay(0.18, attack=0.003), cutoff=exp_sweep(3000, 150, length)), 0.9),
+    ])
+
+
 EFFECTS = {
     "button": fx_button,
     "hit": fx_hit,
@@ -522,6 +582,13 @@ EFFECTS = {
     "trap_beep2": fx_trap_beep2,
     "rifle_crack": fx_rifle_crack,
     "shell_blast": fx_shell_blast,
+    "fist1": fx_fist1,
+    "fist2": fx_fist2,
+    "fist3": fx_fist3,
+    "charge": fx_charge,
+    "dash_punch": fx_dash_punch,
+    "roar": fx_roar,
+    "slam": fx_slam,
 }
 
 

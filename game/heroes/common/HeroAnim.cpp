@@ -197,7 +197,7 @@ bool HeroAnim<Base>::PressSkill(int skill, const SkillPress& press) {
   LockAll();
   // The clip first: it replaces what the main track played, which gives back a hurtbox that
   // clip had hidden; this skill then hides it for itself.
-  engine::TrackEntry* entry = press.clip != nullptr ? Play(EntityAnim::main, *press.clip, false) : nullptr;
+  engine::TrackEntry* entry = press.clip != nullptr ? Play(EntityAnim::main, *press.clip, press.loop) : nullptr;
   if (press.hidesBody && this->body != nullptr) {
     this->body->SetActive(false);
     bodyHiddenBySkill_ = true;

@@ -33,6 +33,7 @@ struct SkillPress {
   UseMark mark = UseMark::None;       // the half-second "a skill was used" mark
   bool hidesBody = false;             // the hurtbox goes off until the clip completes
   float speedFactor = 0;              // 0: the state's speed; else timeScaleAnim x this
+  bool loop = false;                  // the clip loops until something replaces it
 };
 
 template <class Base>

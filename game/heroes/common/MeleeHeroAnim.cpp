@@ -79,7 +79,8 @@ engine::Routine MeleeHeroAnim::SkillHitAfter(std::size_t slot, int frames, int a
   if (Weapon* weapon = Slot(slot)) weapon->DealDamage(amount);
 }
 
-engine::Routine MeleeHeroAnim::SkillHitWhenShown(std::size_t slot, int delay, int amount) {
+engine::Routine MeleeHeroAnim::WaitShown(std::size_t slot, int delay, bool& shown) {
+  shown = false;
   const engine::TrackEntry* entry = anim != nullptr ? anim->state().GetCurrent(EntityAnim::main) : nullptr;
   if (entry == nullptr) co_return;
   const uint64_t generation = entry->generation();
@@ -88,7 +89,21 @@ engine::Routine MeleeHeroAnim::SkillHitWhenShown(std::size_t slot, int delay, in
     if (!anim->state().IsCurrent(entry, generation)) co_return;
   }
   for (int i = 0; i < delay; ++i) co_await engine::NextFrame{};
+  shown = true;
+}
+
+engine::Routine MeleeHeroAnim::SkillHitWhenShown(std::size_t slot, int delay, int amount) {
+  bool shown = false;
+  co_await WaitShown(slot, delay, shown);
+  if (!shown) co_return;
   if (Weapon* weapon = Slot(slot)) weapon->DealDamage(amount);
+}
+
+engine::Routine MeleeHeroAnim::BasicHitWhenShown(std::size_t slot, int delay) {
+  bool shown = false;
+  co_await WaitShown(slot, delay, shown);
+  if (!shown) co_return;
+  if (Weapon* weapon = Slot(slot)) weapon->DealDamage(ArmBasicHit(*weapon, true, damage));
 }
 
 }  // namespace game

@@ -55,6 +55,9 @@ class MeleeHeroAnim : public HeroAnim<MeleePlayer> {
   // shown. It belongs to the clip playing on the main track when it starts: cut off before the
   // box showed, it ends without a hit, so a later use of the slot is never hit twice.
   engine::Routine SkillHitWhenShown(std::size_t slot, int delay, int amount);
+  // A basic hit through the slot (as BasicHitAfter) `delay` frames after the first frame in
+  // which the slot's hit box is shown, with the same hold on the clip as SkillHitWhenShown.
+  engine::Routine BasicHitWhenShown(std::size_t slot, int delay);
 
  protected:
   // The hero's table of lane copies: which slots take its lane when `clip` starts.
@@ -66,6 +69,9 @@ class MeleeHeroAnim : public HeroAnim<MeleePlayer> {
   [[nodiscard]] bool LungeClip(const std::string& clip) const;
   // Whether the slot's hit box is shown now.
   [[nodiscard]] bool Shown(std::size_t slot) const;
+  // Waits until the slot's hit box shows, then `delay` frames; `shown` stays false when the
+  // clip playing at the start was replaced first.
+  engine::Routine WaitShown(std::size_t slot, int delay, bool& shown);
 
   // Reused by CopyLane, so a steady frame asks for no memory.
   std::vector<engine::Collider2D*> overlaps_;

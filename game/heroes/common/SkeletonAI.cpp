@@ -1,9 +1,12 @@
 #include "game/heroes/common/SkeletonAI.hpp"
 
+#include <algorithm>
+
 #include "engine/core/KnownCast.hpp"
 #include "engine/core/Random.hpp"
 #include "game/combat/MeleePlayer.hpp"
 #include "game/combat/PlayerAnim.hpp"
+#include "game/core/match/ControlGame.hpp"
 
 namespace game {
 
@@ -221,6 +224,43 @@ Routine SkeletonAI::EndAndRestart() {
   co_await WaitSeconds{Pause()};
   StopAttack();
   StartAttack();
+}
+
+engine::Vector3 SkeletonAI::PointBehind(float d, bool inFront) const {
+  const PlayerAnim* user = UserHero();
+  if (user == nullptr) return transform().position();
+  // Behind is the side the user's hero turns its back to: to its right while it faces left.
+  const float behind = user->isLeft ? d : -d;
+  engine::Vector3 p = user->transform().position();
+  p.x += inFront ? -behind : behind;
+  return p;
+}
+
+Routine SkeletonAI::WalkToPoint(float d0, float d1, bool inFront, bool untilAvoid, int maxFrames) {
+  // A point past the field's side cannot be reached while the user's hero stands by it: the
+  // walk step turns the hero back toward it every frame. It goes no farther than the margin.
+  float low = -1e9f;
+  float high = 1e9f;
+  if (const ControlGame* cg = ControlGame::ins) {
+    const bool ring = cg->gameMode == GameMode::Tournament;
+    low = ring ? cg->leftDown.x / 3 + kTournamentSideMargin : cg->leftDown.x + kSideMargin;
+    high = ring ? cg->upRight.x / 3 - kTournamentSideMargin : cg->upRight.x - kSideMargin;
+    low += kArrived;
+    high -= kArrived;
+  }
+  const auto inField = [&](engine::Vector3 p) {
+    p.x = std::clamp(p.x, low, std::max(low, high));
+    return p;
+  };
+  engine::Vector3 target = inField(PointBehind(d0, inFront));
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if ((transform().position() - target).Magnitude() <= kArrived) co_return;
+    if (untilAvoid && isOnAvoid) co_return;
+    target = inField(PointBehind(d1, inFront));
+    dirMove = target - transform().position();
+    Move();
+    co_await NextFrame{};
+  }
 }
 
 // --- Dodge branches ----------------------------------------------------------------------------

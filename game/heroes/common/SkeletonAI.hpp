@@ -11,6 +11,7 @@
 // dodge reactions run untracked.
 #pragma once
 
+#include "engine/core/Math.hpp"
 #include "engine/core/Routine.hpp"
 #include "game/heroes/common/HeroAI.hpp"
 
@@ -32,6 +33,8 @@ class SkeletonAI : public HeroAI {
   static constexpr int kWaitingOpenerTests = 560;
   // The x a move phase walks toward when the user's hero stands at exactly the same x.
   static constexpr float kSameXDirection = 7;
+  // Where a walk to a point ends: within this of it.
+  static constexpr float kArrived = 0.1f;
 
   bool isAttack = false;  // the move phase has handed over to the attack script
   engine::RoutineHandle moveCoroutine;
@@ -97,6 +100,14 @@ class SkeletonAI : public HeroAI {
   engine::Routine Retreat(int steps);
   // Lock wait, idle, pause, and a fresh attack script from its first step.
   engine::Routine EndAndRestart();
+  // The point `d` behind the user's hero (the side it turns its back to) or, with `inFront`, in
+  // front of it; the hero's own position while there is no user's hero.
+  [[nodiscard]] engine::Vector3 PointBehind(float d, bool inFront = false) const;
+  // Walks to the point `d1` behind (or in front of) the user's hero, taken afresh each frame,
+  // until within kArrived of it; the first frame tests the point at `d0`. With `untilAvoid` a
+  // running reaction ends it too. It ends, as if the hero had arrived, at the field's side
+  // margin or after `maxFrames`, so a point that cannot be reached never holds the hero.
+  engine::Routine WalkToPoint(float d0, float d1, bool inFront, bool untilAvoid, int maxFrames);
 
   // --- Dodge branches ---
   // What a branch that takes over stops first: the attack script and the move phase.

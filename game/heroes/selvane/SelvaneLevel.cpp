@@ -29,43 +29,12 @@ bool SelvaneLevel::AttackImprint() const {
   return selvane != nullptr && selvane->attackImprint;
 }
 
-engine::Vector3 SelvaneLevel::PointBy(Side side, float d) const {
-  const PlayerAnim* user = UserHero();
-  if (user == nullptr) return transform().position();
-  // Behind is the side the user's hero turns its back to: to its right while it faces left.
-  const float behind = user->isLeft ? d : -d;
-  engine::Vector3 p = user->transform().position();
-  p.x += side == Side::Behind ? behind : -behind;
-  return p;
-}
+engine::Vector3 SelvaneLevel::PointBy(Side side, float d) const { return PointBehind(d, side == Side::InFront); }
 
 void SelvaneLevel::StartCycleDirectly() { StartRoutine(AutoAttack()); }
 
 Routine SelvaneLevel::Walk(Side side, float d0, float d1, bool untilAvoid) {
-  // A point past the field's side cannot be reached while the user's hero stands by it: the
-  // walk step turns her back toward it every frame. She goes no farther than the side's margin.
-  float low = -1e9f;
-  float high = 1e9f;
-  if (const ControlGame* cg = ControlGame::ins) {
-    const bool ring = cg->gameMode == GameMode::Tournament;
-    low = ring ? cg->leftDown.x / 3 + kTournamentSideMargin : cg->leftDown.x + kSideMargin;
-    high = ring ? cg->upRight.x / 3 - kTournamentSideMargin : cg->upRight.x - kSideMargin;
-    low += kArrived;
-    high -= kArrived;
-  }
-  const auto inField = [&](engine::Vector3 p) {
-    p.x = std::clamp(p.x, low, std::max(low, high));
-    return p;
-  };
-  engine::Vector3 target = inField(PointBy(side, d0));
-  for (int frame = 0; frame < maxWalkFrames; ++frame) {
-    if ((transform().position() - target).Magnitude() <= kArrived) co_return;
-    if (untilAvoid && isOnAvoid) co_return;
-    target = inField(PointBy(side, d1));
-    dirMove = target - transform().position();
-    Move();
-    co_await NextFrame{};
-  }
+  return WalkToPoint(d0, d1, side == Side::InFront, untilAvoid, maxWalkFrames);
 }
 
 Routine SelvaneLevel::Press(int k, bool chain, bool inReachOnly) {

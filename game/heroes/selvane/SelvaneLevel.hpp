@@ -17,8 +17,6 @@ namespace game {
 
 class SelvaneLevel : public SkeletonAI {
  public:
-  // Where her walks end: within this of their point.
-  static constexpr float kArrived = 0.1f;
   // The points her scripts walk to, behind or in front of the user's hero.
   static constexpr float kFar = 2.5f;
   static constexpr float kNear = 2.0f;

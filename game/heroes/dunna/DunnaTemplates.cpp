@@ -1,0 +1,125 @@
+#include "game/heroes/dunna/DunnaTemplates.hpp"
+
+#include <string>
+
+#include "engine/animation/BoundingBoxFollower.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "game/combat/Effect.hpp"
+#include "game/combat/weapon/MeleeWeapon.hpp"
+#include "game/combat/weapon/RangeWeapon.hpp"
+#include "game/heroes/common/HeroLevels.hpp"
+#include "game/heroes/common/HeroList.hpp"
+#include "game/heroes/common/HeroTemplates.hpp"
+#include "game/heroes/dunna/DunnaAI.hpp"
+#include "game/heroes/dunna/DunnaAnim.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Template;
+using engine::TemplateValues;
+using namespace herotemplates;
+
+void ReadHero(DunnaAnim& hero, const TemplateValues& v) {
+  ReadHeroBase(hero, v);
+  hero.attack1 = v.String("attack1", "");
+  hero.attack2 = v.String("attack2", "");
+  hero.attack3 = v.String("attack3", "");
+  hero.skill1_1 = v.String("skill1_1", "");
+  hero.skill1_2 = v.String("skill1_2", "");
+  hero.skill1_3 = v.String("skill1_3", "");
+  hero.skill1_4 = v.String("skill1_4", "");
+  hero.skill1_5 = v.String("skill1_5", "");
+  hero.skill3 = v.String("skill3", "");
+  hero.skill4 = v.String("skill4", "");
+  hero.atk1 = Clip(v, "atk1");
+  hero.atk2 = Clip(v, "atk2");
+  hero.atk3 = Clip(v, "atk3");
+  hero.skill11 = Clip(v, "skill11");
+  hero.skill12 = Clip(v, "skill12");
+  hero.skill2Audio = Clip(v, "skill2Audio");
+  hero.skill3Audio = Clip(v, "skill3Audio");
+  hero.skill4Audio = Clip(v, "skill4Audio");
+  hero.timeSkill1 = v.Float("timeSkill1", hero.timeSkill1);
+  hero.minRangeSkill1 = v.Float("minRangeSkill1", hero.minRangeSkill1);
+  hero.maxRangeSkill1 = v.Float("maxRangeSkill1", hero.maxRangeSkill1);
+  hero.rateSpeedReduction = v.Float("rateSpeedReduction", hero.rateSpeedReduction);
+  hero.speedSkill1 = v.Float("speedSkill1", hero.speedSkill1);
+  hero.a = v.Float("a", hero.a);
+  hero.timeSkill2 = v.Float("timeSkill2", hero.timeSkill2);
+  hero.speedSkill2 = v.Float("speedSkill2", hero.speedSkill2);
+}
+
+// One weapon slot on a child in front of her: the dash's slot hits what it touches (a
+// projectile's weapon), the others are area weapons. A slot that names a hit box is switched by
+// her clips; the slam's is switched by the slam.
+Weapon* AddWeapon(GameObject& root, DunnaAnim& hero, engine::BoundingBoxFollower& follower, const TemplateValues& w,
+                  std::size_t slot) {
+  GameObject* object = GameObject::Create("Weapon" + std::to_string(slot), &root.transform());
+  auto* box = Trigger(*object, w);
+  Weapon* weapon = nullptr;
+  if (slot == DunnaAnim::kDashSlot) {
+    auto* dash = object->AddComponent<RangeWeapon>();
+    hero.dashWeapon = dash;
+    weapon = dash;
+  } else {
+    weapon = object->AddComponent<MeleeWeapon>();
+  }
+  weapon->numberLane = w.Int("numberLane", 3);
+  weapon->owner = &hero;
+  weapon->efx = static_cast<Effect>(w.Int("efx", 0));
+  weapon->timeEfx = w.Float("timeEfx", 0);
+  weapon->rateSlow = w.Float("rateSlow", 0);
+  if (slot != DunnaAnim::kComboSlot && w.Bool("attacker", true)) weapon->player = &hero;
+  const std::string hitBox = w.String("hitBox", "");
+  if (!hitBox.empty()) {
+    box->SetEnabled(false);
+    follower.Bind(hitBox, box);
+  }
+  if (slot == DunnaAnim::kSlamSlot) {
+    box->SetEnabled(false);
+    hero.slamArea = box;
+  }
+  return weapon;
+}
+
+void BuildDunna(GameObject& root, const Template& t) {
+  const Template* tuning = Tuning(t, "dunna");
+  if (tuning == nullptr) return;
+  const TemplateValues v = tuning->values();
+  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
+  auto* hero = root.AddComponent<DunnaAnim>();
+  ReadHero(*hero, v);
+
+  auto* follower = root.GetComponent<engine::BoundingBoxFollower>();
+  if (v.Has("weapons") && v.Raw()["weapons"].is_array()) {
+    const std::size_t slots = v.Raw()["weapons"].size();
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+      const TemplateValues w(&tuning->name(), &v.Raw()["weapons"][slot]);
+      hero->weapons.push_back(AddWeapon(root, *hero, *follower, w, slot));
+    }
+  }
+  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
+    levels.Add<DunnaAI1>();
+    levels.Add<DunnaAI2>();
+    levels.Add<DunnaAI3>();
+    levels.Add<DunnaAI4>();
+    levels.Add<DunnaAI5>();
+  });
+}
+
+}  // namespace
+
+void RegisterDunnaHero() {
+  HeroList::Add({9, "dunna_player", "dunna_enemy"});
+  RegisterTuning("DunnaTuning", "skeletons/dunna.json",
+                 {"attack1", "attack2", "attack3", "skill1_1", "skill1_2", "skill1_3", "skill1_4", "skill1_5", "skill3",
+                  "skill4"});
+  engine::TemplateLibrary::RegisterBuilder("DunnaAnim", BuildDunna);
+}
+
+}  // namespace game

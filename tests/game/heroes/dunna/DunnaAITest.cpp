@@ -1,0 +1,197 @@
+// The brawler as a computer hero at her five behaviour levels, on her shipped templates, against
+// a user's hero that stands where the test puts it: the opener each level picks by its roll
+// (level 5's by the user's hero's kind too), the first strokes of each script by its rolls, and
+// each level's reactions to the user's skills.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.hpp"
+#include "game/combat/ControlAI.hpp"
+#include "game/heroes/dunna/DunnaLevel.hpp"
+#include "tests/game/heroes/dunna/DunnaFixture.hpp"
+
+using namespace game;
+
+class DunnaAITest : public gametest::DunnaFixture {
+ protected:
+  // The user's hero at userX facing left, then Dunna at `level` at x; `rolls` from her spawn on.
+  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}, int userHero = kTestHero) {
+    buffSeen_ = false;
+    user = SpawnUser(userHero, userX, 1);
+    ASSERT_NE(user, nullptr);
+    Face(user, true);
+    dunna = ComputerDunna(x, level, rolls);
+    ASSERT_NE(dunna, nullptr);
+    auto* selector = dunna->GetComponent<ControlAI>();
+    ASSERT_NE(selector, nullptr);
+    ai = dynamic_cast<DunnaLevel*>(selector->AI[static_cast<std::size_t>(level - 1)]);
+    ASSERT_NE(ai, nullptr);
+    ASSERT_TRUE(ai->enabled());
+  }
+
+  // Her clips as they start on either track (not idle or walking), until `count` are seen.
+  std::vector<std::string> Watch(std::size_t count, int frames = 1500) {
+    std::vector<std::string> seen;
+    std::string main = Clip(dunna);
+    std::string high = Clip(dunna, EntityAnim::high);
+    for (int f = 0; f < frames && seen.size() < count; ++f) {
+      Step();
+      // The buff plays no clip; in a frame that also starts a clip it was cast first.
+      if (!buffSeen_ && dunna->attackSpeed > 1.01f) {
+        seen.push_back("buff");
+        buffSeen_ = true;
+      }
+      const std::string nowHigh = Clip(dunna, EntityAnim::high);
+      if (nowHigh != high && nowHigh == "skill1_1") seen.push_back(nowHigh);
+      high = nowHigh;
+      const std::string now = Clip(dunna);
+      if (now != main && now != "idle" && now != "move") seen.push_back(now);
+      main = now;
+    }
+    return seen;
+  }
+
+  PlayerAnim* user = nullptr;
+  DunnaAnim* dunna = nullptr;
+  DunnaLevel* ai = nullptr;
+
+ private:
+  bool buffSeen_ = false;
+};
+
+enum class Opener { Straight, Wavy, Waiting };
+
+TEST_F(DunnaAITest, EachLevelPicksItsOpenerByItsRoll) {
+  struct Case {
+    int level;
+    int roll;
+    int user;
+    Opener opener;
+  } cases[] = {
+      {1, 99, kTestHero, Opener::Straight}, {2, 54, kTestHero, Opener::Straight}, {2, 55, kTestHero, Opener::Wavy},
+      {3, 39, kTestHero, Opener::Straight}, {3, 40, kTestHero, Opener::Wavy},     {4, 39, kTestHero, Opener::Straight},
+      {4, 40, kTestHero, Opener::Wavy},     {5, 64, kTestHero, Opener::Straight}, {5, 65, kTestHero, Opener::Wavy},
+      {5, 79, kTestHero, Opener::Wavy},     {5, 80, kTestHero, Opener::Waiting},  {5, 54, kArcher, Opener::Straight},
+      {5, 55, kArcher, Opener::Wavy},       {5, 69, kArcher, Opener::Wavy},       {5, 70, kArcher, Opener::Waiting},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << " user " << c.user);
+    TearDown();
+    SetUp();
+    Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
+    const engine::Vector3 dir = ai->dirMove;
+    switch (c.opener) {
+      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
+      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
+      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
+    }
+    EXPECT_EQ(ai->meleePlayer, c.user == kTestHero);
+  }
+}
+
+TEST_F(DunnaAITest, EachScriptOpensWithItsStrokesInOrder) {
+  struct Case {
+    int level;
+    std::vector<int> rolls;  // from the spawn on: the opener's, then the script's and the charge's in turn
+    std::vector<std::string> strokes;
+  } cases[] = {
+      {1, {}, {"skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1"}},
+      {2, {0, 30, 50}, {"skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1"}},
+      {2, {0, 30, 49}, {"skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1", "skill3"}},
+      {3, {0, 49, 30}, {"skill1_1", "skill1_3", "skill1_4", "skill1_5", "buff", "attack1", "skill3"}},
+      {3, {0, 50, 30}, {"skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1"}},
+      {4, {0, 0, 30}, {"skill1_1", "skill1_3", "skill1_4", "skill1_5", "buff", "skill4", "attack1", "skill3"}},
+      // Level 5 against a close-combat hero: the opening combo at exactly 82, else the chain of
+      // all four skills below 55, a combo of 3 at exactly 50 of its last roll.
+      {5, {0, 82}, {"attack1", "attack2"}},
+      {5, {0, 81, 54, 49, 30}, {"buff", "skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1", "skill4"}},
+      {5, {0, 81, 54, 50, 30}, {"buff", "skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1", "attack2", "attack3"}},
+      {5, {0, 81, 55, 0, 30}, {"buff", "skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1", "skill3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
+    TearDown();
+    SetUp();
+    Spawn(c.level, -0.9f, 0, c.rolls);
+    Face(dunna, true);
+    EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
+  }
+}
+
+TEST_F(DunnaAITest, Level5WithoutSeveralSkillsReadyPressesACombo) {
+  // Out of reach at first, so the script starts only once skill 4 is cooling down.
+  Spawn(5, 6, 0, {0, 0, 0});
+  dunna->StartCooldownSkill4();
+  Place(user, -0.9f);
+  EXPECT_EQ(Watch(2), (std::vector<std::string>{"attack1", "attack2"}));
+}
+
+TEST_F(DunnaAITest, EachLevelReactsToTheUserSkillsByItsTable) {
+  enum class Reaction { None, WalkAway, Dash, DashPunch, Hold };
+  struct Case {
+    int level;
+    int roll;
+    bool ready;
+    Reaction reaction;
+  } cases[] = {
+      {1, 0, true, Reaction::None},        {2, 0, true, Reaction::None},        {3, 29, true, Reaction::WalkAway},
+      {3, 30, true, Reaction::Dash},       {3, 69, false, Reaction::Hold},      {3, 70, true, Reaction::Hold},
+      {4, 19, true, Reaction::WalkAway},   {4, 39, true, Reaction::Dash},       {4, 40, true, Reaction::DashPunch},
+      {4, 64, false, Reaction::Hold},      {4, 65, true, Reaction::Hold},       {5, 29, true, Reaction::WalkAway},
+      {5, 30, true, Reaction::Dash},       {5, 50, true, Reaction::DashPunch},  {5, 69, false, Reaction::Hold},
+      {5, 70, true, Reaction::Hold},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
+    TearDown();
+    SetUp();
+    // Far apart: no script runs while the reaction is judged.
+    Spawn(c.level, 6, -6, {0, 99});
+    Step(200);  // past the opening lock
+    Unlock(dunna);
+    if (!c.ready) {
+      dunna->hasSlip = false;
+      dunna->hasSkill1 = false;
+    }
+    engine::Random::ClearQueue();
+    engine::Random::QueueInts({c.roll, 10});
+    user->playerUseSkill = true;
+    const float x0 = dunna->transform().position().x;
+    Step();
+    user->playerUseSkill = false;
+    switch (c.reaction) {
+      case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); break;
+      case Reaction::WalkAway:
+        EXPECT_TRUE(ai->isOnAvoid);
+        Step(5);
+        EXPECT_LT(dunna->transform().position().x, x0) << "away from the user's hero";
+        break;
+      case Reaction::Dash:
+        EXPECT_TRUE(ai->isOnAvoid);
+        EXPECT_EQ(Clip(dunna), "slip_1");
+        break;
+      case Reaction::DashPunch:
+        EXPECT_TRUE(ai->isOnAvoid);
+        EXPECT_EQ(Clip(dunna, EntityAnim::high), "skill1_1");
+        EXPECT_GT(dunna->transform().localScale.x, 0) << "turned away from the user's hero";
+        break;
+      case Reaction::Hold:
+        EXPECT_TRUE(ai->isOnAvoid);
+        EXPECT_FALSE(ai->movedAvoid);
+        Step(static_cast<int>(SkeletonAI::kHoldSeconds * 60) + 5);
+        EXPECT_FALSE(ai->isOnAvoid);
+        break;
+    }
+  }
+}
+
+TEST_F(DunnaAITest, TheWalkBehindEndsAtTheSideMarginOrAfterItsFrames) {
+  // The user's hero at the field's right edge facing left: the point behind it is off the field.
+  Spawn(2, 7.6f, 6.8f, {0, 30, 0});
+  Face(user, true);
+  const std::vector<std::string> strokes = Watch(6, 2400);
+  ASSERT_GE(strokes.size(), 5u);
+  EXPECT_EQ(strokes[4], "attack1") << "after the walk she goes on as if she had arrived";
+}
