@@ -276,7 +276,7 @@ void TovrikAnim::Skill3_3() {
 void TovrikAnim::Skill4() {
   MeleeHeroAnim::Skill4();
   if (isDie) return;
-  hp = std::min(maxHP, hp + static_cast<int>(std::lround(static_cast<float>(maxHP) * kRewindHealRate)));
+  hp = std::min(maxHP, hp + engine::Round(static_cast<float>(maxHP) * kRewindHealRate));
   if (IsUserHero()) {
     if (UIGameplay::ins != nullptr) UIGameplay::ins->UpdateHPBar();
   } else {
