@@ -59,6 +59,7 @@ void TovrikAnim::SpawnShadow() {
   DropShadow();
   sd = SkillPool::pool->SpawnAs<TovrikShadow>(*shadow);
   if (sd != nullptr) sd->OnSpawn(*this, transform().position());
+  shadowPlaced_ = false;
 }
 
 void TovrikAnim::DropShadow() {
@@ -73,6 +74,13 @@ void TovrikAnim::Update() {
   // Scaled time: a paused field records nothing, so the records stay few however long he lives.
   if (engine::Time::deltaTime <= 0) return;
   pathClock_ += engine::Time::deltaTime;
+  // The match places a hero after his spawn: a new shadow starts where he stands at his first
+  // frame, not where the pool left him.
+  if (!shadowPlaced_ && sd != nullptr && sd->tovrik == this) {
+    sd->transform().SetPosition(transform().position());
+    sd->lastPos = transform().position();
+  }
+  shadowPlaced_ = true;
   ReplayDuePath();
   if (!isThrownAway) RecordPath();
 }

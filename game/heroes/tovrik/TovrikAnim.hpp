@@ -134,6 +134,7 @@ class TovrikAnim final : public MeleeHeroAnim {
   std::size_t recordCount_ = 0;
   double pathClock_ = 0;  // his own scaled seconds, for the records
   bool skill3CooldownStarted_ = false;
+  bool shadowPlaced_ = false;  // the shadow has taken his place at his first frame
 };
 
 }  // namespace game

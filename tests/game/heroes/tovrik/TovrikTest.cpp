@@ -327,3 +327,46 @@ TEST_F(TovrikTest, EverySpawnStartsHisLevelAndSkillThreeAfresh) {
   }
   EXPECT_FALSE(hero->isUseSkill3);
 }
+
+TEST_F(TovrikTest, ScreenshotsOfHisLookAndSkills) {
+  // A campaign match as a player starts it: him against a computer Tovrik, under the match HUD.
+  SelectHero(kTovrik, 1, 40, 100000);
+  CampaignLevel(0, {CampaignInfor{kTovrik, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+  auto* hero = dynamic_cast<TovrikAnim*>(cg->player);
+  auto* rival = dynamic_cast<TovrikAnim*>(cg->activeEnemys[0]);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(rival, nullptr);
+  rival->hp = rival->maxHP = 100000;
+  Place(hero, -2.5f);
+  Place(rival, 2.5f);
+  Face(hero, false);
+  Face(rival, true);
+  Step(30);
+  Shot("tovrik_duel");
+  Place(hero, 0.5f);
+  Step(40);
+  Shot("tovrik_shadow");
+  Unlock(hero);
+  hero->Attack();
+  Step(8);
+  Shot("tovrik_attack");
+  StepUntil([&] { return Clip(hero) == "idle"; }, 60);
+  hero->Skill1();
+  Step(40);
+  Shot("tovrik_blade");
+  StepUntil([&] { return Clip(hero) == "idle"; }, 60);
+  Unlock(hero);
+  hero->Skill2();
+  Step(30);
+  Shot("tovrik_zone");
+  Step(60);
+  Shot("tovrik_zone_burst");
+  Step(240);
+  Unlock(hero);
+  hero->Skill4();
+  StepUntil([&] { return Clip(hero) == hero->skill4_2; }, 120);
+  Step(8);
+  Shot("tovrik_rewind");
+}
