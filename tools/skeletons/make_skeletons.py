@@ -83,6 +83,13 @@ WEAPONS["gauntlet"] = [
     bone("fist_glow", "fist", circle(0.22, 0.1, slot="flash"), scaleX=0.01, scaleY=0.01),
 ]
 
+# A short hooked blade, the same one he throws.
+WEAPONS["hookblade"] = [
+    bone("weapon", "arm_f_l", box(0.1, 0.08, 0.02, slot="weapon_grip"), x=0.28, rotation=-50),
+    bone("blade", "weapon", poly([[0.06, -0.03], [0.5, -0.05], [0.62, 0.08], [0.5, 0.02], [0.06, 0.03]], slot="weapon")),
+    bone("blade_hook", "blade", circle(0.05, 0.5, 0.0, slot="weapon_guard")),
+]
+
 # Colours per hero: slot -> "#rrggbb(aa)".
 HEROES = {
     "pellis": {
@@ -107,6 +114,21 @@ HEROES["selvane"] = {
     # Her guard's closing strike lands through the box its clip shows.
     "boxes": [{"name": "hitbox", "bone": "weapon", "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]},
               {"name": "guard", "bone": "blade", "points": [[0.0, -0.3], [0.9, -0.3], [0.9, 0.3], [0.0, 0.3]]}],
+}
+
+HEROES["tovrik"] = {
+    "weapon": "hookblade",
+    "colours": {
+        "skin": "#e6c2a0", "hair": "#d8dde6", "eye": "#1d2330", "cloth": "#1f6f78",
+        "cloth2": "#134a52", "pants": "#3a3346", "boots": "#1e1a26", "weapon": "#c9f2ff",
+        "weapon_grip": "#8a6a2a", "weapon_guard": "#e0b040", "quiver": "#e0b040",
+        "goggles": "#e0b040", "lens": "#7ff0ffcc", "aura": "#7ff0ff66",
+    },
+    # His own marks: brass goggles with a glowing lens.
+    "extras": [
+        bone("goggles", "head", box(0.08, 0.3, 0.05, 0.04, slot="goggles")),
+        bone("lens", "goggles", circle(0.055, 0.06, 0.05, slot="lens")),
+    ],
 }
 
 HEROES["omrik"] = {
@@ -556,8 +578,141 @@ def dunna_animations():
     return a
 
 
+# --- Tovrik's clips ----------------------------------------------------------------------------
+
+def aura_pulse(t_on, t_off, size=100):
+    """The glow bone, nearly nothing in the setup pose, grown between two times."""
+    return keys((0, {"scaleX": 1, "scaleY": 1}), (t_on, {"scaleX": size, "scaleY": size}),
+                (t_off, {"scaleX": size, "scaleY": size}), (t_off + 0.05, {"scaleX": 1, "scaleY": 1}))
+
+
+def tovrik_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The combo: quick hooked cuts, a lunge between "move" and "move-end".
+    for name, high, low, lean in (("attack1", -140, -30, 8), ("attack2", -40, -160, 6), ("attack3", -175, -10, 14)):
+        a.append(clip(name, 0.42, slash(0.08, 0.16, 0.42, high, low, lean),
+                      events=[("move", 0.03), ("attack", 0.14), ("move-end", 0.18), ("call", 0.28)]))
+    # The blade throw: a flat sidearm release.
+    a.append(clip("skill1", 0.5, {
+        "arm_f_u": rot((0, 0), (0.12, 40), (0.22, -100), (0.5, 0)),
+        "arm_f_l": rot((0, 0), (0.12, -60), (0.22, 0), (0.5, 0)),
+        "torso": rot((0, 0), (0.12, -10), (0.24, 12), (0.5, 0)),
+    }, events=[("attack", 0.22)]))
+    # The zone cast: both hands forward, the glow at the release.
+    a.append(clip("skill2", 0.6, {
+        "arm_f_u": rot((0, 0), (0.2, -90), (0.45, -90), (0.6, 0)),
+        "arm_b_u": rot((0, 0), (0.2, -80), (0.45, -80), (0.6, 0)),
+        "torso": rot((0, 0), (0.2, 8), (0.6, 0)),
+        "aura": aura_pulse(0.2, 0.35, 60),
+    }, events=[("attack", 0.3)]))
+    # The shield overlay: only the glow, so it plays over anything.
+    a.append(clip("skill2_shield1", 0.25, {"aura": keys((0, {"scaleX": 1, "scaleY": 1}), (0.25, {"scaleX": 130, "scaleY": 130}))}))
+    a.append(clip("skill2_mix_shield", 0.8, {"aura": keys((0, {"scaleX": 130, "scaleY": 130}), (0.4, {"scaleX": 140, "scaleY": 140}),
+                                                       (0.8, {"scaleX": 130, "scaleY": 130}))}))
+    a.append(clip("skill2_shield2", 0.25, {"aura": keys((0, {"scaleX": 130, "scaleY": 130}), (0.25, {"scaleX": 1, "scaleY": 1}))}))
+    # The dash: low and forward between "move" and "move-end".
+    a.append(clip("skill3_1", 0.4, {
+        "hip": keys((0, {"y": 0}), (0.06, {"y": -0.12}), (0.32, {"y": -0.12}), (0.4, {"y": 0})),
+        "torso": rot((0, 0), (0.06, 28), (0.32, 28), (0.4, 0)),
+        "arm_f_u": rot((0, 0), (0.06, -60), (0.32, -60), (0.4, 0)),
+        "leg_f_u": rot((0, 0), (0.06, -45), (0.32, -45), (0.4, 0)),
+    }, events=[("move", 0.05), ("move-end", 0.3)]))
+    # The teleport: he winds up and fades, then strikes where he lands.
+    a.append(clip("skill3_2", 0.3, {
+        "arm_f_u": rot((0, 0), (0.25, -170)),
+        "root": keys((0, {"scaleX": 1, "scaleY": 1}), (0.3, {"scaleX": 0.2, "scaleY": 1.3})),
+        "aura": aura_pulse(0.1, 0.25, 80),
+    }))
+    a.append(clip("skill3_3", 0.45, {
+        "root": keys((0, {"scaleX": 0.2, "scaleY": 1.3}), (0.06, {"scaleX": 1, "scaleY": 1})),
+        "arm_f_u": rot((0, -170), (0.1, -20), (0.45, 0)),
+        "torso": rot((0, -6), (0.1, 16), (0.45, 0)),
+    }))
+    # The rewind: he shrinks into the glow and comes out of it at his shadow.
+    a.append(clip("skill4_1", 0.4, {
+        "root": keys((0, {"scaleX": 1, "scaleY": 1}), (0.4, {"scaleX": 0.01, "scaleY": 0.01})),
+        "aura": aura_pulse(0.05, 0.35, 90),
+    }))
+    a.append(clip("skill4_2", 0.45, {
+        "root": keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (0.3, {"scaleX": 1, "scaleY": 1})),
+        "aura": aura_pulse(0.02, 0.3, 90),
+    }, events=[("call", 0.1)]))
+    return a
+
+
+def tovrik_shadow():
+    """His delayed shadow: his figure in one see-through violet, standing and walking only."""
+    fig = hero_file("tovrik")
+    tone = {slot: "#5a4a9a77" for slot in HEROES["tovrik"]["colours"]}
+    tone["aura"] = "#00000000"
+    fig["skins"] = {"default": tone}
+    fig["animations"] = [c for c in fig["animations"] if c["name"] in ("idle", "move")]
+    del fig["boundingBoxes"]
+    return fig
+
+
+def tovrik_blade():
+    """The thrown blade: a spinning hook that opens into a wide ring."""
+    hook = [[0.0, -0.05], [0.3, -0.06], [0.36, 0.06], [0.28, 0.0], [0.0, 0.05]]
+    return {
+        "bones": [bone("root"),
+                  bone("ring", "root", circle(0.3, slot="ring"), scaleX=0.01, scaleY=0.01),
+                  bone("spin", "root"),
+                  bone("hook1", "spin", poly(hook, slot="blade")),
+                  bone("hook2", "spin", poly(hook, slot="blade"), rotation=180)],
+        "drawOrder": ["ring", "hook1", "hook2"],
+        "skins": {"default": {"ring": "#7ff0ff66", "blade": "#c9f2ff"}},
+        "animations": [
+            clip("q1", 0.3, {"spin": rot((0, 0), (0.15, 180), (0.3, 360))}),
+            clip("q2", 0.3, {"ring": keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (0.3, {"scaleX": 3, "scaleY": 3})),
+                             "spin": rot((0, 0), (0.3, 360))}),
+            clip("q3", 0.3, {"ring": keys((0, {"scaleX": 3, "scaleY": 3}), (0.15, {"scaleX": 3.3, "scaleY": 3.3}),
+                                          (0.3, {"scaleX": 3, "scaleY": 3})),
+                             "spin": rot((0, 0), (0.3, 360))}),
+            clip("q4", 0.25, {"ring": keys((0, {"scaleX": 3, "scaleY": 3}), (0.25, {"scaleX": 0.01, "scaleY": 0.01})),
+                              "spin": rot((0, 0), (0.25, 360))}),
+        ],
+    }
+
+
+def tovrik_zone():
+    """The zone: a ticking dial on the ground that flashes at its detonation."""
+    hand = box(0.9, 0.05, 0.45, slot="hand")
+    return {
+        "bones": [bone("root"),
+                  bone("dial", "root", ellipse(2.5, 0.75, "dial")),
+                  bone("rim", "root", ellipse(2.3, 0.66, "rim")),
+                  bone("hand", "root", hand, scaleY=0.3),
+                  bone("flash", "root", ellipse(2.5, 0.75, "flash"), scaleX=0.01, scaleY=0.01)],
+        "skins": {"default": {"dial": "#1f6f7844", "rim": "#7ff0ff55", "hand": "#e0b040", "flash": "#c9f2ffaa"}},
+        "animations": [
+            clip("w1", 1.0, {"hand": rot((0, 0), (0.5, -180), (1.0, -360))}),
+            clip("w2", 0.35, {"flash": keys((0, {"scaleX": 0.2, "scaleY": 0.2}), (0.15, {"scaleX": 1.1, "scaleY": 1.1}),
+                                            (0.35, {"scaleX": 0.01, "scaleY": 0.01}))}),
+            clip("w3", 0.6, {"rim": keys((0, {"scaleX": 1, "scaleY": 1}), (0.3, {"scaleX": 0.9, "scaleY": 0.9}),
+                                         (0.6, {"scaleX": 1, "scaleY": 1}))}),
+            clip("w4", 0.2, {"dial": keys((0, {"scaleX": 1, "scaleY": 1}), (0.2, {"scaleX": 0.01, "scaleY": 0.01}))}),
+        ],
+    }
+
+
+def tovrik_orb():
+    return {
+        "bones": [bone("root"), bone("glow", "root", circle(0.16, slot="glow")), bone("core", "root", circle(0.08, slot="core"))],
+        "skins": {"default": {"glow": "#7ff0ff88", "core": "#ffffff"}},
+        "animations": [clip("w1", 0.3, {"glow": keys((0, {"scaleX": 1, "scaleY": 1}), (0.15, {"scaleX": 1.4, "scaleY": 1.4}),
+                                                     (0.3, {"scaleX": 1, "scaleY": 1}))})],
+    }
+
+
+def tovrik_burst():
+    fig = burst("skill4", "#7ff0ffaa", "#ffffff", 0.45, 4.0)
+    fig["animations"][0]["events"] = [{"name": "atk", "time": 0.12}]
+    return fig
+
+
 ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations,
-              "dunna": dunna_animations}
+              "dunna": dunna_animations, "tovrik": tovrik_animations}
 
 
 def hero_file(name):
@@ -705,6 +860,14 @@ FILES = {
     "omrik_shell.json": shell,
     "dunna.json": lambda: hero_file("dunna"),
 }
+FILES.update({
+    "tovrik.json": lambda: hero_file("tovrik"),
+    "tovrik_shadow.json": tovrik_shadow,
+    "tovrik_blade.json": tovrik_blade,
+    "tovrik_zone.json": tovrik_zone,
+    "tovrik_orb.json": tovrik_orb,
+    "tovrik_burst.json": tovrik_burst,
+})
 
 
 def render(make):

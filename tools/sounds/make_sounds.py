@@ -544,6 +544,33 @@ def fx_slam():
     ])
 
 
+def fx_rewind():
+    """The rewind: a falling, reversed-sounding swell like a clock winding back."""
+    length = 0.6
+    return mix(length, [
+        (0, noise(length, 61, adsr(length, 0.35, 0.05, 0.6, 0.1), cutoff=exp_sweep(300, 4000, length)), 0.7),
+        (0, tone(length, exp_sweep(1600, 300, length), "triangle", env=adsr(length, 0.3, 0.1, 0.5, 0.15)), 0.3),
+    ])
+
+
+def fx_rewind_back():
+    """The return from the rewind: a quick rising chime."""
+    length = 0.45
+    return mix(length, [
+        (0, tone(0.35, exp_sweep(500, 1800, 0.2), "sine", env=decay(0.12)), 0.6),
+        (0.05, tone(0.3, 2400, "triangle", env=decay(0.08)), 0.25),
+        (0, noise(0.12, 62, decay(0.04), cutoff=3500), 0.4),
+    ])
+
+
+def fx_tick():
+    """A clock tick: the zone's placing."""
+    return mix(0.12, [
+        (0, noise(0.02, 63, decay(0.005), highpass=2500), 0.9),
+        (0, tone(0.08, 2100, "square", env=decay(0.02)), 0.2),
+    ])
+
+
 EFFECTS = {
     "button": fx_button,
     "hit": fx_hit,
@@ -590,6 +617,7 @@ EFFECTS = {
     "roar": fx_roar,
     "slam": fx_slam,
 }
+EFFECTS.update({"rewind": fx_rewind, "rewind_back": fx_rewind_back, "tick": fx_tick})
 
 
 # ---------------------------------------------------------------------------------------------

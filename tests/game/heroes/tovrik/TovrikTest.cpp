@@ -1,0 +1,372 @@
+// The time-rewind hero on his shipped templates and skeleton: the list of heroes finds him, his
+// rewind's heal and landing on his delayed shadow, the shadow's path and its bound, the dash
+// window and the teleport strike, the shield's unlock, the zone's reach, the orb's throw, and his
+// levels' reach and fresh start at every spawn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "game/combat/ControlAI.hpp"
+#include "game/combat/weapon/Weapon.hpp"
+#include "game/heroes/common/HeroList.hpp"
+#include "game/heroes/tovrik/TovrikAnim.hpp"
+#include "game/heroes/tovrik/TovrikLevel.hpp"
+#include "game/heroes/tovrik/TovrikShadow.hpp"
+#include "game/heroes/tovrik/TovrikSkill2Anim.hpp"
+#include "game/heroes/tovrik/TovrikTickruneSkill2.hpp"
+#include "tests/game/support/HeroMatchFixture.hpp"
+
+using namespace game;
+
+class TovrikTest : public gametest::HeroMatchFixture {
+ protected:
+  static constexpr int kTovrik = 5;
+  static constexpr int kTestHero = 3;  // a test hero, melee
+
+  void SetUp() override {
+    HeroMatchFixture::SetUp();
+    BuildHeroes({kTestHero});
+  }
+
+  TovrikAnim* UserTovrik(float x = 0) { return dynamic_cast<TovrikAnim*>(SpawnUser(kTovrik, x)); }
+  TovrikAnim* ComputerTovrik(float x, int level = 1, const std::vector<int>& rolls = {}) {
+    return dynamic_cast<TovrikAnim*>(SpawnComputer(kTovrik, x, level, rolls));
+  }
+
+  // Shadows in play that belong to `hero`.
+  static int ShadowsOf(const TovrikAnim* hero) {
+    int n = 0;
+    for (TovrikShadow* s : Active<TovrikShadow>()) n += s->tovrik == hero ? 1 : 0;
+    return n;
+  }
+
+  int FramesOf(float seconds) const { return static_cast<int>(seconds / engine::Time::kFrameSeconds) + 2; }
+};
+
+TEST_F(TovrikTest, TheListOfHeroesFindsHimAndHeSpawnsWithHisWeaponsAndOneShadow) {
+  bool listed = false;
+  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kTovrik && e.playerTemplate == "tovrik_player");
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(cg->enemies[kTovrik - 1]->name(), "tovrik_enemy");
+  TovrikAnim* hero = UserTovrik();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->weapons.size(), 2u);
+  EXPECT_EQ(Clip(hero), "idle");
+  EXPECT_EQ(ShadowsOf(hero), 1);
+  ASSERT_NE(hero->sd, nullptr);
+}
+
+TEST_F(TovrikTest, TheRewindHealsATenthAndNeverAboveFull) {
+  struct Case {
+    int maxHP;
+    int hp;
+    int expected;
+  };
+  for (const Case& c : {Case{95, 50, 60}, Case{85, 50, 58}, Case{1000, 1000, 1000}, Case{1000, 950, 1000}}) {
+    TovrikAnim* hero = UserTovrik();
+    ASSERT_NE(hero, nullptr);
+    hero->maxHP = c.maxHP;
+    hero->hp = c.hp;
+    Unlock(hero);
+    hero->Skill4();
+    EXPECT_EQ(hero->hp, c.expected) << c.maxHP << " " << c.hp;
+    Step(60);
+  }
+}
+
+TEST_F(TovrikTest, TheRewindLandsWhereHisShadowStoodAndHeHasNoShadowUntilItIsReady) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  Step(FramesOf(hero->timeDelayShadow));  // the shadow catches up with the spawn point
+  Place(hero, 3.0f);
+  Step(5);
+  const engine::Vector3 shadowAt = hero->sd->transform().position();
+  EXPECT_NEAR(shadowAt.x, 0.0f, 1e-4f) << "the shadow is still where he stood a delay ago";
+  Unlock(hero);
+  hero->Skill4();
+  EXPECT_FALSE(hero->body->activeSelf()) << "he vanishes";
+  EXPECT_EQ(ShadowsOf(hero), 0);
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == hero->skill4_2; }, 120), 0);
+  EXPECT_NEAR(hero->transform().position().x, shadowAt.x, 1e-4f);
+  EXPECT_TRUE(hero->body->activeSelf());
+  Step(30);
+  EXPECT_EQ(ShadowsOf(hero), 0) << "no shadow before the cooldown ends";
+}
+
+TEST_F(TovrikTest, TheShadowWalksHisPathLateStandsStillWhileHeIsThrownAndRecordsNothingWhenPaused) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  const int delay = FramesOf(hero->timeDelayShadow);
+  Step(delay + 3);
+  EXPECT_TRUE(hero->sd->isIdle);
+  Place(hero, 1.0f);
+  Step(delay - 4);
+  EXPECT_NEAR(hero->sd->transform().position().x, 0.0f, 1e-4f);
+  Step(6);
+  EXPECT_NEAR(hero->sd->transform().position().x, 1.0f, 1e-4f);
+  // Thrown: no records, so the stretch replays as standing still.
+  hero->isThrownAway = true;
+  Step(delay + 4);
+  const std::size_t pending = hero->PendingPathRecords();
+  EXPECT_EQ(pending, 0u);
+  hero->isThrownAway = false;
+  // A paused field: nothing recorded however long it lasts.
+  Step(10);
+  const std::size_t before = hero->PendingPathRecords();
+  engine::Time::timeScale = 0;
+  Step(2000);
+  EXPECT_EQ(hero->PendingPathRecords(), before);
+  engine::Time::timeScale = 1;
+  // A long life keeps the records to the delay's worth.
+  Step(3000);
+  EXPECT_LE(hero->PendingPathRecords(), static_cast<std::size_t>(delay));
+}
+
+TEST_F(TovrikTest, AHeroDespawnedAndSpawnedInOneFrameEndsHisOldShadow) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  TovrikShadow* old = hero->sd;
+  hero->OnDespawn();
+  hero->OnSpawn();
+  EXPECT_EQ(ShadowsOf(hero), 1);
+  EXPECT_TRUE(old->tovrik == hero ? old == hero->sd : true);
+  Step(2);
+  EXPECT_EQ(ShadowsOf(hero), 1);
+}
+
+TEST_F(TovrikTest, AWindowNeverUsedStartsOneCooldownAtItsEnd) {
+  PlayerAnim* user = SpawnUser(kTestHero, -5);
+  ASSERT_NE(user, nullptr);
+  TovrikAnim* hero = ComputerTovrik(3);
+  ASSERT_NE(hero, nullptr);
+  hero->GetComponent<ControlAI>()->SetEnabled(false);
+  for (EnemyAI* level : hero->GetComponent<ControlAI>()->AI) level->SetEnabled(false);
+  Unlock(hero);
+  hero->Skill3();
+  EXPECT_TRUE(hero->isUseSkill3);
+  EXPECT_TRUE(hero->hasSkill3) << "no cooldown at the first press";
+  const int frames = StepUntil([&] { return !hero->isUseSkill3; }, 600);
+  EXPECT_NEAR(static_cast<float>(frames) * engine::Time::kFrameSeconds, hero->timeEndSkill3, 0.1f);
+  EXPECT_FALSE(hero->hasSkill3);
+}
+
+TEST_F(TovrikTest, TheSecondPressTeleportsOntoTheNearestEnemyTheFirstListedOnATie) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  PlayerAnim* first = SpawnComputer(kTestHero, -2.0f);
+  PlayerAnim* second = SpawnComputer(kTestHero, 2.0f);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  Place(second, 2.0f, kGround);
+  Place(first, -2.0f, -1.05f);  // the same distance, another lane
+  Place(second, 2.0f, -1.05f);
+  hero->isUseSkill3 = true;
+  Unlock(hero);
+  hero->Skill3();
+  EXPECT_EQ(Clip(hero), hero->skill3_2);
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == hero->skill3_3; }, 120), 0);
+  EXPECT_NEAR(hero->transform().position().x, first->transform().position().x, 1e-4f);
+  EXPECT_EQ(hero->lane, TovrikAnim::LaneAt(-1.05f));
+  EXPECT_EQ(hero->weapons[TovrikAnim::kStrikeSlot]->lane, hero->lane);
+  EXPECT_FALSE(hero->isUseSkill3);
+}
+
+TEST_F(TovrikTest, ASecondPressWithNoOneToReachDoesNothingAndATargetGoneEndsTheSkillFree) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  hero->isUseSkill3 = true;
+  Unlock(hero);
+  hero->Skill3();
+  EXPECT_TRUE(hero->isUseSkill3);
+  EXPECT_FALSE(hero->lockedSkill) << "nothing happens; the window stays";
+  // The last enemy leaves during the wind-up.
+  PlayerAnim* enemy = SpawnComputer(kTestHero, -2.0f);
+  ASSERT_NE(enemy, nullptr);
+  hero->Skill3();
+  ASSERT_EQ(Clip(hero), hero->skill3_2);
+  enemy->isDie = true;
+  ASSERT_GT(StepUntil([&] { return Clip(hero) != hero->skill3_2; }, 120), 0);
+  EXPECT_EQ(Clip(hero), "idle");
+  EXPECT_FALSE(hero->lockedAttack || hero->lockedSkill || hero->lockedMove);
+  EXPECT_FALSE(hero->isUseSkill3);
+}
+
+TEST_F(TovrikTest, TheShieldFreesOnlyALivingHeroThatNoStatusHolds) {
+  struct Case {
+    const char* name;
+    bool stun, die, tied;
+    bool freeAttack, freeMove;
+  };
+  const std::vector<Case> cases = {
+      {"plain", false, false, false, true, true},
+      {"stunned", true, false, false, false, false},
+      {"dead", false, true, false, false, false},
+      {"tied", false, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    TovrikAnim* hero = UserTovrik(0);
+    ASSERT_NE(hero, nullptr);
+    hero->lockedAttack = hero->lockedSkill = hero->lockedMove = true;
+    hero->isStun = c.stun;
+    hero->isDie = c.die;
+    hero->isTied = c.tied;
+    hero->Skill2_Shield1();
+    EXPECT_EQ(!hero->lockedAttack, c.freeAttack) << c.name;
+    EXPECT_EQ(!hero->lockedMove, c.freeMove) << c.name;
+    hero->isStun = hero->isDie = hero->isTied = false;
+  }
+}
+
+TEST_F(TovrikTest, TheShieldStopsTheDashAndShowsHimDuringTheVanish) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  Face(hero, false);
+  Unlock(hero);
+  hero->Skill3();
+  ASSERT_GT(StepUntil([&] { return !hero->skill3_1Coroutine.Empty(); }, 60), 0);
+  hero->Skill2_Shield1();
+  const float x = hero->transform().position().x;
+  Step(5);
+  EXPECT_NEAR(hero->transform().position().x, x, 1e-4f) << "the dash stops";
+  Step(240);
+  Unlock(hero);
+  hero->Skill4();
+  ASSERT_FALSE(hero->body->activeSelf());
+  hero->Skill2_Shield1();
+  EXPECT_TRUE(hero->body->activeSelf());
+}
+
+TEST_F(TovrikTest, AVanishCutByAStunOrAPushShowsHimAgain) {
+  for (int cut = 0; cut < 2; ++cut) {
+    TovrikAnim* hero = UserTovrik(0);
+    ASSERT_NE(hero, nullptr);
+    Unlock(hero);
+    hero->Skill4();
+    ASSERT_FALSE(hero->body->activeSelf());
+    if (cut == 0) {
+      hero->Stun(0.5f);
+    } else {
+      hero->KnockBack();
+    }
+    EXPECT_TRUE(hero->body->activeSelf()) << cut;
+    Step(120);
+  }
+}
+
+TEST_F(TovrikTest, TheZoneReachesRoundItAndOnlyAtOrAboveItsHeight) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  auto* zone = SkillPool::pool->SpawnAs<TovrikSkill2Anim>(*hero->drevmoor);
+  ASSERT_NE(zone, nullptr);
+  zone->OnSpawn(*hero, false);
+  struct Case {
+    float dx, dy;
+    bool inside;
+  };
+  for (const Case& c : {Case{2.4f, 0.1f, true}, Case{2.49f, 0.0f, true}, Case{2.5f, 0.0f, false},
+                        Case{0.5f, -0.1f, false}, Case{0.0f, 0.0f, true}}) {
+    const engine::Vector3 at = zone->transform().position();
+    hero->transform().SetPosition({at.x + c.dx, at.y + c.dy, 0});
+    EXPECT_EQ(zone->Inside(*hero), c.inside) << c.dx << " " << c.dy;
+  }
+}
+
+TEST_F(TovrikTest, AReusedOrbStartsStill) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  auto* orb = SkillPool::pool->SpawnAs<TovrikTickruneSkill2>(*hero->tickrune2);
+  ASSERT_NE(orb, nullptr);
+  auto* body = orb->GetComponent<engine::Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  body->velocity = {40, -40};
+  orb->OnSpawn(*hero, false);
+  EXPECT_EQ(body->velocity.x, 0.0f);
+  EXPECT_EQ(body->velocity.y, 0.0f);
+}
+
+TEST_F(TovrikTest, HisLevelsReachAcrossOneAndAQuarterAndOneLane) {
+  struct Case {
+    float gap;
+    float userY;
+    bool out;
+  };
+  for (const Case& c : {Case{1.25f, kGround, false}, Case{1.26f, kGround, true}, Case{1.0f, kGround + 0.3f, false},
+                        Case{1.0f, kGround + 0.6f, true}}) {
+    PlayerAnim* user = SpawnUser(kTestHero, 0);
+    ASSERT_NE(user, nullptr);
+    Place(user, 0, c.userY);
+    TovrikAnim* hero = ComputerTovrik(c.gap);
+    ASSERT_NE(hero, nullptr);
+    auto* level = dynamic_cast<TovrikLevel*>(hero->GetComponent<ControlAI>()->AI[0]);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->CheckOutOfRange(), c.out) << c.gap << " " << c.userY;
+  }
+}
+
+TEST_F(TovrikTest, EverySpawnStartsHisLevelAndSkillThreeAfresh) {
+  SpawnUser(kTestHero, -5);
+  TovrikAnim* hero = ComputerTovrik(3, 2);
+  ASSERT_NE(hero, nullptr);
+  auto* ai = hero->GetComponent<ControlAI>();
+  for (EnemyAI* level : ai->AI) {
+    level->isOnAvoid = true;
+    if (auto* l = dynamic_cast<TovrikLevel*>(level)) l->isAttack = true;
+  }
+  hero->isUseSkill3 = true;
+  hero->OnSpawn();
+  for (EnemyAI* level : ai->AI) {
+    if (!level->enabled()) continue;
+    EXPECT_FALSE(level->isOnAvoid);
+    if (auto* l = dynamic_cast<TovrikLevel*>(level)) {
+      EXPECT_FALSE(l->isAttack);
+    }
+  }
+  EXPECT_FALSE(hero->isUseSkill3);
+}
+
+TEST_F(TovrikTest, ScreenshotsOfHisLookAndSkills) {
+  // A campaign match as a player starts it: him against a computer Tovrik, under the match HUD.
+  SelectHero(kTovrik, 1, 40, 100000);
+  CampaignLevel(0, {CampaignInfor{kTovrik, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+  auto* hero = dynamic_cast<TovrikAnim*>(cg->player);
+  auto* rival = dynamic_cast<TovrikAnim*>(cg->activeEnemys[0]);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(rival, nullptr);
+  rival->hp = rival->maxHP = 100000;
+  Place(hero, -2.5f);
+  Place(rival, 2.5f);
+  Face(hero, false);
+  Face(rival, true);
+  Step(30);
+  Shot("tovrik_duel");
+  Place(hero, 0.5f);
+  Step(40);
+  Shot("tovrik_shadow");
+  Unlock(hero);
+  hero->Attack();
+  Step(8);
+  Shot("tovrik_attack");
+  StepUntil([&] { return Clip(hero) == "idle"; }, 60);
+  hero->Skill1();
+  Step(40);
+  Shot("tovrik_blade");
+  StepUntil([&] { return Clip(hero) == "idle"; }, 60);
+  Unlock(hero);
+  hero->Skill2();
+  Step(30);
+  Shot("tovrik_zone");
+  Step(60);
+  Shot("tovrik_zone_burst");
+  Step(240);
+  Unlock(hero);
+  hero->Skill4();
+  StepUntil([&] { return Clip(hero) == hero->skill4_2; }, 120);
+  Step(8);
+  Shot("tovrik_rewind");
+}
