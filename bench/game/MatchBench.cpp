@@ -32,7 +32,7 @@ game::AutoplayRequest Campaign(int level) {
 
 game::AutoplayRequest Survival() {
   game::AutoplayRequest request;
-  request.mode = game::GameMode::Survival;
+  request.mode = game::AutoplayMode::Survival;
   return request;
 }
 
