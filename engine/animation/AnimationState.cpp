@@ -15,6 +15,9 @@ namespace {
 // fire on the sixth frame, not the seventh, so times compare with a little slack.
 constexpr double kSlack = 1e-5;
 constexpr std::size_t kPoolReserve = 16;
+// Entries made with the state, enough for every track to mix from one clip into the next: a
+// figure made before a fight plays it without making more.
+constexpr std::size_t kEntriesMade = 2 * AnimationState::kTracks;
 }  // namespace
 
 float TrackEntry::animationTime() const {
@@ -27,6 +30,10 @@ AnimationState::AnimationState() {
   pool_.reserve(kPoolReserve);
   free_.reserve(kPoolReserve);
   retired_.reserve(kPoolReserve);
+  for (std::size_t i = 0; i < kEntriesMade; ++i) {
+    pool_.push_back(std::make_unique<TrackEntry>());
+    free_.push_back(pool_.back().get());
+  }
 }
 
 AnimationState::~AnimationState() = default;

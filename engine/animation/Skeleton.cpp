@@ -19,10 +19,12 @@ void Skeleton::Reset(std::shared_ptr<const SkeletonData> data) {
   skin_ = nullptr;
   pose_.clear();
   world_.clear();
+  turns_.clear();
   colors_.clear();
   if (data_ == nullptr) return;
   pose_.resize(data_->bones.size());
   world_.resize(data_->bones.size());
+  turns_.resize(data_->bones.size());
   skin_ = &data_->skins.front();
   SetToSetupPose();
   UpdateWorldTransform();
@@ -76,7 +78,13 @@ void Skeleton::UpdateWorldTransform() {
   if (data_ == nullptr) return;
   for (std::size_t i = 0; i < pose_.size(); ++i) {
     const BonePose& p = pose_[i];
-    const Affine2D local = Affine2D::FromPose(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+    // Most bones hold their angle from frame to frame: their sine and cosine are kept.
+    Turn& turn = turns_[i];
+    if (!turn.known || turn.degrees != p.rotation) {
+      const float r = p.rotation * kDeg2Rad;
+      turn = {p.rotation, std::cos(r), std::sin(r), true};
+    }
+    const Affine2D local{turn.cos * p.scaleX, -turn.sin * p.scaleY, turn.sin * p.scaleX, turn.cos * p.scaleY, p.x, p.y};
     const int parent = data_->bones[i].parent;
     world_[i] = parent < 0 ? local : world_[static_cast<std::size_t>(parent)] * local;
   }

@@ -70,6 +70,12 @@ class Skeleton final {
   const SkinData* skin_ = nullptr;
   std::vector<BonePose> pose_;
   std::vector<Affine2D> world_;
+  // Each bone's angle at the last world update, with its cosine and sine.
+  struct Turn {
+    float degrees = 0, cos = 1, sin = 0;
+    bool known = false;
+  };
+  std::vector<Turn> turns_;
   std::vector<Color> colors_;
 };
 

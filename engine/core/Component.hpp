@@ -64,6 +64,8 @@ class Component {
   bool hasUpdate_ = true;      // overrides Update (found when attached)
   bool hasLateUpdate_ = true;  // overrides LateUpdate
   uint32_t runningRoutines_ = 0;
+  // Places in the world's Update and LateUpdate lists.
+  uint32_t updateSlot_ = 0, lateUpdateSlot_ = 0;
 };
 
 }  // namespace engine

@@ -9,25 +9,45 @@ namespace {
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 64;  // up to 4 KiB pooled, larger blocks go to the heap
 
+// A class that runs dry takes this many blocks from the heap at once, so routine frames reach a
+// fight's peak in a few allocations rather than one each.
+constexpr std::size_t kBlocksPerSlab = 32;
+
 struct FreeBlock {
   FreeBlock* next;
 };
 
+// Slabs are kept, chained through their first granule, for the process's life.
+struct Slab {
+  Slab* next;
+};
+
 FreeBlock* freeLists[kClasses] = {};
+Slab* slabs = nullptr;
 std::size_t liveBlocks = 0;
 
-std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+std::size_t ClassOf(std::size_t size) { return size == 0 ? 1 : (size + kGranule - 1) / kGranule; }
 }  // namespace
 
 void* FrameAllocator::Allocate(std::size_t size) {
   ++liveBlocks;
   std::size_t c = ClassOf(size);
   if (c >= kClasses) return ::operator new(size);
-  if (FreeBlock* b = freeLists[c]) {
-    freeLists[c] = b->next;
-    return b;
+  if (freeLists[c] == nullptr) {
+    const std::size_t block = c * kGranule;
+    auto* bytes = static_cast<unsigned char*>(::operator new(kGranule + kBlocksPerSlab * block));
+    auto* slab = reinterpret_cast<Slab*>(bytes);
+    slab->next = slabs;
+    slabs = slab;
+    for (std::size_t i = kBlocksPerSlab; i-- > 0;) {
+      auto* b = reinterpret_cast<FreeBlock*>(bytes + kGranule + i * block);
+      b->next = freeLists[c];
+      freeLists[c] = b;
+    }
   }
-  return ::operator new(c * kGranule);
+  FreeBlock* b = freeLists[c];
+  freeLists[c] = b->next;
+  return b;
 }
 
 void FrameAllocator::Free(void* block, std::size_t size) noexcept {

@@ -9,6 +9,10 @@
 namespace engine {
 
 namespace {
+// A parent's list of children starts with room for the effects and pooled objects hung on it
+// during a fight, rather than growing one step at a time as they come.
+constexpr std::size_t kChildrenReserved = 16;
+
 Vector3 Apply(const Transform& t, Vector3 p) {
   float sx = p.x * t.localScale.x, sy = p.y * t.localScale.y;
   float r = t.localRotation * kDeg2Rad;
@@ -88,7 +92,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   parent_ = parent;
   NoteTreeChange();
-  if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (parent_ != nullptr) {
+    std::vector<Transform*>& siblings = parent_->children_;
+    if (siblings.size() == siblings.capacity()) {
+      siblings.reserve(std::max(kChildrenReserved, 2 * siblings.size()));
+    }
+    siblings.push_back(this);
+  }
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

@@ -36,6 +36,7 @@ World::World() {
   lateUpdaters_.reserve(256);
   startQueue_.reserve(1024);
   startWalk_.reserve(1024);
+  activations_.reserve(kActivationsReserved);
   current_ = this;
 }
 
@@ -119,7 +120,18 @@ void World::AwakeAndEnable(GameObject& object) {
 
 void World::QueueStart(GameObject& object) { startQueue_.push_back(&object); }
 
+void World::NoteActivation(GameObject& object) {
+  if (activations_.size() < kActivationsReserved) {
+    activations_.push_back(&object);
+  } else {
+    // More than the list holds between two phases (a scene being built): all lists again.
+    phaseListsStale_ = true;
+  }
+}
+
 void World::OnBecameActive(GameObject& object) {
+  NoteActivation(object);
+  activatedInPhase_ = true;
   QueueStart(object);
   if (buildDepth_ > 0) {
     if (std::find(builtObjects_.begin(), builtObjects_.end(), &object) == builtObjects_.end()) {
@@ -132,6 +144,7 @@ void World::OnBecameActive(GameObject& object) {
 }
 
 void World::OnBecameInactive(GameObject& object) {
+  NoteActivation(object);
   Scheduler* scheduler = Scheduler::Current();
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
@@ -270,33 +283,84 @@ void World::RefreshPhaseLists() {
   for (const auto& o : objects_) {
     if (o->tornDown_) continue;
     for (const auto& c : o->components_) {
-      if (c->hasUpdate_) updaters_.push_back(c.get());
-      if (c->hasLateUpdate_) lateUpdaters_.push_back(c.get());
+      if (c->hasUpdate_) {
+        c->updateSlot_ = static_cast<uint32_t>(updaters_.size());
+        updaters_.push_back(c.get());
+      }
+      if (c->hasLateUpdate_) {
+        c->lateUpdateSlot_ = static_cast<uint32_t>(lateUpdaters_.size());
+        lateUpdaters_.push_back(c.get());
+      }
     }
+  }
+  // The live lists never outgrow the whole ones.
+  liveUpdaters_.clear();
+  liveLateUpdaters_.clear();
+  liveUpdaters_.reserve(updaters_.size());
+  liveLateUpdaters_.reserve(lateUpdaters_.size());
+  for (uint32_t i = 0; i < updaters_.size(); ++i) {
+    if (updaters_[i]->gameObject_->activeInHierarchy_) liveUpdaters_.push_back(i);
+  }
+  for (uint32_t i = 0; i < lateUpdaters_.size(); ++i) {
+    if (lateUpdaters_[i]->gameObject_->activeInHierarchy_) liveLateUpdaters_.push_back(i);
+  }
+  // Every object is in the lists as it stands now (and a pending one may be gone).
+  activations_.clear();
+}
+
+void World::KeepLive(std::vector<uint32_t>& live, uint32_t slot, bool keep) {
+  const auto at = std::lower_bound(live.begin(), live.end(), slot);
+  const bool there = at != live.end() && *at == slot;
+  if (keep && !there) {
+    live.insert(at, slot);
+  } else if (!keep && there) {
+    live.erase(at);
   }
 }
 
-void World::RunEach(const std::vector<Component*>& list, void (Component::*step)()) {
+void World::ApplyActivations() {
+  for (GameObject* o : activations_) {
+    const bool keep = o->activeInHierarchy_;
+    for (const auto& c : o->components_) {
+      if (c->hasUpdate_) KeepLive(liveUpdaters_, c->updateSlot_, keep);
+      if (c->hasLateUpdate_) KeepLive(liveLateUpdaters_, c->lateUpdateSlot_, keep);
+    }
+  }
+  activations_.clear();
+}
+
+void World::RunEach(const std::vector<Component*>& list, const std::vector<uint32_t>& live,
+                    void (Component::*step)()) {
+  RefreshPhaseLists();
+  ApplyActivations();
+  activatedInPhase_ = false;
   const bool paused = Time::timeScale <= 0;
   // Components attached during the phase join the list at the next phase; none is torn down
-  // before the frame's end.
-  const std::size_t n = list.size();
+  // before the frame's end. The live list is walked until an object is activated during the
+  // phase; from there on the whole list is, so that one's later components still run now.
+  const std::size_t n = live.size();
+  std::size_t whole = list.size();
   for (std::size_t i = 0; i < n; ++i) {
+    const uint32_t slot = live[i];
+    Component& c = *list[slot];
+    GameObject& o = *c.gameObject_;
+    if (c.enabled_ && c.started_ && Runs(o, paused)) (c.*step)();
+    if (activatedInPhase_) {
+      whole = slot + 1;
+      break;
+    }
+  }
+  if (!activatedInPhase_) return;
+  for (std::size_t i = whole; i < list.size(); ++i) {
     Component& c = *list[i];
     GameObject& o = *c.gameObject_;
     if (c.enabled_ && c.started_ && Runs(o, paused)) (c.*step)();
   }
 }
 
-void World::RunUpdates() {
-  RefreshPhaseLists();
-  RunEach(updaters_, &Component::Update);
-}
+void World::RunUpdates() { RunEach(updaters_, liveUpdaters_, &Component::Update); }
 
-void World::RunLateUpdates() {
-  RefreshPhaseLists();
-  RunEach(lateUpdaters_, &Component::LateUpdate);
-}
+void World::RunLateUpdates() { RunEach(lateUpdaters_, liveLateUpdaters_, &Component::LateUpdate); }
 
 void World::RunApplicationQuit() {
   const std::size_t n = objects_.size();

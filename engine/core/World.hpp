@@ -53,7 +53,12 @@ class World final {
  private:
   // Runs one per-frame step on every started, enabled component of `list` whose object runs
   // this frame.
-  void RunEach(const std::vector<Component*>& list, void (Component::*step)());
+  void RunEach(const std::vector<Component*>& list, const std::vector<uint32_t>& live,
+               void (Component::*step)());
+  // The live lists again for the objects whose activation changed since the last phase.
+  void ApplyActivations();
+  void NoteActivation(GameObject& object);
+  static void KeepLive(std::vector<uint32_t>& live, uint32_t slot, bool keep);
   // The per-phase lists again, after components came or went.
   void RefreshPhaseLists();
   void QueueStart(GameObject& object);
@@ -71,6 +76,14 @@ class World final {
   // component was attached or an object torn down.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
+  // The places in those lists of the components whose objects were active at the last phase, in
+  // list order, so a phase skips the idle objects (pooled ones waiting) without touching them.
+  std::vector<uint32_t> liveUpdaters_;
+  std::vector<uint32_t> liveLateUpdaters_;
+  // Objects activated or deactivated since; whether one was activated during the running phase.
+  static constexpr std::size_t kActivationsReserved = 4096;
+  std::vector<GameObject*> activations_;
+  bool activatedInPhase_ = false;
   bool phaseListsStale_ = true;
   // Objects that may have a component to start at the next start phase: one was attached,
   // enabled, or its object became active. Walked in creation order.

@@ -53,6 +53,9 @@ PhysicsSystem::PhysicsSystem() : world_(b2Vec2(0.0f, -9.81f)) {
   world_.SetAllowSleeping(false);
   world_.SetContinuousPhysics(false);  // triggers only: there is no tunnelling to prevent
   world_.SetContactFilter(&filter_);
+  // No force is ever put on a Box2D body (rigid bodies are moved here), so a step need not walk
+  // every body to clear them.
+  world_.SetAutoClearForces(false);
   slots_.reserve(kReservedColliders);
   freeSlots_.reserve(kReservedColliders);
   bodies_.reserve(kReservedColliders);

@@ -89,7 +89,7 @@ PointerEventData DataFor(const GameObject& target, int id, Vector2 screen) {
 }  // namespace
 
 UISystem::UISystem() {
-  order_.reserve(16);
+  order_.reserve(kCanvasesReserved);
   tracks_.reserve(12);
 }
 

@@ -69,6 +69,8 @@ class UISystem final : public EngineSystem {
   void Move(Track& t, Vector2 screen);
   void Up(Track& t, Vector2 screen);
 
+  // Root canvases drawn, top-most first; room for a screen's panels and every hero's bar.
+  static constexpr std::size_t kCanvasesReserved = 128;
   std::vector<Canvas*> order_;
   std::vector<Track> tracks_;
   bool stale_ = true;

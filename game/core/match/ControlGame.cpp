@@ -20,9 +20,6 @@
 namespace game {
 
 namespace {
-// A full battlefield: a boss level's pairs and a survival wave on top of the enemies left.
-constexpr std::size_t kEnemyListReserve = 16;
-
 UIOnlineReward* OnlinePanel() {
   if (UI::ins == nullptr || UI::ins->mainMenu == nullptr) return nullptr;
   return UI::ins->mainMenu->change != nullptr ? UI::ins->mainMenu->change->onlineReward : nullptr;

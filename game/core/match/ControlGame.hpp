@@ -88,6 +88,9 @@ class ControlGame final : public engine::Component, public GameTables {
   // skillData ... randomRewardData: inherited from GameTables.
   GameMode gameMode = GameMode::Campaign;
   engine::CameraRig* camera = nullptr;
+  // A full battlefield: a boss level's pairs and a survival wave on top of the enemies left.
+  // Lists of the heroes on the field are made this large up front.
+  static constexpr std::size_t kEnemyListReserve = 16;
   std::vector<PlayerAnim*> activeEnemys;
   std::vector<int> heroesSurvival = std::vector<int>(kSurvivalSlots, kEmptySlot);
   PlayerAnim* player = nullptr;

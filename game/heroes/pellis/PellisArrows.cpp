@@ -247,6 +247,8 @@ void PellisSkill3Arrow::OnDespawn() {
 
 // --- The ultimate ------------------------------------------------------------------------------
 
+PellisSkill4Arrow::PellisSkill4Arrow() { blastTargets_.reserve(ControlGame::kEnemyListReserve); }
+
 void PellisSkill4Arrow::OnSpawn(PellisAnim& owner, engine::Vector3 start, bool moveLeft) {
   OnSpawn();
   pellis = &owner;

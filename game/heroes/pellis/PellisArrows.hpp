@@ -137,6 +137,7 @@ class PellisSkill4Arrow final : public EntityAnim {
   PellisAnim* pellis = nullptr;
   bool isMoveLeft = false;
 
+  PellisSkill4Arrow();
   void OnSpawn(PellisAnim& owner, engine::Vector3 start, bool moveLeft);
   void OnSpawn() override { EntityAnim::OnSpawn(); }
   void OnDespawn() override;
@@ -148,7 +149,7 @@ class PellisSkill4Arrow final : public EntityAnim {
   void Blast();
   void Mark(PlayerAnim& target) const;
 
-  std::vector<PlayerAnim*> blastTargets_;  // reused: a blast allocates nothing once warmed up
+  std::vector<PlayerAnim*> blastTargets_;  // field-sized from the start: a blast allocates nothing
 };
 
 // The stun marker the blast hangs on each hero it marks.

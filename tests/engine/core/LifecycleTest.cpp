@@ -1,5 +1,6 @@
 // Object lifecycle: Awake before Start across a build, Instantiate wiring before it returns,
 // OnEnable/OnDisable on activation changes, destruction at the frame's end, scene loads.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,49 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrderAsComponentsComeAndGo) {
   c->SetActive(true);
   Step();
   EXPECT_EQ(trace, (std::vector<std::string>{"a1", "a2", "c1"}));
+}
+
+// Objects hidden and shown again, as pooled ones are, between frames and by another object's
+// Update during the phase: one shown later in the order runs in that same phase, with its
+// children; one shown earlier waits for the next frame; one hidden is skipped at once.
+TEST_F(LifecycleTest, ObjectsShownAndHiddenDuringAPhaseKeepTheOrder) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  GameObject* c = GameObject::Create("c");
+  GameObject* d = GameObject::Create("d");
+  GameObject* e = GameObject::Create("e", &c->transform());
+  std::function<void()> duringB;
+  for (GameObject* o : {a, b, c, d, e}) {
+    o->AddComponent<Probe>()->onUpdate = [this, o, &duringB, b] {
+      trace.push_back(o->name);
+      if (o == b && duringB) duringB();
+    };
+  }
+  Step(2);
+  a->SetActive(false);
+  c->SetActive(false);
+  trace.clear();
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"b", "d"}));
+
+  duringB = [&] {
+    a->SetActive(true);
+    c->SetActive(true);
+    d->SetActive(false);
+  };
+  trace.clear();
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"b", "c", "e"}));
+
+  duringB = nullptr;
+  trace.clear();
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "e"}));
+  d->SetActive(true);
+  c->SetActive(false);
+  trace.clear();
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "d"}));
 }
 
 // A component switched on for the first time long after its object came starts at the next

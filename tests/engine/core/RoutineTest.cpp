@@ -1,8 +1,10 @@
 // The routine rules: first segment inside the start call, waits by frame and by clock, stops by
 // handle, by self and by deactivation, and the pause of the game domain.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.hpp"
@@ -266,6 +268,29 @@ TEST_F(RoutineTest, ThousandsOfRoutinesReuseTheirFrames) {
     for (long a : at) ASSERT_GT(a, 0);
     EXPECT_EQ(engine->scheduler().Count(), 0u);
   }
+  EXPECT_EQ(FrameAllocator::LiveBlocks(), 0u);
+}
+
+// Frames of several sizes held at once, more than one heap request brings of each: every block
+// keeps what was written to it, and a freed block is the next one given for its size.
+TEST_F(RoutineTest, FrameBlocksHeldTogetherNeverShareMemory) {
+  const std::size_t sizes[] = {0, 1, 64, 65, 200, 4000, 5000};
+  std::vector<std::pair<unsigned char*, std::size_t>> held;
+  for (int round = 0; round < 100; ++round) {
+    for (std::size_t size : sizes) {
+      auto* block = static_cast<unsigned char*>(FrameAllocator::Allocate(size));
+      std::fill(block, block + size, static_cast<unsigned char>(held.size()));
+      held.emplace_back(block, size);
+    }
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const auto [block, size] = held[i];
+    for (std::size_t k = 0; k < size; ++k) ASSERT_EQ(block[k], static_cast<unsigned char>(i)) << "block " << i;
+  }
+  const auto [last, lastSize] = held[held.size() - 2];
+  FrameAllocator::Free(last, lastSize);
+  EXPECT_EQ(FrameAllocator::Allocate(lastSize), last);
+  for (const auto& [block, size] : held) FrameAllocator::Free(block, size);
   EXPECT_EQ(FrameAllocator::LiveBlocks(), 0u);
 }
 
