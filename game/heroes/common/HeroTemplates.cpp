@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,11 @@
 #include "engine/ui/Slider.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/combat/input/GetInput.hpp"
+#include "game/combat/Effect.hpp"
+#include "game/combat/weapon/MeleeWeapon.hpp"
 #include "game/combat/weapon/RangeWeapon.hpp"
 #include "game/heroes/common/HeroLevels.hpp"
+#include "game/heroes/common/MeleeHeroAnim.hpp"
 #include "game/core/look/Widgets.hpp"
 
 namespace game::herotemplates {
@@ -84,6 +88,32 @@ engine::BoxCollider2D* Trigger(GameObject& object, const TemplateValues& v) {
   box->size = v.Vec2("colliderSize", box->size);
   box->offset = v.Vec2("colliderOffset", box->offset);
   return box;
+}
+
+void AddWeaponSlots(GameObject& root, MeleeHeroAnim& hero, const Template& tuning,
+                    const std::function<Weapon*(const WeaponSlot&)>& make) {
+  const TemplateValues v = tuning.values();
+  if (!v.Has("weapons") || !v.Raw()["weapons"].is_array()) return;
+  auto* follower = root.GetComponent<engine::BoundingBoxFollower>();
+  const std::size_t slots = v.Raw()["weapons"].size();
+  for (std::size_t index = 0; index < slots; ++index) {
+    const TemplateValues w(&tuning.name(), &v.Raw()["weapons"][index]);
+    GameObject* object = GameObject::Create("Weapon" + std::to_string(index), &root.transform());
+    engine::BoxCollider2D* box = Trigger(*object, w);
+    Weapon* weapon = make ? make(WeaponSlot{*object, *box, w, index}) : nullptr;
+    if (weapon == nullptr) weapon = object->AddComponent<MeleeWeapon>();
+    weapon->numberLane = w.Int("numberLane", 3);
+    weapon->owner = &hero;
+    weapon->efx = static_cast<Effect>(w.Int("efx", 0));
+    weapon->timeEfx = w.Float("timeEfx", 0);
+    weapon->rateSlow = w.Float("rateSlow", 0);
+    const std::string hitBox = w.String("hitBox", "");
+    if (!hitBox.empty() && follower != nullptr) {
+      box->SetEnabled(false);
+      follower->Bind(hitBox, box);
+    }
+    hero.weapons.push_back(weapon);
+  }
 }
 
 RangeWeapon* ProjectileWeapon(GameObject& root, const TemplateValues& v, PoolPrefab& owner, bool bulletByDefault) {

@@ -4,6 +4,7 @@
 // after-image, ground shadow, hurtbox, and the user's input or the computer's bar and levels).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -26,9 +27,11 @@ class TemplateValues;
 namespace game {
 
 class HeroLevels;
+class MeleeHeroAnim;
 class PlayerAnim;
 class PoolPrefab;
 class RangeWeapon;
+class Weapon;
 
 namespace herotemplates {
 
@@ -46,6 +49,21 @@ engine::BoxCollider2D* Trigger(engine::GameObject& object, const engine::Templat
 // "isBullet" (else `bulletByDefault`: a bullet ends its projectile at the first hit).
 RangeWeapon* ProjectileWeapon(engine::GameObject& root, const engine::TemplateValues& v, PoolPrefab& owner,
                               bool bulletByDefault);
+// One weapon slot as it is built: its child object in front of the hero, its trigger, its
+// designer values and its index in the slot order.
+struct WeaponSlot {
+  engine::GameObject& object;
+  engine::BoxCollider2D& box;
+  const engine::TemplateValues& values;
+  std::size_t index;
+};
+// A close-combat hero's weapon slots from its tuning's "weapons" array, in slot order: each a
+// child "Weapon<index>" with its trigger and an always-on area weapon, unless `make` returns
+// another weapon for the slot (null keeps the area weapon). Every slot's weapon belongs to the
+// hero and reads "numberLane" (3), "efx", "timeEfx" and "rateSlow"; a slot that names a
+// "hitBox" starts off and is switched by the hero's clips.
+void AddWeaponSlots(engine::GameObject& root, MeleeHeroAnim& hero, const engine::Template& tuning,
+                    const std::function<Weapon*(const WeaponSlot&)>& make = {});
 // The bar over a computer hero.
 engine::Slider* HPBar(engine::GameObject& root, const engine::TemplateValues& v);
 

@@ -54,35 +54,22 @@ void ReadHero(DunnaAnim& hero, const TemplateValues& v) {
   hero.speedSkill2 = v.Float("speedSkill2", hero.speedSkill2);
 }
 
-// One weapon slot on a child in front of her: the dash's slot hits what it touches (a
-// projectile's weapon), the others are area weapons. A slot that names a hit box is switched by
-// her clips; the slam's is switched by the slam.
-Weapon* AddWeapon(GameObject& root, DunnaAnim& hero, engine::BoundingBoxFollower& follower, const TemplateValues& w,
-                  std::size_t slot) {
-  GameObject* object = GameObject::Create("Weapon" + std::to_string(slot), &root.transform());
-  auto* box = Trigger(*object, w);
+// Her weapon slots: the dash's slot hits what it touches (a projectile's weapon), the others are
+// area weapons; every slot but the combo's names her as the attacker unless it says otherwise.
+// The slam's area is switched by the slam.
+Weapon* DunnaSlot(DunnaAnim& hero, const WeaponSlot& slot) {
   Weapon* weapon = nullptr;
-  if (slot == DunnaAnim::kDashSlot) {
-    auto* dash = object->AddComponent<RangeWeapon>();
+  if (slot.index == DunnaAnim::kDashSlot) {
+    auto* dash = slot.object.AddComponent<RangeWeapon>();
     hero.dashWeapon = dash;
     weapon = dash;
   } else {
-    weapon = object->AddComponent<MeleeWeapon>();
+    weapon = slot.object.AddComponent<MeleeWeapon>();
   }
-  weapon->numberLane = w.Int("numberLane", 3);
-  weapon->owner = &hero;
-  weapon->efx = static_cast<Effect>(w.Int("efx", 0));
-  weapon->timeEfx = w.Float("timeEfx", 0);
-  weapon->rateSlow = w.Float("rateSlow", 0);
-  if (slot != DunnaAnim::kComboSlot && w.Bool("attacker", true)) weapon->player = &hero;
-  const std::string hitBox = w.String("hitBox", "");
-  if (!hitBox.empty()) {
-    box->SetEnabled(false);
-    follower.Bind(hitBox, box);
-  }
-  if (slot == DunnaAnim::kSlamSlot) {
-    box->SetEnabled(false);
-    hero.slamArea = box;
+  if (slot.index != DunnaAnim::kComboSlot && slot.values.Bool("attacker", true)) weapon->player = &hero;
+  if (slot.index == DunnaAnim::kSlamSlot) {
+    slot.box.SetEnabled(false);
+    hero.slamArea = &slot.box;
   }
   return weapon;
 }
@@ -94,15 +81,7 @@ void BuildDunna(GameObject& root, const Template& t) {
   engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
   auto* hero = root.AddComponent<DunnaAnim>();
   ReadHero(*hero, v);
-
-  auto* follower = root.GetComponent<engine::BoundingBoxFollower>();
-  if (v.Has("weapons") && v.Raw()["weapons"].is_array()) {
-    const std::size_t slots = v.Raw()["weapons"].size();
-    for (std::size_t slot = 0; slot < slots; ++slot) {
-      const TemplateValues w(&tuning->name(), &v.Raw()["weapons"][slot]);
-      hero->weapons.push_back(AddWeapon(root, *hero, *follower, w, slot));
-    }
-  }
+  AddWeaponSlots(root, *hero, *tuning, [hero](const WeaponSlot& slot) { return DunnaSlot(*hero, slot); });
   FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
     levels.Add<DunnaAI1>();
     levels.Add<DunnaAI2>();

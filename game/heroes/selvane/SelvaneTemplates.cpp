@@ -56,23 +56,6 @@ void ReadHero(SelvaneAnim& hero, const TemplateValues& v) {
   hero.attackImprint = v.Bool("attackImprint", hero.attackImprint);
 }
 
-// One weapon slot: an area weapon on a child in front of her. A slot that names a hit box is
-// switched by her clips; the others are always on.
-MeleeWeapon* AddWeapon(GameObject& root, SelvaneAnim& hero, engine::BoundingBoxFollower& follower,
-                       const TemplateValues& w, std::size_t slot) {
-  GameObject* object = GameObject::Create("Weapon" + std::to_string(slot), &root.transform());
-  auto* box = Trigger(*object, w);
-  auto* weapon = object->AddComponent<MeleeWeapon>();
-  weapon->numberLane = w.Int("numberLane", 3);
-  weapon->owner = &hero;
-  const std::string hitBox = w.String("hitBox", "");
-  if (!hitBox.empty()) {
-    box->SetEnabled(false);
-    follower.Bind(hitBox, box);
-  }
-  return weapon;
-}
-
 void BuildSelvane(GameObject& root, const Template& t) {
   const Template* tuning = Tuning(t, "selvane");
   if (tuning == nullptr) return;
@@ -80,15 +63,7 @@ void BuildSelvane(GameObject& root, const Template& t) {
   engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
   auto* hero = root.AddComponent<SelvaneAnim>();
   ReadHero(*hero, v);
-
-  auto* follower = root.GetComponent<engine::BoundingBoxFollower>();
-  if (v.Has("weapons") && v.Raw()["weapons"].is_array()) {
-    const std::size_t slots = v.Raw()["weapons"].size();
-    for (std::size_t slot = 0; slot < slots; ++slot) {
-      const TemplateValues w(&tuning->name(), &v.Raw()["weapons"][slot]);
-      hero->weapons.push_back(AddWeapon(root, *hero, *follower, w, slot));
-    }
-  }
+  AddWeaponSlots(root, *hero, *tuning);
   GameObject* wavePoint = GameObject::Create("PosSkill3", &root.transform());
   const engine::Vector2 at = v.Vec2("posSkill3", {-0.5f, 0.8f});
   wavePoint->transform().localPosition = {at.x, at.y, 0};

@@ -63,16 +63,6 @@ void ReadHero(TovrikAnim& hero, const TemplateValues& v) {
   hero.timeSkill3 = v.Float("timeSkill3", hero.timeSkill3);
 }
 
-// An always-on area weapon on a child in front of him.
-MeleeWeapon* AddWeapon(GameObject& root, TovrikAnim& hero, const TemplateValues& w, std::size_t slot) {
-  GameObject* object = GameObject::Create("Weapon" + std::to_string(slot), &root.transform());
-  Trigger(*object, w);
-  auto* weapon = object->AddComponent<MeleeWeapon>();
-  weapon->numberLane = w.Int("numberLane", 3);
-  weapon->owner = &hero;
-  return weapon;
-}
-
 void BuildTovrik(GameObject& root, const Template& t) {
   const Template* tuning = Tuning(t, "tovrik");
   if (tuning == nullptr) return;
@@ -80,13 +70,7 @@ void BuildTovrik(GameObject& root, const Template& t) {
   engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
   auto* hero = root.AddComponent<TovrikAnim>();
   ReadHero(*hero, v);
-  if (v.Has("weapons") && v.Raw()["weapons"].is_array()) {
-    const std::size_t slots = v.Raw()["weapons"].size();
-    for (std::size_t slot = 0; slot < slots; ++slot) {
-      const TemplateValues w(&tuning->name(), &v.Raw()["weapons"][slot]);
-      hero->weapons.push_back(AddWeapon(root, *hero, w, slot));
-    }
-  }
+  AddWeaponSlots(root, *hero, *tuning);
   FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
     levels.Add<TovrikAI1>();
     levels.Add<TovrikAI2>();
