@@ -10,23 +10,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Template.hpp"
+#include "game/heroes/common/HeroLevels.hpp"
 
 namespace engine {
 class AudioClip;
 class AfterImageTrail;
 class BoxCollider2D;
-class GameObject;
 class ParticleSystem;
 class SkeletonAnimation;
 class Slider;
-class Template;
-class TemplateValues;
 }  // namespace engine
 
 namespace game {
 
-class HeroLevels;
 class MeleeHeroAnim;
 class PlayerAnim;
 class PoolPrefab;
@@ -86,6 +85,21 @@ void ReadHeroBase(PlayerAnim& hero, const engine::TemplateValues& v);
 // computer side's bar and behaviour levels (through `addLevels`) or the user's input.
 void FinishHero(engine::GameObject& root, PlayerAnim& hero, engine::AfterImageTrail* ghost, const engine::Template& tuning,
                 const engine::TemplateValues& side, const std::function<void(HeroLevels&)>& addLevels);
+
+// A hero's whole build from its side template: the tuning (the side's "tuning", else
+// `fallback`), the figure's parts, the hero component `Anim`, then `build(hero, tuning, values)`
+// for the hero's own values and parts, then the shared parts after it with the behaviour levels
+// `Levels`, lowest first. Nothing is built when the tuning is missing.
+template <class Anim, class... Levels, class Build>
+void BuildHero(engine::GameObject& root, const engine::Template& side, const std::string& fallback, Build&& build) {
+  const engine::Template* tuning = Tuning(side, fallback);
+  if (tuning == nullptr) return;
+  const engine::TemplateValues v = tuning->values();
+  engine::AfterImageTrail* ghost = AddFigureParts(root, v, side.values());
+  auto* hero = root.AddComponent<Anim>();
+  build(*hero, *tuning, v);
+  FinishHero(root, *hero, ghost, *tuning, side.values(), [](HeroLevels& levels) { (levels.Add<Levels>(), ...); });
+}
 
 }  // namespace herotemplates
 

@@ -75,20 +75,11 @@ Weapon* DunnaSlot(DunnaAnim& hero, const WeaponSlot& slot) {
 }
 
 void BuildDunna(GameObject& root, const Template& t) {
-  const Template* tuning = Tuning(t, "dunna");
-  if (tuning == nullptr) return;
-  const TemplateValues v = tuning->values();
-  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
-  auto* hero = root.AddComponent<DunnaAnim>();
-  ReadHero(*hero, v);
-  AddWeaponSlots(root, *hero, *tuning, [hero](const WeaponSlot& slot) { return DunnaSlot(*hero, slot); });
-  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
-    levels.Add<DunnaAI1>();
-    levels.Add<DunnaAI2>();
-    levels.Add<DunnaAI3>();
-    levels.Add<DunnaAI4>();
-    levels.Add<DunnaAI5>();
-  });
+  const auto build = [&root](DunnaAnim& hero, const Template& tuning, const TemplateValues& v) {
+    ReadHero(hero, v);
+    AddWeaponSlots(root, hero, tuning, [&hero](const WeaponSlot& slot) { return DunnaSlot(hero, slot); });
+  };
+  BuildHero<DunnaAnim, DunnaAI1, DunnaAI2, DunnaAI3, DunnaAI4, DunnaAI5>(root, t, "dunna", build);
 }
 
 }  // namespace

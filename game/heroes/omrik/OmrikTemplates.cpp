@@ -94,22 +94,14 @@ void AddAimLine(GameObject& root, OmrikAnim& hero, const TemplateValues& v) {
 }
 
 void BuildOmrik(GameObject& root, const Template& t) {
-  const Template* tuning = Tuning(t, "omrik");
-  if (tuning == nullptr) return;
-  const TemplateValues v = tuning->values();
-  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
-  auto* hero = root.AddComponent<OmrikAnim>();
-  ReadHero(*hero, v);
-  hero->skill2Point = Point(root, v, "skill2Point");
-  hero->skill4Pos = Point(root, v, "skill4Pos");
-  hero->skill4Target = Point(root, v, "skill4Target");
-  AddAimLine(root, *hero, v);
-  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
-    levels.Add<OmrikAI>();
-    levels.Add<OmrikAI2>();
-    levels.Add<OmrikAI3>();
-    levels.Add<OmrikAI4>();
-  });
+  const auto build = [&root](OmrikAnim& hero, const Template& /*tuning*/, const TemplateValues& v) {
+    ReadHero(hero, v);
+    hero.skill2Point = Point(root, v, "skill2Point");
+    hero.skill4Pos = Point(root, v, "skill4Pos");
+    hero.skill4Target = Point(root, v, "skill4Target");
+    AddAimLine(root, hero, v);
+  };
+  BuildHero<OmrikAnim, OmrikAI, OmrikAI2, OmrikAI3, OmrikAI4>(root, t, "omrik", build);
 }
 
 // --- Shots -------------------------------------------------------------------------------------

@@ -78,33 +78,22 @@ void ReadHero(PellisAnim& hero, const TemplateValues& v) {
 }
 
 void BuildPellis(GameObject& root, const Template& t) {
-  const Template* tuning = Tuning(t, "pellis");
-  if (tuning == nullptr) return;
-  const TemplateValues v = tuning->values();
-  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
-  auto* hero = root.AddComponent<PellisAnim>();
-  ReadHero(*hero, v);
-
-  if (v.Has("skill2Pos") && v.Raw()["skill2Pos"].is_array()) {
-    const nlohmann::json& points = v.Raw()["skill2Pos"];
-    for (std::size_t k = 0; k < hero->skill2Pos.size() && k < points.size(); ++k) {
-      GameObject* point = GameObject::Create("Skill2Pos" + std::to_string(k), &root.transform());
-      const nlohmann::json& p = points[k];
-      if (p.is_array() && p.size() >= 3) {
-        point->transform().localPosition = {p[0].get<float>(), p[1].get<float>(), 0};
-        point->transform().localRotation = p[2].get<float>();
+  const auto build = [&root](PellisAnim& hero, const Template& /*tuning*/, const TemplateValues& v) {
+    ReadHero(hero, v);
+    if (v.Has("skill2Pos") && v.Raw()["skill2Pos"].is_array()) {
+      const nlohmann::json& points = v.Raw()["skill2Pos"];
+      for (std::size_t k = 0; k < hero.skill2Pos.size() && k < points.size(); ++k) {
+        GameObject* point = GameObject::Create("Skill2Pos" + std::to_string(k), &root.transform());
+        const nlohmann::json& p = points[k];
+        if (p.is_array() && p.size() >= 3) {
+          point->transform().localPosition = {p[0].get<float>(), p[1].get<float>(), 0};
+          point->transform().localRotation = p[2].get<float>();
+        }
+        hero.skill2Pos[k] = &point->transform();
       }
-      hero->skill2Pos[k] = &point->transform();
     }
-  }
-
-  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
-    levels.Add<PellisAI1>();
-    levels.Add<PellisAI2>();
-    levels.Add<PellisAI3>();
-    levels.Add<PellisAI4>();
-    levels.Add<PellisAI5>();
-  });
+  };
+  BuildHero<PellisAnim, PellisAI1, PellisAI2, PellisAI3, PellisAI4, PellisAI5>(root, t, "pellis", build);
 }
 
 // --- Arrows and skill objects ------------------------------------------------------------------

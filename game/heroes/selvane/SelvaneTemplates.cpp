@@ -57,25 +57,15 @@ void ReadHero(SelvaneAnim& hero, const TemplateValues& v) {
 }
 
 void BuildSelvane(GameObject& root, const Template& t) {
-  const Template* tuning = Tuning(t, "selvane");
-  if (tuning == nullptr) return;
-  const TemplateValues v = tuning->values();
-  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
-  auto* hero = root.AddComponent<SelvaneAnim>();
-  ReadHero(*hero, v);
-  AddWeaponSlots(root, *hero, *tuning);
-  GameObject* wavePoint = GameObject::Create("PosSkill3", &root.transform());
-  const engine::Vector2 at = v.Vec2("posSkill3", {-0.5f, 0.8f});
-  wavePoint->transform().localPosition = {at.x, at.y, 0};
-  hero->posSkill3 = &wavePoint->transform();
-
-  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
-    levels.Add<SelvaneAI1>();
-    levels.Add<SelvaneAI2>();
-    levels.Add<SelvaneAI3>();
-    levels.Add<SelvaneAI4>();
-    levels.Add<SelvaneAI5>();
-  });
+  const auto build = [&root](SelvaneAnim& hero, const Template& tuning, const TemplateValues& v) {
+    ReadHero(hero, v);
+    AddWeaponSlots(root, hero, tuning);
+    GameObject* wavePoint = GameObject::Create("PosSkill3", &root.transform());
+    const engine::Vector2 at = v.Vec2("posSkill3", {-0.5f, 0.8f});
+    wavePoint->transform().localPosition = {at.x, at.y, 0};
+    hero.posSkill3 = &wavePoint->transform();
+  };
+  BuildHero<SelvaneAnim, SelvaneAI1, SelvaneAI2, SelvaneAI3, SelvaneAI4, SelvaneAI5>(root, t, "selvane", build);
 }
 
 void BuildWave(GameObject& root, const Template& t) {

@@ -64,17 +64,11 @@ void ReadHero(TovrikAnim& hero, const TemplateValues& v) {
 }
 
 void BuildTovrik(GameObject& root, const Template& t) {
-  const Template* tuning = Tuning(t, "tovrik");
-  if (tuning == nullptr) return;
-  const TemplateValues v = tuning->values();
-  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
-  auto* hero = root.AddComponent<TovrikAnim>();
-  ReadHero(*hero, v);
-  AddWeaponSlots(root, *hero, *tuning);
-  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
-    levels.Add<TovrikAI1>();
-    levels.Add<TovrikAI2>();
-  });
+  const auto build = [&root](TovrikAnim& hero, const Template& tuning, const TemplateValues& v) {
+    ReadHero(hero, v);
+    AddWeaponSlots(root, hero, tuning);
+  };
+  BuildHero<TovrikAnim, TovrikAI1, TovrikAI2>(root, t, "tovrik", build);
 }
 
 void BuildShadow(GameObject& root, const Template& t) {
