@@ -324,6 +324,16 @@ void KaernoAnim::GatherAirborne() {
   }
 }
 
+bool KaernoAnim::SkillFindsTarget(int skill) const {
+  if (skill != 4 || !IsUserHero()) return true;
+  const ControlGame* cg = ControlGame::ins;
+  if (cg == nullptr) return false;
+  for (const PlayerAnim* e : cg->activeEnemys) {
+    if (e != nullptr && !e->isDie && e->gameObject()->activeInHierarchy() && e->isThrownAway) return true;
+  }
+  return false;
+}
+
 void KaernoAnim::Skill4() {
   MeleeHeroAnim::Skill4();
   if (isDie || isTied) return;

@@ -94,6 +94,9 @@ class KaernoAnim final : public MeleeHeroAnim {
   void Skill4() override;
   void Slip() override;
 
+  // The user's finisher needs an enemy in the air; a computer's strikes the user's hero anyway.
+  [[nodiscard]] bool SkillFindsTarget(int skill) const override;
+
   // An amount of one of his hits that may be critical: one roll per hit.
   [[nodiscard]] int CritAmount(int amount) const;
 

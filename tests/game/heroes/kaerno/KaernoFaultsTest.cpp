@@ -144,11 +144,15 @@ TEST_F(KaernoFaultsTest, AFinisherWithNobodyInTheAirChangesNothingNotEvenTheShad
   PlayerAnim* grounded = Dummy(-1);
   ASSERT_NE(grounded, nullptr);
   Step(2);
+  EXPECT_FALSE(kaerno->SkillFindsTarget(4)) << "the autoplay bot leaves it alone";
+  EXPECT_TRUE(kaerno->SkillFindsTarget(1));
   kaerno->Skill4();
   EXPECT_EQ(Clip(kaerno), "idle");
   EXPECT_TRUE(kaerno->cd->activeSelf());
   EXPECT_FALSE(Cooling(4));
   EXPECT_FALSE(kaerno->lockedAttack || kaerno->lockedSkill || kaerno->lockedMove);
+  grounded->StartThroughAway(1);
+  EXPECT_TRUE(kaerno->SkillFindsTarget(4));
 }
 
 TEST_F(KaernoFaultsTest, AComputerFinisherLiftsAUserHeroOnlyWhileItIsInTheAir) {
