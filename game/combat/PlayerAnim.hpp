@@ -159,6 +159,10 @@ class PlayerAnim : public EntityAnim, public IEntity {
   // knife thrower answers true outside her ultimate (isUlti false) and the blade master outside
   // his second skill (isUseSkill2 false).
   [[nodiscard]] virtual bool StopWatchAllowedWhileLocked() const { return false; }
+  // Whether a press of skill `skill` (1 to 4) would find what it needs right now. Every skill
+  // does by default; the swordsman's finisher needs an enemy in the air. The autoplay bot skips a
+  // skill that would do nothing, as a player would.
+  [[nodiscard]] virtual bool SkillFindsTarget(int /*skill*/) const { return true; }
 
   // The damage operation's helpers (PlayerAnimDamage.cpp).
   // The surviving victim's reaction and the user's hit counter.

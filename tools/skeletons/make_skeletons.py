@@ -90,6 +90,15 @@ WEAPONS["hookblade"] = [
     bone("blade_hook", "blade", circle(0.05, 0.5, 0.0, slot="weapon_guard")),
 ]
 
+# A broad two-handed sword with a long guard and a glowing fuller that the charge lights.
+WEAPONS["greatsword"] = [
+    bone("weapon", "arm_f_l", box(0.14, 0.09, 0.02, slot="weapon_grip"), x=0.28, rotation=-40),
+    bone("sword_guard", "weapon", box(0.07, 0.34, 0.09, slot="weapon_guard")),
+    bone("blade", "weapon", poly([[0.11, -0.06], [1.02, -0.05], [1.16, 0], [1.02, 0.05], [0.11, 0.06]], slot="weapon")),
+    bone("fuller", "blade", box(0.8, 0.025, 0.55, slot="weapon_fuller")),
+    bone("blade_glow", "blade", circle(0.3, 0.6, slot="flash"), scaleX=0.01, scaleY=0.01),
+]
+
 # Colours per hero: slot -> "#rrggbb(aa)".
 HEROES = {
     "pellis": {
@@ -164,6 +173,26 @@ HEROES["dunna"] = {
     # The combo and the punch land through the fist's box; the dash hits through a wider one.
     "boxes": [{"name": "hitbox", "bone": "fist", "points": [[-0.1, -0.35], [0.45, -0.35], [0.45, 0.35], [-0.1, 0.35]]},
               {"name": "punch", "bone": "fist", "points": [[-0.1, -0.45], [0.6, -0.45], [0.6, 0.45], [-0.1, 0.45]]},
+              {"name": "dash", "bone": "torso", "points": [[-0.3, -0.7], [0.9, -0.7], [0.9, 0.5], [-0.3, 0.5]]}],
+}
+
+HEROES["kaerno"] = {
+    "weapon": "greatsword",
+    "colours": {
+        "skin": "#efcdb0", "hair": "#13204a", "eye": "#0b1838", "cloth": "#1f3a78",
+        "cloth2": "#cfd8e3", "pants": "#0b1838", "boots": "#13204a", "weapon": "#dfe8f4",
+        "weapon_grip": "#3a2a1a", "weapon_guard": "#9cc4ff", "weapon_fuller": "#6f9ce0",
+        "quiver": "#9cc4ff", "scarf": "#9cc4ff", "flash": "#9cc4ffcc", "aura": "#6fb0ff77",
+    },
+    # His own marks on the shared figure: a swept-back crest of hair and a long scarf.
+    "extras": [
+        bone("crest", "head", poly([[0.0, -0.05], [0.32, -0.3], [0.16, 0.02]], slot="hair")),
+        bone("scarf", "torso", box(0.46, 0.09, -0.2, 0.0, 160, slot="scarf"), x=0.6, y=0.05),
+    ],
+    # Each skill hits through its own window of the clips.
+    "boxes": [{"name": name, "bone": "blade", "points": [[0.0, -0.3], [1.1, -0.3], [1.1, 0.3], [0.0, 0.3]]}
+              for name in ("hitbox", "thrust", "slash1", "slash2")] +
+             [{"name": "whirl", "bone": "torso", "points": [[-0.6, -1.2], [0.9, -1.2], [0.9, 1.2], [-0.6, 1.2]]},
               {"name": "dash", "bone": "torso", "points": [[-0.3, -0.7], [0.9, -0.7], [0.9, 0.5], [-0.3, 0.5]]}],
 }
 
@@ -578,6 +607,94 @@ def dunna_animations():
     return a
 
 
+# --- Kaerno's clips ----------------------------------------------------------------------------
+
+def kaerno_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The combo: broad two-handed cuts, a step in between "move" and "move-end", a press before
+    # "call" chains the next; the blade's box shows just after "attack".
+    for name, high, low, lean in (("attack1", -160, -30, 12), ("attack2", -40, -175, 8), ("attack3", -185, -5, 20)):
+        a.append(clip(name, 0.5, slash(0.12, 0.2, 0.5, high, low, lean),
+                      events=[("move", 0.05), ("attack", 0.18), ("move-end", 0.24), ("call", 0.34)],
+                      boxes=[("hitbox", 0.19, 0.29)]))
+    # The charge glow: only the blade's light and the stance glow, so it plays over anything.
+    a.append(clip("mix_tornador", 0.6, {"blade_glow": glow((0, 70), (0.3, 110), (0.6, 70)),
+                                        "aura": glow((0, 60), (0.3, 80), (0.6, 60))}))
+    # The thrust: the blade driven straight out at chest height.
+    thrust = {
+        "arm_f_u": rot((0, 0), (0.1, 40), (0.2, -90), (0.45, -90), (0.6, 0)),
+        "arm_f_l": rot((0, 0), (0.1, -70), (0.2, 0), (0.6, 0)),
+        "weapon": rot((0, 0), (0.2, 40), (0.45, 40), (0.6, 0)),
+        "arm_b_u": rot((0, 0), (0.1, -30), (0.2, 40), (0.6, 0)),
+        "torso": rot((0, 0), (0.1, -8), (0.2, 16), (0.6, 0)),
+        "hip": keys((0, {"x": 0}), (0.2, {"x": -0.15}), (0.6, {"x": 0})),
+        "leg_f_u": rot((0, 0), (0.2, -35), (0.6, 0)), "leg_b_u": rot((0, 0), (0.2, 25), (0.6, 0)),
+    }
+    a.append(clip("skill1_1", 0.6, thrust, events=[("attack", 0.19)], boxes=[("thrust", 0.2, 0.32)]))
+    # The charged thrust: the same drive with the blade alight, the tornado leaving at "attack".
+    charged = dict(thrust)
+    charged["blade_glow"] = glow((0, 80), (0.2, 140), (0.35, 1))
+    charged["aura"] = glow((0, 1), (0.15, 120), (0.35, 1))
+    a.append(clip("skill1_2", 0.6, charged, events=[("attack", 0.2)]))
+    # The double slash: a cut down and a cut back up, each with its own window.
+    double = {
+        "arm_f_u": rot((0, 0), (0.1, -170), (0.2, -20), (0.32, -20), (0.42, -175), (0.7, 0)),
+        "arm_f_l": rot((0, 0), (0.1, -30), (0.2, 10), (0.42, -20), (0.7, 0)),
+        "arm_b_u": rot((0, 0), (0.1, 30), (0.2, -20), (0.42, 30), (0.7, 0)),
+        "torso": rot((0, 0), (0.1, -6), (0.2, 14), (0.32, 10), (0.42, -4), (0.7, 0)),
+        "leg_f_u": rot((0, 0), (0.2, -25), (0.7, 0)), "leg_b_u": rot((0, 0), (0.2, 20), (0.7, 0)),
+    }
+    a.append(clip("skill2", 0.7, double, events=[("attack", 0.18)],
+                  boxes=[("slash1", 0.19, 0.27), ("slash2", 0.4, 0.48)]))
+    # The dash: low, blade trailing behind, the dash box on the whole way.
+    a.append(clip("skill3_1", 0.3, {
+        "hip": keys((0, {"y": -0.14}), (0.3, {"y": -0.14})),
+        "torso": rot((0, 34), (0.3, 34)),
+        "arm_f_u": rot((0, 40), (0.3, 40)), "weapon": rot((0, 60), (0.3, 60)),
+        "arm_b_u": rot((0, 70), (0.3, 70)),
+        "leg_f_u": rot((0, -55), (0.3, -55)), "leg_f_l": rot((0, 60), (0.3, 60)),
+        "leg_b_u": rot((0, 45), (0.3, 45)),
+    }, boxes=[("dash", 0, 0.3)]))
+    # The whirl: a full turn of the body with the blade held out.
+    a.append(clip("skill3_2", 0.6, {
+        "root": keys((0, {"scaleX": 1}), (0.1, {"scaleX": -1}), (0.2, {"scaleX": 1}), (0.3, {"scaleX": -1}),
+                     (0.4, {"scaleX": 1})),
+        "arm_f_u": rot((0, 0), (0.05, -90), (0.4, -90), (0.6, 0)),
+        "weapon": rot((0, 0), (0.05, 50), (0.4, 50), (0.6, 0)),
+        "arm_b_u": rot((0, 0), (0.05, 90), (0.4, 90), (0.6, 0)),
+        "aura": glow((0, 1), (0.1, 130), (0.35, 130), (0.45, 1)),
+    }, boxes=[("whirl", 0.12, 0.3)]))
+    # The finisher: a leap, two strikes from above ("call"), a landing.
+    a.append(clip("skill4", 0.9, {
+        "hip": keys((0, {"y": 0}), (0.15, {"y": 0.5}), (0.6, {"y": 0.5}), (0.8, {"y": 0})),
+        "arm_f_u": rot((0, 0), (0.15, -190), (0.3, -20), (0.4, -190), (0.55, -20), (0.9, 0)),
+        "arm_b_u": rot((0, 0), (0.15, -150), (0.3, 20), (0.4, -150), (0.55, 20), (0.9, 0)),
+        "torso": rot((0, 0), (0.15, -12), (0.3, 18), (0.4, -12), (0.55, 18), (0.9, 0)),
+        "leg_f_u": rot((0, 0), (0.15, -60), (0.7, -60), (0.9, 0)), "leg_f_l": rot((0, 0), (0.15, 80), (0.7, 80), (0.9, 0)),
+        "blade_glow": glow((0, 1), (0.25, 120), (0.6, 120), (0.7, 1)),
+    }, events=[("call", 0.3), ("call", 0.55)]))
+    return a
+
+
+def kaerno_tornado():
+    """The tornado: three stacked whirling rings that narrow toward the ground."""
+    def ring(name, y, r, slot):
+        return bone(name, "spin", ellipse(r, r * 0.28, slot), y=y)
+    return {
+        "bones": [bone("root"), bone("spin", "root"),
+                  ring("ring0", 0.2, 0.22, "wind2"), ring("ring1", 0.6, 0.38, "wind"),
+                  ring("ring2", 1.0, 0.52, "wind2"), ring("ring3", 1.4, 0.66, "wind")],
+        "drawOrder": ["ring0", "ring1", "ring2", "ring3"],
+        "skins": {"default": {"wind": "#9cc4ffaa", "wind2": "#e8f2ffcc"}},
+        "animations": [clip("idle", 0.3, {
+            "ring0": keys((0, {"x": 0}), (0.15, {"x": 0.06}), (0.3, {"x": 0})),
+            "ring1": keys((0, {"x": 0.05}), (0.15, {"x": -0.05}), (0.3, {"x": 0.05})),
+            "ring2": keys((0, {"x": -0.06}), (0.15, {"x": 0.07}), (0.3, {"x": -0.06})),
+            "ring3": keys((0, {"x": 0.08}), (0.15, {"x": -0.08}), (0.3, {"x": 0.08})),
+        })],
+    }
+
+
 # --- Tovrik's clips ----------------------------------------------------------------------------
 
 def aura_pulse(t_on, t_off, size=100):
@@ -712,7 +829,7 @@ def tovrik_burst():
 
 
 ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations,
-              "dunna": dunna_animations, "tovrik": tovrik_animations}
+              "dunna": dunna_animations, "tovrik": tovrik_animations, "kaerno": kaerno_animations}
 
 
 def hero_file(name):
@@ -867,6 +984,10 @@ FILES.update({
     "tovrik_zone.json": tovrik_zone,
     "tovrik_orb.json": tovrik_orb,
     "tovrik_burst.json": tovrik_burst,
+})
+FILES.update({
+    "kaerno.json": lambda: hero_file("kaerno"),
+    "kaerno_tornado.json": kaerno_tornado,
 })
 
 

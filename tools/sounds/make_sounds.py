@@ -571,6 +571,72 @@ def fx_tick():
     ])
 
 
+def greatsword_cut(seed, pitch):
+    """The swordsman's cut: a heavier, lower sweep than the duelist's, with a deep ring."""
+    length = 0.36
+    parts = [(0, noise(0.2, seed, adsr(0.2, 0.025, 0.05, 0.65, 0.1), cutoff=sweep(600, 4200, 0.16), highpass=300), 0.8)]
+    for freq, gain in ((784 * pitch, 0.16), (1175 * pitch, 0.1), (98 * pitch, 0.25)):
+        parts.append((0.07, tone(0.26, freq, "sine", env=decay(0.07)), gain))
+    return mix(length, parts)
+
+
+def fx_greatsword1():
+    return greatsword_cut(71, 1.0)
+
+
+def fx_greatsword2():
+    return greatsword_cut(72, 1.1)
+
+
+def fx_greatsword3():
+    return greatsword_cut(73, 0.86)
+
+
+def fx_thrust():
+    """The thrust: a short piercing hiss and a ring at the tip."""
+    length = 0.3
+    return mix(length, [
+        (0, noise(0.12, 74, decay(0.04, attack=0.01), cutoff=sweep(1500, 7000, 0.1), highpass=900), 0.7),
+        (0.05, tone(0.22, 1975, "sine", env=decay(0.05)), 0.22),
+        (0.05, tone(0.18, exp_sweep(220, 110, 0.15), "sine", env=decay(0.05)), 0.4),
+    ])
+
+
+def fx_tornado():
+    """The tornado leaving the blade: a swelling, spinning roar of wind."""
+    length = 0.8
+    return mix(length, [
+        (0, noise(length, 75, adsr(length, 0.08, 0.1, 0.8, 0.3), cutoff=sweep(300, 2600, length)), 1.0),
+        (0, tone(length, sweep(180, 420, length), "triangle", env=adsr(length, 0.05, 0.1, 0.6, 0.3),
+                 vibrato=(0.06, 17)), 0.25),
+    ])
+
+
+def fx_double_slash():
+    """Two quick cuts, the second a little higher."""
+    length = 0.55
+    return mix(length, [(0, greatsword_cut(76, 1.05), 0.8), (0.2, greatsword_cut(77, 1.25), 0.8)])
+
+
+def fx_whirl():
+    """The whirl: air cut all round, rising and falling."""
+    length = 0.6
+    return mix(length, [
+        (0, noise(length, 78, adsr(length, 0.05, 0.1, 0.8, 0.2), cutoff=sweep(500, 4500, length)), 0.9),
+        (0.05, tone(0.5, sweep(500, 900, 0.5), "triangle", env=decay(0.2), vibrato=(0.08, 9)), 0.2),
+    ])
+
+
+def fx_sky_strike():
+    """The finisher: a leap whoosh and a ringing blow from above."""
+    length = 0.7
+    return mix(length, [
+        (0, noise(0.3, 79, adsr(0.3, 0.1, 0.05, 0.7, 0.1), cutoff=sweep(400, 3500, 0.3)), 0.7),
+        (0.25, tone(0.4, exp_sweep(130, 45, 0.3), "sine", env=decay(0.12)), 1.0),
+        (0.25, tone(0.35, 1568, "sine", env=decay(0.1)), 0.2),
+    ])
+
+
 EFFECTS = {
     "button": fx_button,
     "hit": fx_hit,
@@ -618,6 +684,9 @@ EFFECTS = {
     "slam": fx_slam,
 }
 EFFECTS.update({"rewind": fx_rewind, "rewind_back": fx_rewind_back, "tick": fx_tick})
+EFFECTS.update({"greatsword1": fx_greatsword1, "greatsword2": fx_greatsword2, "greatsword3": fx_greatsword3,
+                "thrust": fx_thrust, "tornado": fx_tornado, "double_slash": fx_double_slash, "whirl": fx_whirl,
+                "sky_strike": fx_sky_strike})
 
 
 # ---------------------------------------------------------------------------------------------

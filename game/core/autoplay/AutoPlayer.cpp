@@ -84,7 +84,7 @@ AutoplayIntent AutoPlayer::Decide(const ControlGame& match, const PlayerAnim& he
   if (!facing) return intent;
   // In its lane and facing it: a ready skill goes off at once, near or far.
   for (int skill = kFirstSkill; skill <= kLastSkill; ++skill) {
-    if (Ready(match, skill)) {
+    if (Ready(match, skill) && hero.SkillFindsTarget(skill)) {
       intent.button = skill;
       return intent;
     }

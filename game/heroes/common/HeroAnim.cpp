@@ -166,7 +166,7 @@ void HeroAnim<Base>::OnEvent(engine::TrackEntry& trackEntry, const engine::Event
 template <class Base>
 int HeroAnim<Base>::BasicHitDamage(float amount) {
   if (!this->isFuryfang) return engine::Round(amount);
-  const int boosted = engine::Round(amount * kFuryfangFactor);
+  const int boosted = engine::Round(amount * FuryfangFactor());
   this->furyfangCount += 1;
   // Every switch-on of the boost gives exactly three boosted hits.
   if (this->furyfangCount >= kFuryfangHits) {

@@ -144,6 +144,8 @@ class HeroAnim : public Base {
   // A hero whose attack stays locked past the end of its actions (a reload) until its own timer
   // frees it.
   [[nodiscard]] virtual bool HoldsAttackLock() const { return false; }
+  // How much harder a basic hit strikes while Furyfang is on; the heavier blades hit harder.
+  [[nodiscard]] virtual float FuryfangFactor() const { return kFuryfangFactor; }
 
  private:
   void LockAll();

@@ -60,6 +60,9 @@ class MeleeHeroAnim : public HeroAnim<MeleePlayer> {
   engine::Routine BasicHitWhenShown(std::size_t slot, int delay);
 
  protected:
+  // Waits until the slot's hit box shows, then `delay` frames; `shown` stays false when the
+  // clip playing at the start was replaced first. A hero's own hit routines start with it.
+  engine::Routine WaitShown(std::size_t slot, int delay, bool& shown);
   // The hero's table of lane copies: which slots take its lane when `clip` starts.
   virtual void CopyLanes(const std::string& /*clip*/) {}
   // Clips besides the attack clips whose "move" and "move-end" drive the lunge.
@@ -69,9 +72,6 @@ class MeleeHeroAnim : public HeroAnim<MeleePlayer> {
   [[nodiscard]] bool LungeClip(const std::string& clip) const;
   // Whether the slot's hit box is shown now.
   [[nodiscard]] bool Shown(std::size_t slot) const;
-  // Waits until the slot's hit box shows, then `delay` frames; `shown` stays false when the
-  // clip playing at the start was replaced first.
-  engine::Routine WaitShown(std::size_t slot, int delay, bool& shown);
 
   // Reused by CopyLane, so a steady frame asks for no memory.
   std::vector<engine::Collider2D*> overlaps_;

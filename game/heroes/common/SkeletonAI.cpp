@@ -170,6 +170,7 @@ Routine SkeletonAI::KeepDistanceToPlayer() {
     co_return;
   }
   co_await MovePhaseLockWait();
+  co_await IdleWait();
   Idle();
   isMove = false;
   co_await WaitSeconds{Pause()};
@@ -220,10 +221,23 @@ Routine SkeletonAI::Retreat(int steps) {
 
 Routine SkeletonAI::EndAndRestart() {
   co_await WaitSkillLock();
+  co_await IdleWait();
   Idle();
   co_await WaitSeconds{Pause()};
   StopAttack();
   StartAttack();
+}
+
+Routine SkeletonAI::WaitUserAirborne(int tests, bool& airborne) {
+  airborne = false;
+  for (int test = 0; test < tests; ++test) {
+    const PlayerAnim* user = UserHero();
+    if (user != nullptr && user->isThrownAway) {
+      airborne = true;
+      co_return;
+    }
+    co_await NextFrame{};
+  }
 }
 
 engine::Vector3 SkeletonAI::PointBehind(float d, bool inFront) const {
@@ -302,6 +316,7 @@ Routine SkeletonAI::WalkAway(bool waitOnSkillLock, bool stopsRoutines) {
   } else {
     co_await WaitAttackLock();
   }
+  co_await IdleWait();
   Idle();
   co_await WaitSeconds{minTimeWaitMove};
   isOnAvoid = false;

@@ -81,6 +81,10 @@ class SkeletonAI : public HeroAI {
   // What a move phase whose walk ended out of reach waits on before its pause: by default the
   // attack lock.
   virtual engine::Routine MovePhaseLockWait();
+  // What a level waits out before it stands its hero idle (the closing step, the walk-away and
+  // the move phase's pause): by default nothing. A hero whose action would be cut by its idle
+  // clip without freeing it (a dash that leaves its skills unlocked) waits for that action here.
+  virtual engine::Routine IdleWait() { co_return; }
   // How the straight and the wavy opener hand over once the user's hero is in reach, and how
   // the waiting opener does: by default both start the attack script.
   virtual void OpenerHandOver() { StartAttack(); }
@@ -100,6 +104,10 @@ class SkeletonAI : public HeroAI {
   engine::Routine Retreat(int steps);
   // Lock wait, idle, pause, and a fresh attack script from its first step.
   engine::Routine EndAndRestart();
+  // Tests on up to `tests` consecutive frames, the first at once, whether the user's hero is in
+  // the air (thrown away); `airborne` tells whether it was. After the last failed test it waits
+  // its frame too.
+  engine::Routine WaitUserAirborne(int tests, bool& airborne);
   // The point `d` behind the user's hero (the side it turns its back to) or, with `inFront`, in
   // front of it; the hero's own position while there is no user's hero.
   [[nodiscard]] engine::Vector3 PointBehind(float d, bool inFront = false) const;

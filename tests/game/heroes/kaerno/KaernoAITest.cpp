@@ -1,0 +1,250 @@
+// The swordsman as a computer hero at his five behaviour levels, on his shipped templates, against
+// a user's hero that stands where the test puts it: the opener each level picks by its roll
+// (level 5's by the user's hero's kind too), the strokes of each script by its rolls, each
+// level's reactions to the user's skills, and the closing step that waits for his dash to end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.hpp"
+#include "engine/core/Transform.hpp"
+#include "game/combat/ControlAI.hpp"
+#include "game/heroes/kaerno/KaernoAI.hpp"
+#include "tests/game/heroes/kaerno/KaernoFixture.hpp"
+
+using namespace game;
+
+class KaernoAITest : public gametest::KaernoFixture {
+ protected:
+  // The user's hero at userX facing left, then Kaerno at `level` at x; `rolls` from his spawn on.
+  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}, int userHero = kTestHero) {
+    user = SpawnUser(userHero, userX, 1);
+    ASSERT_NE(user, nullptr);
+    Face(user, true);
+    kaerno = ComputerKaerno(x, level, rolls);
+    ASSERT_NE(kaerno, nullptr);
+    kaerno->critRate = 0;
+    auto* selector = kaerno->GetComponent<ControlAI>();
+    ASSERT_NE(selector, nullptr);
+    ai = dynamic_cast<KaernoLevel*>(selector->AI[static_cast<std::size_t>(level - 1)]);
+    ASSERT_NE(ai, nullptr);
+    ASSERT_TRUE(ai->enabled());
+  }
+
+  // His clips as they start on the main track (not idle or walking), until `count` are seen.
+  std::vector<std::string> Watch(std::size_t count, int frames = 2400) {
+    std::vector<std::string> seen;
+    std::string main = Clip(kaerno);
+    for (int f = 0; f < frames && seen.size() < count; ++f) {
+      Step();
+      const std::string now = Clip(kaerno);
+      if (now != main && now != "idle" && now != "move") seen.push_back(now);
+      main = now;
+    }
+    return seen;
+  }
+
+  PlayerAnim* user = nullptr;
+  KaernoAnim* kaerno = nullptr;
+  KaernoLevel* ai = nullptr;
+};
+
+enum class Opener { Straight, Wavy, Waiting };
+
+TEST_F(KaernoAITest, EachLevelPicksItsOpenerByItsRoll) {
+  struct Case {
+    int level;
+    int roll;
+    int user;
+    Opener opener;
+  } cases[] = {
+      {1, 99, kTestHero, Opener::Straight}, {2, 54, kTestHero, Opener::Straight}, {2, 55, kTestHero, Opener::Wavy},
+      {3, 29, kTestHero, Opener::Straight}, {3, 30, kTestHero, Opener::Wavy},     {3, 69, kTestHero, Opener::Wavy},
+      {3, 70, kTestHero, Opener::Waiting},  {4, 29, kTestHero, Opener::Straight}, {4, 70, kTestHero, Opener::Waiting},
+      {5, 64, kTestHero, Opener::Straight}, {5, 65, kTestHero, Opener::Wavy},     {5, 80, kTestHero, Opener::Waiting},
+      {5, 69, kArcher, Opener::Straight},   {5, 70, kArcher, Opener::Wavy},       {5, 79, kArcher, Opener::Wavy},
+      {5, 80, kArcher, Opener::Waiting},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << " user " << c.user);
+    TearDown();
+    SetUp();
+    Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
+    const engine::Vector3 dir = ai->dirMove;
+    switch (c.opener) {
+      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
+      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
+      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
+    }
+    if (c.level == 5) {
+      // Named after what it means: set against a hero that fights from afar.
+      EXPECT_EQ(dynamic_cast<KaernoAI5*>(ai)->rangedUser, c.user == kArcher);
+    }
+  }
+}
+
+TEST_F(KaernoAITest, EachScriptStrikesInTheOrderOfItsTable) {
+  struct Case {
+    int level;
+    std::vector<int> rolls;  // from the spawn on: the opener's, then the script's in turn
+    std::vector<std::string> strokes;
+  } cases[] = {
+      // Level 1: the thrust whenever skill 1 is ready, then one unchained swing.
+      {1, {}, {"skill1_1", "attack1"}},
+      // Level 2: the dash, skill 1 during it as the whirl, then a swing (pattern A, then B).
+      {2, {0, 34}, {"skill3_1", "skill3_2", "attack1"}},
+      {2, {0, 35}, {"skill3_1", "skill3_2", "attack1"}},
+      // Level 3: the plain combo from 82; the chains below by the second roll.
+      {3, {0, 82}, {"attack1", "attack2", "attack3"}},
+      {3, {0, 81, 34}, {"attack1", "skill1_1", "attack1", "skill2", "attack1", "skill3_1", "attack1"}},
+      // Skill 2 follows the dash press in the same frame and cuts it: no whirl, no dash seen.
+      {3, {0, 81, 35}, {"attack1", "skill1_1", "attack1", "skill2", "attack1"}},
+      {3, {0, 81, 70, 0}, {"attack1", "skill1_1", "slip_1", "slip_2", "slip_3", "skill3_1"}},
+      // Level 4: the combo from 80; its pause after the dash keeps the slash from cutting it.
+      {4, {0, 80}, {"attack1", "attack2", "attack3"}},
+      {4, {0, 79, 50}, {"attack1", "skill1_1", "attack1", "skill3_1", "skill2", "attack1"}},
+      // Level 5 against a close-combat hero: the combo from 84, a chain at 83.
+      {5, {0, 84}, {"attack1", "attack2", "attack3"}},
+      {5, {0, 83, 35}, {"attack1", "skill1_1", "attack1", "skill2", "attack1", "skill3_1", "attack1"}},
+      {5, {0, 83, 74}, {"attack1", "skill1_1", "attack1", "skill2", "attack1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
+    TearDown();
+    SetUp();
+    Spawn(c.level, -0.9f, 0, c.rolls);
+    EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
+  }
+}
+
+TEST_F(KaernoAITest, Level5AgainstARangedHeroTakesTheCombosFromEightyAndItsChainsByTheirOwnBands) {
+  struct Case {
+    std::vector<int> rolls;
+    std::vector<std::string> strokes;
+  } cases[] = {
+      {{0, 80}, {"attack1", "attack2", "attack3"}},
+      // 75 to 79 is still the chain of skills 1, 3, 1 and 2 against a ranged hero.
+      {{0, 79, 79}, {"attack1", "skill1_1", "attack1", "skill2", "attack1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.rolls));
+    TearDown();
+    SetUp();
+    Spawn(5, -0.9f, 0, c.rolls, kArcher);
+    EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
+    if (c.strokes.size() > 3) {
+      EXPECT_FALSE(kaerno->hasSkill3) << "the dash was pressed, and cut by the slash";
+    }
+  }
+}
+
+TEST_F(KaernoAITest, AChainThatNeedsSkillsOnCooldownIsItsFallback) {
+  struct Case {
+    int level;
+    std::vector<int> rolls;
+    int cooling;  // the skill put on cooldown before the script starts
+    std::vector<std::string> strokes;
+  } cases[] = {
+      {3, {81, 0}, 2, {"attack1", "attack2", "attack3"}},
+      {3, {81, 35}, 3, {"attack1", "attack2"}},
+      {4, {79, 0}, 4, {"attack1", "attack2", "attack3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
+    TearDown();
+    SetUp();
+    // Out of reach at first, so the script starts only once the skill cools down.
+    Spawn(c.level, 6, 0, {0});
+    Step(170);
+    switch (c.cooling) {
+      case 2: kaerno->StartCooldownSkill2(); break;
+      case 3: kaerno->StartCooldownSkill3(); break;
+      default: kaerno->StartCooldownSkill4(); break;
+    }
+    engine::Random::ClearQueue();
+    for (int r : c.rolls) engine::Random::QueueInts({r});
+    Place(user, -0.9f);
+    EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
+  }
+}
+
+TEST_F(KaernoAITest, TheClosingAfterADashWaitsForItsEndSoTheDashEndsFree) {
+  // Level 3's finisher branch with the user's hero on the ground: skill 3, then the closing at
+  // once, while the dash still runs.
+  Spawn(3, -0.9f, 0, {0, 81, 70, 0});
+  ASSERT_GT(StepUntil([&] { return kaerno->isSkill3; }, 1200), 0);
+  const float x0 = kaerno->transform().position().x;
+  ASSERT_GT(StepUntil([&] { return !kaerno->isSkill3; }, 30), 0);
+  EXPECT_GT(std::abs(kaerno->transform().position().x - x0), kaerno->rangeSkill3 / 2)
+      << "the whole dash: its closing idle did not cut it";
+  EXPECT_EQ(Clip(kaerno), "idle");
+  EXPECT_FALSE(kaerno->lockedAttack || kaerno->lockedSkill || kaerno->lockedMove);
+}
+
+TEST_F(KaernoAITest, EachLevelReactsToTheUserSkillsByItsTable) {
+  enum class Reaction { None, WalkAway, DashSlash, Dash, Hold, Counter };
+  struct Case {
+    int level;
+    int roll;
+    bool ready;
+    Reaction reaction;
+  } cases[] = {
+      {1, 0, true, Reaction::None},       {2, 58, true, Reaction::WalkAway},  {2, 59, true, Reaction::Hold},
+      {3, 29, true, Reaction::WalkAway},  {3, 30, true, Reaction::DashSlash}, {3, 69, false, Reaction::None},
+      {3, 70, true, Reaction::Dash},      {3, 99, false, Reaction::None},     {4, 24, true, Reaction::Hold},
+      {4, 25, true, Reaction::DashSlash}, {4, 64, false, Reaction::Hold},     {4, 65, true, Reaction::Dash},
+      {4, 99, false, Reaction::Hold},     {5, 19, true, Reaction::Hold},      {5, 20, true, Reaction::DashSlash},
+      {5, 54, false, Reaction::None},     {5, 55, true, Reaction::Dash},      {5, 79, false, Reaction::None},
+      {5, 80, true, Reaction::Counter},   {5, 99, false, Reaction::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << (c.ready ? "" : " not ready"));
+    TearDown();
+    SetUp();
+    // Far apart: no script runs while the reaction is judged.
+    Spawn(c.level, 6, -6, {0, 99});
+    Step(200);  // past the opening lock
+    Unlock(kaerno);
+    if (!c.ready) {
+      kaerno->hasSlip = false;
+      kaerno->hasSkill1 = false;
+      kaerno->hasSkill3 = false;
+    }
+    engine::Random::ClearQueue();
+    engine::Random::QueueInts({c.roll, 10});
+    user->playerUseSkill = true;
+    const float x0 = kaerno->transform().position().x;
+    Step();
+    user->playerUseSkill = false;
+    switch (c.reaction) {
+      case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); break;
+      case Reaction::WalkAway:
+        EXPECT_TRUE(ai->isOnAvoid);
+        Step(5);
+        EXPECT_LT(kaerno->transform().position().x, x0) << "away from the user's hero";
+        break;
+      case Reaction::DashSlash:
+        EXPECT_TRUE(ai->movedAvoid);
+        EXPECT_EQ(Clip(kaerno), "skill3_1");
+        EXPECT_GT(kaerno->transform().localScale.x, 0) << "turned away from the user's hero";
+        break;
+      case Reaction::Dash:
+        EXPECT_TRUE(ai->isOnAvoid);
+        EXPECT_EQ(Clip(kaerno), "slip_1");
+        break;
+      case Reaction::Counter:
+        EXPECT_EQ(Clip(kaerno), "skill3_1");
+        EXPECT_LT(kaerno->transform().localScale.x, 0) << "the dash at the user's hero";
+        EXPECT_TRUE(kaerno->isSkill1) << "skill 1 during it asks for the whirl";
+        break;
+      case Reaction::Hold:
+        EXPECT_TRUE(ai->isOnAvoid);
+        EXPECT_FALSE(ai->movedAvoid);
+        Step(static_cast<int>(SkeletonAI::kHoldSeconds * 60) + 5);
+        EXPECT_FALSE(ai->isOnAvoid);
+        break;
+    }
+  }
+}
