@@ -112,20 +112,11 @@ bool KaernoSlotsCheck(const Template& t, std::string& error) {
 namespace {
 
 void BuildKaerno(GameObject& root, const Template& t) {
-  const Template* tuning = Tuning(t, "kaerno");
-  if (tuning == nullptr) return;
-  const TemplateValues v = tuning->values();
-  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
-  auto* hero = root.AddComponent<KaernoAnim>();
-  ReadHero(*hero, v);
-  AddWeaponSlots(root, *hero, *tuning, [hero](const WeaponSlot& slot) { return KaernoSlot(*hero, slot); });
-  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
-    levels.Add<KaernoAI>();
-    levels.Add<KaernoAI2>();
-    levels.Add<KaernoAI3>();
-    levels.Add<KaernoAI4>();
-    levels.Add<KaernoAI5>();
-  });
+  const auto build = [&root](KaernoAnim& hero, const Template& tuning, const TemplateValues& v) {
+    ReadHero(hero, v);
+    AddWeaponSlots(root, hero, tuning, [&hero](const WeaponSlot& slot) { return KaernoSlot(hero, slot); });
+  };
+  BuildHero<KaernoAnim, KaernoAI, KaernoAI2, KaernoAI3, KaernoAI4, KaernoAI5>(root, t, "kaerno", build);
 }
 
 void BuildTornado(GameObject& root, const Template& t) {
