@@ -144,6 +144,11 @@ class HeroAnim : public Base {
   // A hero whose attack stays locked past the end of its actions (a reload) until its own timer
   // frees it.
   [[nodiscard]] virtual bool HoldsAttackLock() const { return false; }
+  // A hero with a second look for its state clips (idle, walk, stun, push, death, the dash
+  // stages) plays the clip of its current look, chosen when the clip starts...
+  [[nodiscard]] virtual const std::string& StateClip(const std::string& clip) const { return clip; }
+  // ... and its completions read either look's clip as the plain one.
+  [[nodiscard]] virtual const std::string& PlainClip(const std::string& clip) const { return clip; }
 
  private:
   void LockAll();

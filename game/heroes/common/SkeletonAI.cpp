@@ -144,7 +144,7 @@ void SkeletonAI::StopAttack() {
 void SkeletonAI::HandOverToAttack() {
   isMove = false;
   isAttack = true;
-  StartAttack();
+  StartScript();
   StopMove();
 }
 
@@ -179,10 +179,14 @@ Routine SkeletonAI::KeepDistanceToPlayer() {
 
 // --- Attack-script steps -----------------------------------------------------------------------
 
-Routine SkeletonAI::Burst(int k, bool combo) {
+Routine SkeletonAI::Burst(int k, bool combo, bool plainExit) {
   while (enemy != nullptr && enemy->attackCount <= k) {
     if (CheckOutOfRange()) {
-      co_await OutOfRangeExit();
+      if (plainExit) {
+        co_await OutOfRangeExit();
+      } else {
+        co_await ScriptExit();
+      }
       co_return;
     }
     Attack();
@@ -195,7 +199,7 @@ Routine SkeletonAI::OutOfRangeExit() {
   co_await WaitSkillLock();
   co_await WaitSeconds{Pause()};
   StartMove();
-  StopAttack();
+  StopScript();
 }
 
 Routine SkeletonAI::SkillStep(int skill, Turn turn) {
@@ -222,8 +226,8 @@ Routine SkeletonAI::EndAndRestart() {
   co_await WaitSkillLock();
   Idle();
   co_await WaitSeconds{Pause()};
-  StopAttack();
-  StartAttack();
+  StopScript();
+  StartScript();
 }
 
 engine::Vector3 SkeletonAI::PointBehind(float d, bool inFront) const {
