@@ -185,10 +185,11 @@ HEROES["merrith"] = {
         "weapon_grip": "#2e1e12", "weapon_guard": "#b8c4cc", "weapon_string": "#f0ead8",
         "bolt": "#d9e8f0", "quiver": "#7a2e3a", "hood": "#1d3f4c", "aura": "#9af0ff88",
     },
-    # Her own marks on the shared figure: a deep hood and a short cape at the shoulders.
-    "extras": [
-        bone("hood", "head", circle(0.21, 0.05, -0.02, slot="hood")),
-        bone("cape", "torso", box(0.36, 0.14, 0.3, -0.18, 8, slot="hood")),
+    # Her own marks on the shared figure: a deep hood behind her head and a short cape at the
+    # shoulders.
+    "behind": [
+        bone("hood", "head", circle(0.23, 0.03, -0.06, slot="hood")),
+        bone("cape", "torso", box(0.4, 0.16, 0.34, -0.2, 8, slot="hood")),
     ],
 }
 
@@ -739,7 +740,7 @@ def tovrik_burst():
 # --- Merrith's clips ---------------------------------------------------------------------------
 
 # The ultimate's look: the glow around her breathes over every state clip.
-def ult_glow(duration, size=100):
+def ult_glow(duration, size=70):
     half = round(duration / 2, 4)
     return keys((0, {"scaleX": size, "scaleY": size}), (half, {"scaleX": size * 1.12, "scaleY": size * 1.12}),
                 (duration, {"scaleX": size, "scaleY": size}))
@@ -789,7 +790,7 @@ def merrith_animations():
     shimmer = {"aura": keys((0, {"scaleX": 60, "scaleY": 60}), (0.3, {"scaleX": 80, "scaleY": 80}),
                             (0.6, {"scaleX": 60, "scaleY": 60}))}
     a.append(clip("skill2", 0.6, shimmer))
-    a.append(clip("skill2_ULT", 0.6, {"aura": ult_glow(0.6, 120)}))
+    a.append(clip("skill2_ULT", 0.6, {"aura": ult_glow(0.6, 90)}))
     # The push-back bolt: a long, braced aim and a heavy kick.
     push = aim_gun(0.2, 0.35, 0.7, 22, flash=False, lean=6)
     push["leg_f_u"] = rot((0, 0), (0.2, -25), (0.5, -25), (0.7, 0))
@@ -841,10 +842,12 @@ def hero_file(name):
     hero = HEROES[name]
     bones, order = rig(hero["weapon"])
     extras = [dict(b) for b in hero.get("extras", [])]
-    bones += extras
-    # A hero's own parts sit on the face, under the arms.
+    behind = [dict(b) for b in hero.get("behind", [])]
+    bones += extras + behind
+    # A hero's own parts sit on the face, under the arms; those behind it behind everything.
     at = order.index("eye") + 1
     order[at:at] = [b["name"] for b in extras]
+    order[0:0] = [b["name"] for b in behind]
     return {
         "bones": bones,
         "drawOrder": order,

@@ -38,6 +38,14 @@ void MerrithAnim::OnSpawn() {
   skill2Coroutine = {};
   RangeHeroAnim::OnSpawn();
   attackCount = 0;
+  // A life that ended invisible left the bar's backing hidden.
+  if (gameObject()->tag == Tags::enemy) ShowBar(hpBar, true);
+}
+
+void MerrithAnim::ShowBar(engine::Slider* bar, bool shown) {
+  if (bar == nullptr) return;
+  bar->gameObject()->SetActive(shown);
+  if (engine::Transform* canvas = bar->transform().parent()) canvas->gameObject()->SetActive(shown);
 }
 
 engine::Vector3 MerrithAnim::ArrowStart() const {
@@ -271,7 +279,7 @@ engine::Routine MerrithAnim::OnSkill2() {
   // A tie keeps her feet where they are.
   if (!isTied) lockedMove = false;
   const bool computer = gameObject()->tag == Tags::enemy;
-  if (computer && hpBar != nullptr) hpBar->gameObject()->SetActive(false);
+  if (computer) ShowBar(hpBar, false);
   if (anim != nullptr) anim->skeleton().color = engine::Color{1, 1, 1, computer ? 0.0f : kUserInvisibleAlpha};
   if (cd != nullptr) cd->SetActive(false);
   co_await engine::WaitSeconds{timeSkill2};
@@ -295,7 +303,7 @@ void MerrithAnim::ShowAgain() {
   SetVisible();
   if (anim != nullptr) anim->state().ClearTrack(EntityAnim::high);
   isSkill2 = false;
-  if (hpBar != nullptr) hpBar->gameObject()->SetActive(true);
+  ShowBar(hpBar, true);
   if (cd != nullptr) cd->SetActive(true);
 }
 

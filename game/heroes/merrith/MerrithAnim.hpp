@@ -15,6 +15,7 @@
 #include "game/heroes/common/HeroAnim.hpp"
 
 namespace engine {
+class Slider;
 class Template;
 class Transform;
 }  // namespace engine
@@ -91,6 +92,9 @@ class MerrithAnim final : public RangeHeroAnim {
 
   // Where her bolts leave the crossbow.
   [[nodiscard]] engine::Vector3 ArrowStart() const;
+  // Shows or hides a hero's bar over its head whole, its backing with it, so nothing marks the
+  // place of an invisible Merrith.
+  static void ShowBar(engine::Slider* bar, bool shown);
 
  protected:
   [[nodiscard]] int ComboLength() const override { return 3; }

@@ -32,11 +32,11 @@ void MerrithIllusionAnim::OnSpawn(MerrithAnim& owner) {
   maxHP = owner.maxHP;
   if (computer) {
     gameObject()->tag = Tags::enemy;
-    if (hpBar != nullptr) hpBar->gameObject()->SetActive(true);
+    MerrithAnim::ShowBar(hpBar, true);
     UpdateHPBar();
   } else {
     gameObject()->tag = Tags::player;
-    if (hpBar != nullptr) hpBar->gameObject()->SetActive(false);
+    MerrithAnim::ShowBar(hpBar, false);
   }
   OnSpawn();
 }

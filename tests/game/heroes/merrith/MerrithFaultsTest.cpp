@@ -97,7 +97,7 @@ TEST_F(MerrithFaultsTest, TheInvisibilitysEndShowsALivingHeroAndFreesHerUnlessAn
     ASSERT_NE(h, nullptr);
     Step(170);  // past the opening lock, which would free her skills when it ends
     h->Skill2();
-    ASSERT_FALSE(h->hpBar->gameObject()->activeSelf());
+    ASSERT_FALSE(h->hpBar->gameObject()->activeInHierarchy());
     // Late in the invisibility, so a fallen Merrith is still on the field when it ends.
     const int frames = static_cast<int>(h->timeSkill2 * 60);
     Step(frames - 20);
@@ -106,7 +106,7 @@ TEST_F(MerrithFaultsTest, TheInvisibilitysEndShowsALivingHeroAndFreesHerUnlessAn
     EXPECT_FALSE(h->skill2Coroutine.Running());
     EXPECT_EQ(!h->lockedSkill, c.freesSkills);
     EXPECT_EQ(h->cd->activeSelf(), c.shows);
-    EXPECT_EQ(h->hpBar->gameObject()->activeSelf(), c.shows);
+    EXPECT_EQ(h->hpBar->gameObject()->activeInHierarchy(), c.shows);
     if (c.shows) {
       EXPECT_FLOAT_EQ(Alpha(h), 1.0f);
       EXPECT_FALSE(h->isSkill2);

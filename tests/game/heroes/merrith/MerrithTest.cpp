@@ -252,7 +252,7 @@ TEST_F(MerrithTest, InvisibilityLeavesADecoyOfHerSideAndHerFirstShotEndsIt) {
     EXPECT_FLOAT_EQ(Alpha(merrith), computer ? 0.0f : MerrithAnim::kUserInvisibleAlpha);
     EXPECT_FALSE(merrith->cd->activeSelf());
     if (computer) {
-      EXPECT_FALSE(merrith->hpBar->gameObject()->activeSelf());
+      EXPECT_FALSE(merrith->hpBar->transform().parent()->gameObject()->activeSelf()) << "nor its backing marks her place";
     }
     EXPECT_FALSE(merrith->lockedAttack || merrith->lockedMove) << "walking and shooting stay free";
     ASSERT_EQ(Decoys().size(), 1u);
@@ -260,7 +260,7 @@ TEST_F(MerrithTest, InvisibilityLeavesADecoyOfHerSideAndHerFirstShotEndsIt) {
     EXPECT_EQ(decoy->anim->skeleton().skinName(), computer ? "white" : "black");
     EXPECT_EQ(decoy->gameObject()->tag, computer ? "Enemy" : "Player");
     EXPECT_EQ(decoy->heroID, kMerrith);
-    EXPECT_EQ(decoy->hpBar->gameObject()->activeSelf(), computer);
+    EXPECT_EQ(decoy->hpBar->gameObject()->activeInHierarchy(), computer);
     if (computer) {
       EXPECT_EQ(decoy->hp, 777);
     }
@@ -277,7 +277,7 @@ TEST_F(MerrithTest, InvisibilityLeavesADecoyOfHerSideAndHerFirstShotEndsIt) {
     EXPECT_TRUE(merrith->cd->activeSelf());
     EXPECT_EQ(Clip(merrith, EntityAnim::high), "");
     if (computer) {
-      EXPECT_TRUE(merrith->hpBar->gameObject()->activeSelf());
+      EXPECT_TRUE(merrith->hpBar->gameObject()->activeInHierarchy());
     }
     EXPECT_TRUE(merrith->skill2Coroutine.Empty());
     ASSERT_GT(UntilFree(), 0);
@@ -315,4 +315,52 @@ TEST_F(MerrithTest, TheThirdSkillLoosesAFastPushBackBolt) {
   EXPECT_EQ(LastBolt()->weapon->damage, merrith->CountDamageSkill(2));
   const float x0 = target->transform().position().x;
   ASSERT_GT(StepUntil([&] { return target->transform().position().x > x0 + 0.3f; }, 120), 0) << "pushed away from her";
+}
+
+TEST_F(MerrithTest, ScreenshotsOfHerLookAndSkills) {
+  // A campaign match as a player starts it: her against a computer Merrith, under the match HUD.
+  SelectHero(kMerrith, 1, 40, 100000);
+  CampaignLevel(0, {CampaignInfor{kMerrith, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+  merrith = dynamic_cast<MerrithAnim*>(cg->player);
+  auto* rival = dynamic_cast<MerrithAnim*>(cg->activeEnemys[0]);
+  ASSERT_NE(merrith, nullptr);
+  ASSERT_NE(rival, nullptr);
+  rival->hp = rival->maxHP = 100000;
+  Place(merrith, -2.5f);
+  Place(rival, 2.5f);
+  Face(merrith, false);
+  Face(rival, true);
+  Step(30);
+  Shot("merrith_duel");
+  // Two bolts in: the mark shows its second stage over the rival.
+  for (int shot = 0; shot < 2; ++shot) {
+    Unlock(merrith);
+    merrith->Attack();
+    const int before = rival->hp;
+    StepUntil([&] { return rival->hp != before; }, 90);
+  }
+  Shot("merrith_mark");
+  UntilFree();
+  Unlock(merrith);
+  merrith->Skill2();
+  Step(20);
+  Shot("merrith_invisible");
+  UntilFree();
+  Step(200);
+  Place(merrith, -2.5f);
+  Unlock(merrith);
+  merrith->Skill1();
+  Step(12);
+  Shot("merrith_slide");
+  UntilFree();
+  Place(merrith, -2.5f);
+  Place(rival, 2.5f);
+  Face(merrith, false);
+  Unlock(merrith);
+  merrith->Skill4();
+  UntilFree();
+  Step(20);
+  Shot("merrith_ultimate");
 }
