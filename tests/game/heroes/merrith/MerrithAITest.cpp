@@ -3,6 +3,8 @@
 // and level 5's scripts against a close-combat and a ranged user's hero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -131,4 +133,37 @@ TEST_F(MerrithAITest, LevelOneNeverReacts) {
   Step(3);
   EXPECT_EQ(Clip(h), "move");
   EXPECT_FALSE(h->GetComponent<ControlAI>()->AI[0]->isOnAvoid);
+}
+
+struct OpenerCase {
+  int level;
+  int roll;
+  bool wavy;  // the wavy opener weaves across the lanes; the straight one keeps hers
+};
+
+TEST_F(MerrithAITest, EachLevelPicksItsOpenerByTheSpawnRoll) {
+  const OpenerCase cases[] = {
+      {1, 99, false}, {2, 54, false}, {2, 55, true}, {3, 59, false}, {3, 60, true}, {4, 59, false}, {4, 60, true},
+  };
+  for (const OpenerCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
+    TearDown();
+    SetUp();
+    PlayerAnim* user = SpawnUser(kTestHero, 7.5f);
+    ASSERT_NE(user, nullptr);
+    MerrithAnim* h = ComputerMerrith(-7.5f, c.level, {c.roll});
+    ASSERT_NE(h, nullptr);
+    const float y0 = h->transform().position().y;
+    float farthest = 0;
+    for (int f = 0; f < 260; ++f) {
+      Step();
+      farthest = std::max(farthest, std::fabs(h->transform().position().y - y0));
+    }
+    EXPECT_GT(h->transform().position().x, -7.0f) << "she walks in";
+    if (c.wavy) {
+      EXPECT_GT(farthest, 0.05f);
+    } else {
+      EXPECT_EQ(farthest, 0.0f);
+    }
+  }
 }
