@@ -153,19 +153,14 @@ MerrithNormalArrow* MerrithAnim::Shoot(const engine::Template* prefab, int amoun
 }
 
 void MerrithAnim::BasicHit(int /*number*/) {
-  if (normalArrow == nullptr || SkillPool::pool == nullptr) return;
-  // The boost and the BloodScent copy read the weapon first, then the bolt takes its amount.
-  auto* arrow = SkillPool::pool->SpawnAs<MerrithNormalArrow>(*normalArrow);
-  if (arrow != nullptr) {
-    arrow->OnSpawn(*this, ArrowStart(), isLeft);
-    if (arrow->weapon != nullptr) arrow->weapon->damage = ArmBasicHit(*arrow->weapon, true, damage);
+  // The basic-hit rule: her BloodScent, her as the attacker, the Furyfang boost.
+  if (MerrithNormalArrow* arrow = Shoot(normalArrow, 0); arrow != nullptr && arrow->weapon != nullptr) {
+    arrow->weapon->damage = ArmBasicHit(*arrow->weapon, true, damage);
   }
   EndInvisibilityEarly();
 }
 
-void MerrithAnim::SkillShot(const engine::Template* prefab, int skillIndex) {
-  (void)Shoot(prefab, CountDamageSkill(skillIndex));
-}
+void MerrithAnim::SkillShot(const engine::Template* prefab, int skillIndex) { Shoot(prefab, CountDamageSkill(skillIndex)); }
 
 // --- Events ------------------------------------------------------------------------------------
 

@@ -22,6 +22,8 @@ class Transform;
 
 namespace game {
 
+class MerrithNormalArrow;
+
 class MerrithAnim final : public RangeHeroAnim {
  public:
   // The blink of skill 1 during the ultimate.
@@ -113,8 +115,8 @@ class MerrithAnim final : public RangeHeroAnim {
 
  private:
   // A bolt from `prefab` with `amount` in its weapon; null when none could be spawned.
-  class MerrithNormalArrow* Shoot(const engine::Template* prefab, int amount);
-  // The skill shot of skill 1 (with `turn`, the user's turn to the stick's side) or skill 3.
+  MerrithNormalArrow* Shoot(const engine::Template* prefab, int amount);
+  // A skill shot: a bolt from `prefab` carrying the skill's damage (no boost, no BloodScent).
   void SkillShot(const engine::Template* prefab, int skillIndex);
   // Her shot's "attack" event ends a running invisibility at once.
   void EndInvisibilityEarly();
