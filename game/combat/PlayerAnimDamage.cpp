@@ -65,6 +65,10 @@ int Share(int amount, float rate) { return engine::Round(static_cast<float>(amou
 
 bool IsComputerHero(const PlayerAnim& hero) { return hero.gameObject()->tag == Tags::enemy; }
 
+// A computer hero the match reacts to: the crossbow hero's decoy only draws fire. Hitting or
+// felling it calls no group or wave, wins nothing and counts for no quest or achievement.
+bool IsEnemyHero(const PlayerAnim& hero) { return IsComputerHero(hero) && !hero.IsIllusion(); }
+
 void AddQuest(int id, int amount) {
   if (ControlGame::ins != nullptr) ControlGame::ins->AddQuestValue(id, amount);
 }
@@ -114,9 +118,11 @@ void PlayerAnim::ReceiveDamage(int _damage, Effect efx, float timeEfx, float rat
   // 11: a reduction above 100 % absorbs the hit; it never heals.
   int reduced = std::max(0, engine::Round((1 - reduceDamageRate) * static_cast<float>(d)));
   // 12
-  AddQuest(kQuestDamage, reduced);
-  AddAchievement(kAchievementHit1, 1);
-  AddAchievement(kAchievementHit2, 1);
+  if (!IsIllusion()) {
+    AddQuest(kQuestDamage, reduced);
+    AddAchievement(kAchievementHit1, 1);
+    AddAchievement(kAchievementHit2, 1);
+  }
   // 13: the burn takes a share of this hero's own maximum, whatever the aura passed.
   if (isCinderplate) reduced = Share(maxHP, kCinderplateRate);
   // 14
@@ -141,7 +147,7 @@ void PlayerAnim::ReceiveDamage(int _damage, Effect efx, float timeEfx, float rat
   // 17
   UpdateHPBar();
   // 18
-  if (IsComputerHero(*this)) {
+  if (IsEnemyHero(*this)) {
     if (cg != nullptr) {
       switch (cg->gameMode) {
         case GameMode::Campaign:
@@ -157,12 +163,12 @@ void PlayerAnim::ReceiveDamage(int _damage, Effect efx, float timeEfx, float rat
           break;
       }
     }
-  } else if (UIGameplay::ins != nullptr) {
+  } else if (!IsComputerHero(*this) && UIGameplay::ins != nullptr) {
     UIGameplay::ins->UpdateHPBar();
   }
   // 19: only HP below 0 kills; at 0 the hero lives on.
   if (hp < 0) {
-    if (cg != nullptr && IsComputerHero(*this) && cg->gameMode == GameMode::Campaign) {
+    if (cg != nullptr && IsEnemyHero(*this) && cg->gameMode == GameMode::Campaign) {
       AddAchievement(kAchievementCampaignKill, 1);
     }
     Die();
@@ -276,7 +282,7 @@ void PlayerAnim::ApplyEffect(Effect efx, float timeEfx, float rateSlowValue, eng
 
 void PlayerAnim::Hit() {
   PlayerAnim* user = UserHero();
-  if (IsComputerHero(*this) && user != nullptr) {
+  if (IsEnemyHero(*this) && user != nullptr) {
     user->combo += 1;
     if (user->combo > kCombo1) AddAchievement(kAchievementCombo1, 1);
     if (user->combo > kCombo2) AddAchievement(kAchievementCombo2, 1);
@@ -319,7 +325,7 @@ void PlayerAnim::Die() {
     imprint->OnDespawn();
   }
   // 3
-  const bool computer = IsComputerHero(*this);
+  const bool computer = IsEnemyHero(*this);
   if (computer && cg != nullptr) {
     std::erase(cg->activeEnemys, this);
     PlayerAnim* user = cg->player;

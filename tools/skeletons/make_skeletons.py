@@ -99,6 +99,16 @@ WEAPONS["greatsword"] = [
     bone("blade_glow", "blade", circle(0.3, 0.6, slot="flash"), scaleX=0.01, scaleY=0.01),
 ]
 
+# A crossbow held level along the forearm: the stock, the bow limbs across its head, the string,
+# and a bolt that sits in the groove.
+WEAPONS["crossbow"] = [
+    bone("weapon", "arm_f_l", box(0.14, 0.1, 0.02, -0.02, slot="weapon_grip"), x=0.26),
+    bone("stock", "weapon", box(0.46, 0.08, 0.2, 0.02, slot="weapon")),
+    bone("limbs", "stock", box(0.05, 0.52, 0.42, 0.02, slot="weapon_guard")),
+    bone("string", "stock", box(0.012, 0.5, 0.34, 0.02, slot="weapon_string")),
+    bone("bolt", "stock", box(0.34, 0.03, 0.3, 0.07, slot="bolt")),
+]
+
 # Colours per hero: slot -> "#rrggbb(aa)".
 HEROES = {
     "pellis": {
@@ -194,6 +204,22 @@ HEROES["kaerno"] = {
               for name in ("hitbox", "thrust", "slash1", "slash2")] +
              [{"name": "whirl", "bone": "torso", "points": [[-0.6, -1.2], [0.9, -1.2], [0.9, 1.2], [-0.6, 1.2]]},
               {"name": "dash", "bone": "torso", "points": [[-0.3, -0.7], [0.9, -0.7], [0.9, 0.5], [-0.3, 0.5]]}],
+}
+
+HEROES["merrith"] = {
+    "weapon": "crossbow",
+    "colours": {
+        "skin": "#e8c0a0", "hair": "#1c2a3a", "eye": "#1d2330", "cloth": "#2b5c6e",
+        "cloth2": "#1d3f4c", "pants": "#3a2f48", "boots": "#1e1a26", "weapon": "#5a3a24",
+        "weapon_grip": "#2e1e12", "weapon_guard": "#b8c4cc", "weapon_string": "#f0ead8",
+        "bolt": "#d9e8f0", "quiver": "#7a2e3a", "hood": "#1d3f4c", "aura": "#9af0ff88",
+    },
+    # Her own marks on the shared figure: a deep hood behind her head and a short cape at the
+    # shoulders.
+    "behind": [
+        bone("hood", "head", circle(0.23, 0.03, -0.06, slot="hood")),
+        bone("cape", "torso", box(0.4, 0.16, 0.34, -0.2, 8, slot="hood")),
+    ],
 }
 
 # The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
@@ -828,18 +854,118 @@ def tovrik_burst():
     return fig
 
 
+# --- Merrith's clips ---------------------------------------------------------------------------
+
+# The ultimate's look: the glow around her breathes over every state clip.
+def ult_glow(duration, size=70):
+    half = round(duration / 2, 4)
+    return keys((0, {"scaleX": size, "scaleY": size}), (half, {"scaleX": size * 1.12, "scaleY": size * 1.12}),
+                (duration, {"scaleX": size, "scaleY": size}))
+
+
+def ult_twin(c, name):
+    twin = json.loads(json.dumps(c))
+    twin["name"] = name
+    twin["bones"]["aura"] = ult_glow(c["duration"])
+    return twin
+
+
+def merrith_animations():
+    shared = {c["name"]: c for c in pellis_animations() if c["name"] in SHARED_CLIPS}
+    a = list(shared.values())
+    # The ULT twins of the state clips.
+    for plain, twin in (("idle", "idle_ULT"), ("move", "move_ULT"), ("die", "die_ULT"), ("stun", "stun_ULT"),
+                        ("slip_1", "slip1_ULT"), ("slip_2", "slip2_ULT"), ("slip_3", "slip3_ULT"),
+                        ("knock_back", "knock_back_ULT")):
+        a.append(ult_twin(shared[plain], twin))
+    # The combo: the crossbow comes up level, "attack" looses the bolt, a press before "call"
+    # chains the next.
+    for name, kick, lean in (("attack1", 8, 0), ("attack2", 10, 3), ("attack3", 14, -3)):
+        a.append(clip(name, 0.45, aim_gun(0.1, 0.15, 0.45, kick, flash=False, lean=lean),
+                      events=[("attack", 0.15), ("call", 0.28)]))
+    ult_shot = aim_gun(0.06, 0.1, 0.35, 12, flash=False, lean=2)
+    ult_shot["aura"] = ult_glow(0.35)
+    a.append(clip("attack_ULT", 0.35, ult_shot, events=[("attack", 0.1), ("call", 0.2)]))
+    # The slide: low along the ground between "move" and "move-end", then a shot from the knee.
+    slide = aim_gun(0.38, 0.45, 0.65, 10, flash=False, lean=10)
+    slide["hip"] = keys((0, {"y": 0}), (0.06, {"y": -0.22}), (0.4, {"y": -0.22}), (0.55, {"y": 0}))
+    slide["leg_f_u"] = rot((0, 0), (0.06, -70), (0.4, -70), (0.55, 0))
+    slide["leg_f_l"] = rot((0, 0), (0.06, 40), (0.4, 40), (0.55, 0))
+    slide["leg_b_u"] = rot((0, 0), (0.06, 50), (0.4, 50), (0.55, 0))
+    slide["leg_b_l"] = rot((0, 0), (0.06, 60), (0.4, 60), (0.55, 0))
+    a.append(clip("skill1", 0.65, slide, events=[("move", 0.05), ("move-end", 0.35), ("attack", 0.45)]))
+    # The blink of the ultimate: she folds into the glow, and comes out of it with a shot.
+    a.append(clip("skill1_1_ULT", 0.25, {
+        "root": keys((0, {"scaleX": 1, "scaleY": 1}), (0.25, {"scaleX": 0.15, "scaleY": 1.2})),
+        "aura": keys((0, {"scaleX": 100, "scaleY": 100}), (0.25, {"scaleX": 160, "scaleY": 160})),
+    }))
+    blink_shot = aim_gun(0.06, 0.12, 0.4, 12, flash=False)
+    blink_shot["root"] = keys((0, {"scaleX": 0.15, "scaleY": 1.2}), (0.06, {"scaleX": 1, "scaleY": 1}))
+    blink_shot["aura"] = ult_glow(0.4)
+    a.append(clip("skill1_2_ULT", 0.4, blink_shot, events=[("attack", 0.12)]))
+    # The invisibility: an overlay on the high track that only lets the glow shimmer.
+    shimmer = {"aura": keys((0, {"scaleX": 60, "scaleY": 60}), (0.3, {"scaleX": 80, "scaleY": 80}),
+                            (0.6, {"scaleX": 60, "scaleY": 60}))}
+    a.append(clip("skill2", 0.6, shimmer))
+    a.append(clip("skill2_ULT", 0.6, {"aura": ult_glow(0.6, 90)}))
+    # The push-back bolt: a long, braced aim and a heavy kick.
+    push = aim_gun(0.2, 0.35, 0.7, 22, flash=False, lean=6)
+    push["leg_f_u"] = rot((0, 0), (0.2, -25), (0.5, -25), (0.7, 0))
+    a.append(clip("skill3", 0.7, push, events=[("attack", 0.35)]))
+    push_ult = json.loads(json.dumps(push))
+    push_ult["aura"] = ult_glow(0.7)
+    a.append(clip("skill3_ULT", 0.7, push_ult, events=[("attack", 0.35)]))
+    # The ultimate: the crossbow raised to the sky while the glow swells around her.
+    a.append(clip("skill4", 0.9, {
+        "arm_f_u": rot((0, 0), (0.2, -160), (0.7, -160), (0.9, 0)),
+        "arm_b_u": rot((0, 0), (0.2, -150), (0.7, -150), (0.9, 0)),
+        "torso": rot((0, 0), (0.2, -8), (0.7, -8), (0.9, 0)),
+        "aura": keys((0, {"scaleX": 1, "scaleY": 1}), (0.3, {"scaleX": 160, "scaleY": 160}),
+                     (0.9, {"scaleX": 100, "scaleY": 100})),
+    }))
+    return a
+
+
+def merrith_decoy():
+    """Her decoy: her figure in either side's look, a little see-through so a sharp eye can tell
+    it from her; it only walks, reels and is pushed."""
+    fig = hero_file("merrith")
+    keep = ("move", "move_ULT", "stun", "stun_ULT", "knock_back", "knock_back_ULT", "mix_hit")
+    fig["animations"] = [c for c in fig["animations"] if c["name"] in keep]
+    for skin in fig["skins"].values():
+        for slot, colour in list(skin.items()):
+            if slot != "aura" and len(colour) == 7:
+                skin[slot] = colour + "cc"
+    del fig["boundingBoxes"]
+    return fig
+
+
+def bolt(length, colour, head, glow=None):
+    """A crossbow bolt: short and thick, with a broad head; the pushing one trails a glow."""
+    fig = arrow(length, colour, head, "#7a2e3a", width=0.05)
+    fig["animations"] = [clip("fly", 0.2, {"head": keys((0, {"scaleY": 1}), (0.1, {"scaleY": 1.15}), (0.2, {"scaleY": 1}))})]
+    if glow:
+        fig["bones"].insert(1, bone("glow", "root", circle(0.16, slot="glow"), x=length / 2))
+        fig["skins"]["default"]["glow"] = glow
+        fig["drawOrder"] = ["glow", "root", "head", "fletch"]
+    return fig
+
+
 ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations,
-              "dunna": dunna_animations, "tovrik": tovrik_animations, "kaerno": kaerno_animations}
+              "dunna": dunna_animations, "tovrik": tovrik_animations, "kaerno": kaerno_animations,
+              "merrith": merrith_animations}
 
 
 def hero_file(name):
     hero = HEROES[name]
     bones, order = rig(hero["weapon"])
     extras = [dict(b) for b in hero.get("extras", [])]
-    bones += extras
-    # A hero's own parts sit on the face, under the arms.
+    behind = [dict(b) for b in hero.get("behind", [])]
+    bones += extras + behind
+    # A hero's own parts sit on the face, under the arms; those behind it behind everything.
     at = order.index("eye") + 1
     order[at:at] = [b["name"] for b in extras]
+    order[0:0] = [b["name"] for b in behind]
     return {
         "bones": bones,
         "drawOrder": order,
@@ -988,6 +1114,10 @@ FILES.update({
 FILES.update({
     "kaerno.json": lambda: hero_file("kaerno"),
     "kaerno_tornado.json": kaerno_tornado,
+    "merrith.json": lambda: hero_file("merrith"),
+    "merrith_decoy.json": merrith_decoy,
+    "merrith_bolt.json": lambda: bolt(0.42, "#5a3a24", "#d9e8f0"),
+    "merrith_push_bolt.json": lambda: bolt(0.55, "#3a2a48", "#9af0ff", glow="#9af0ff88"),
 })
 
 

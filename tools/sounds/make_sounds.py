@@ -637,6 +637,48 @@ def fx_sky_strike():
     ])
 
 
+def crossbow_shot(seed, pitch):
+    """The crossbow hero's shot: the string's hard snap and the bolt's short hiss."""
+    length = 0.26
+    return mix(length, [
+        (0, noise(0.03, seed, decay(0.008), highpass=1800), 0.9),
+        (0, tone(0.1, exp_sweep(520 * pitch, 180 * pitch, 0.08), "triangle", env=decay(0.03)), 0.8),
+        (0.01, noise(0.22, seed + 1, decay(0.07, attack=0.01), cutoff=sweep(5000, 1800, 0.22), highpass=900), 0.45),
+    ])
+
+
+def fx_crossbow1():
+    return crossbow_shot(71, 1.0)
+
+
+def fx_crossbow2():
+    return crossbow_shot(73, 1.08)
+
+
+def fx_crossbow3():
+    return crossbow_shot(75, 0.9)
+
+
+def fx_crossbow_push():
+    """The push-back bolt: a heavier snap with a low thud under it."""
+    length = 0.4
+    return mix(length, [
+        (0, noise(0.04, 77, decay(0.01), highpass=1200), 1.0),
+        (0, tone(0.3, exp_sweep(160, 50, 0.25), "sine", env=decay(0.09)), 1.0),
+        (0.02, noise(0.3, 78, decay(0.1), cutoff=sweep(3000, 800, 0.3)), 0.5),
+    ])
+
+
+def fx_crossbow_ult():
+    """The ultimate: a cold shimmer rising over a hum."""
+    length = 0.8
+    parts = [(0, tone(length, sweep(220, 440, length), "square", duty=0.2, env=adsr(length, 0.1, 0.1, 0.6, 0.25)), 0.18)]
+    for k, note in enumerate([76, 79, 83, 88]):
+        parts.append((k * 0.09, tone(0.3, midi_freq(note), "triangle", env=decay(0.1), vibrato=(0.02, 11)), 0.35))
+    parts.append((0, noise(length, 79, adsr(length, 0.2, 0.1, 0.4, 0.3), cutoff=sweep(800, 6000, length), highpass=1500), 0.2))
+    return mix(length, parts)
+
+
 EFFECTS = {
     "button": fx_button,
     "hit": fx_hit,
@@ -687,6 +729,8 @@ EFFECTS.update({"rewind": fx_rewind, "rewind_back": fx_rewind_back, "tick": fx_t
 EFFECTS.update({"greatsword1": fx_greatsword1, "greatsword2": fx_greatsword2, "greatsword3": fx_greatsword3,
                 "thrust": fx_thrust, "tornado": fx_tornado, "double_slash": fx_double_slash, "whirl": fx_whirl,
                 "sky_strike": fx_sky_strike})
+EFFECTS.update({"crossbow1": fx_crossbow1, "crossbow2": fx_crossbow2, "crossbow3": fx_crossbow3,
+                "crossbow_push": fx_crossbow_push, "crossbow_ult": fx_crossbow_ult})
 
 
 # ---------------------------------------------------------------------------------------------

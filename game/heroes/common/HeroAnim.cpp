@@ -98,14 +98,14 @@ void HeroAnim<Base>::Idle() {
   if (this->isDie) return;
   Base::Idle();
   SetupPose();
-  Play(EntityAnim::main, this->idle, true);
+  Play(EntityAnim::main, StateClip(this->idle), true);
 }
 
 template <class Base>
 void HeroAnim<Base>::Move() {
   if (this->isDie) return;
   Base::Move();
-  Play(EntityAnim::main, this->move, true);
+  Play(EntityAnim::main, StateClip(this->move), true);
 }
 
 template <class Base>
@@ -115,7 +115,7 @@ void HeroAnim<Base>::KnockBack() {
   ShowHiddenBody();
   LockAll();
   SetupPose();
-  Play(EntityAnim::main, this->knock_back, true);
+  Play(EntityAnim::main, StateClip(this->knock_back), true);
 }
 
 template <class Base>
@@ -123,7 +123,7 @@ void HeroAnim<Base>::Die() {
   // A second death would restart the fade and despawn the hero twice.
   if (this->isDie) return;
   Base::Die();
-  Play(EntityAnim::main, this->die, false);
+  Play(EntityAnim::main, StateClip(this->die), false);
   SetupPose();
   this->StopRoutine(this->stunCoroutine);
   this->stunCoroutine = {};
@@ -211,7 +211,7 @@ bool HeroAnim<Base>::PressSkill(int skill, const SkillPress& press) {
 template <class Base>
 void HeroAnim<Base>::OnComplete(engine::TrackEntry& trackEntry) {
   Base::OnComplete(trackEntry);
-  const std::string& clip = trackEntry.animationName();
+  const std::string& clip = PlainClip(trackEntry.animationName());
   // 1: a combo not chained before its clip ends starts again at hit 1 (the gunner's cycle goes on).
   if (AttackNumber(clip) != 0 && !this->KeepsAttackCountWhenHit()) this->attackCount = 0;
   // 2
@@ -270,7 +270,7 @@ void HeroAnim<Base>::Slip() {
   if (this->isTied) return;
   LockAll();
   if (PoseResetOnDash()) SetupPose();
-  engine::TrackEntry* entry = Play(EntityAnim::main, this->slip_1, false);
+  engine::TrackEntry* entry = Play(EntityAnim::main, StateClip(this->slip_1), false);
   if (entry != nullptr) entry->timeScale = this->timeScaleAnim * kFastClipFactor;
 }
 
@@ -278,7 +278,7 @@ template <class Base>
 void HeroAnim<Base>::Slip_2() {
   if (this->isDie) return;
   LockAll();
-  Play(EntityAnim::main, this->slip_2, true);
+  Play(EntityAnim::main, StateClip(this->slip_2), true);
   slipcoroutine = this->StartRoutine(OnSlip(CurrentMainClip()));
 }
 
@@ -310,7 +310,7 @@ void HeroAnim<Base>::Slip_3() {
   if (this->isDie) return;
   LockAll();
   if (PoseResetOnDash()) SetupPose();
-  engine::TrackEntry* entry = Play(EntityAnim::main, this->slip_3, false);
+  engine::TrackEntry* entry = Play(EntityAnim::main, StateClip(this->slip_3), false);
   if (entry != nullptr) entry->timeScale = this->timeScaleAnim * kFastClipFactor;
 }
 
@@ -322,7 +322,7 @@ void HeroAnim<Base>::Stun(float time) {
   if (this->isDie) return;
   Base::Stun(time);
   ShowHiddenBody();
-  Play(EntityAnim::main, this->stun, true);
+  Play(EntityAnim::main, StateClip(this->stun), true);
   SetupPose();
   // A new stun restarts the timer with its own time; the times do not add up.
   this->StopRoutine(this->stunCoroutine);

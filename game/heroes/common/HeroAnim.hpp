@@ -146,6 +146,11 @@ class HeroAnim : public Base {
   [[nodiscard]] virtual bool HoldsAttackLock() const { return false; }
   // How much harder a basic hit strikes while Furyfang is on; the heavier blades hit harder.
   [[nodiscard]] virtual float FuryfangFactor() const { return kFuryfangFactor; }
+  // A hero with a second look for its state clips (idle, walk, stun, push, death, the dash
+  // stages) plays the clip of its current look, chosen when the clip starts...
+  [[nodiscard]] virtual const std::string& StateClip(const std::string& clip) const { return clip; }
+  // ... and its completions read either look's clip as the plain one.
+  [[nodiscard]] virtual const std::string& PlainClip(const std::string& clip) const { return clip; }
 
  private:
   void LockAll();

@@ -144,7 +144,7 @@ void SkeletonAI::StopAttack() {
 void SkeletonAI::HandOverToAttack() {
   isMove = false;
   isAttack = true;
-  StartAttack();
+  StartScript();
   StopMove();
 }
 
@@ -180,10 +180,14 @@ Routine SkeletonAI::KeepDistanceToPlayer() {
 
 // --- Attack-script steps -----------------------------------------------------------------------
 
-Routine SkeletonAI::Burst(int k, bool combo) {
+Routine SkeletonAI::Burst(int k, bool combo, bool plainExit) {
   while (enemy != nullptr && enemy->attackCount <= k) {
     if (CheckOutOfRange()) {
-      co_await OutOfRangeExit();
+      if (plainExit) {
+        co_await OutOfRangeExit();
+      } else {
+        co_await ScriptExit();
+      }
       co_return;
     }
     Attack();
@@ -196,7 +200,7 @@ Routine SkeletonAI::OutOfRangeExit() {
   co_await WaitSkillLock();
   co_await WaitSeconds{Pause()};
   StartMove();
-  StopAttack();
+  StopScript();
 }
 
 Routine SkeletonAI::SkillStep(int skill, Turn turn) {
@@ -224,8 +228,8 @@ Routine SkeletonAI::EndAndRestart() {
   co_await IdleWait();
   Idle();
   co_await WaitSeconds{Pause()};
-  StopAttack();
-  StartAttack();
+  StopScript();
+  StartScript();
 }
 
 Routine SkeletonAI::WaitUserAirborne(int tests, bool& airborne) {

@@ -92,10 +92,17 @@ class SkeletonAI : public HeroAI {
 
   // --- Attack-script steps ---
   // Attacks once a frame while the driven hero's attack count is at most k, setting its combo
-  // flag with `combo`; leaves through the out-of-range exit when the user's hero gets away.
-  engine::Routine Burst(int k, bool combo);
+  // flag with `combo`; leaves through the level's exit (ScriptExit) when the user's hero gets
+  // away, or through the plain one with `plainExit`.
+  engine::Routine Burst(int k, bool combo, bool plainExit = false);
   // Pause, hand over to the move phase, end the script.
   engine::Routine OutOfRangeExit();
+  // The exit a burst takes; a level whose exit waits or stands first supplies its own.
+  virtual engine::Routine ScriptExit() { return OutOfRangeExit(); }
+  // The attack script that runs now, as the exits, the restarts and the move phase's hand-over
+  // stop and start it: a level with several scripts picks the one of its current kind.
+  virtual void StopScript() { StopAttack(); }
+  virtual void StartScript() { StartAttack(); }
   // Lock wait on the skill lock, the turn, then the gate of the skill (kDash: the dash).
   engine::Routine SkillStep(int skill, Turn turn);
   // The same, only if the skill's availability flag is set when the script gets here.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/pool/SpawnPool.hpp"
@@ -11,14 +13,23 @@ namespace game {
 
 namespace {
 
+using engine::GameObject;
+
 void Show(engine::GameObject* stage, bool value) {
   if (stage != nullptr) stage->SetActive(value);
 }
 
-engine::SpriteRenderer* Art(engine::GameObject& object, const engine::TemplateValues& v, const std::string& field,
+// One stage's art: an image from "sprite<N>", or without one a round pip of "color<N>", drawn at
+// "position<N>" over the hero's feet.
+engine::SpriteRenderer* Art(engine::GameObject& object, const engine::TemplateValues& v, const std::string& suffix,
                             int order) {
-  auto* sprite = object.AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = v.String(field, "");
+  GameObject* pip = engine::GameObject::Create("Stage" + suffix, &object.transform());
+  const engine::Vector2 at = v.Vec2("position" + suffix, {0, 1.95f});
+  pip->transform().localPosition = {at.x, at.y, 0};
+  auto* sprite = pip->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = v.String("sprite" + suffix, "");
+  sprite->shape = engine::SpriteShape::Ellipse;
+  sprite->color = v.Colour("color" + suffix, {1, 1, 1, 1});
   sprite->size = v.Vec2("size", {0.5f, 0.5f});
   sprite->sortingOrder = order;
   return sprite;
@@ -56,12 +67,12 @@ void ControlMerrithImprint::OnDespawn() {
 void ControlMerrithImprint::Build(engine::GameObject& root, const engine::Template& prefab) {
   const engine::TemplateValues v = prefab.values();
   const int order = v.Int("sortingOrder", 8);
-  Art(root, v, "sprite", order);
+  Art(root, v, "", order);
   auto* mark = root.AddComponent<ControlMerrithImprint>();
   mark->imprint2 = engine::GameObject::Create("Imprint2", &root.transform());
-  Art(*mark->imprint2, v, "sprite2", order + 1);
+  Art(*mark->imprint2, v, "2", order + 1);
   mark->imprint3 = engine::GameObject::Create("Imprint3", &root.transform());
-  Art(*mark->imprint3, v, "sprite3", order + 2);
+  Art(*mark->imprint3, v, "3", order + 2);
   mark->Imprint1();
 }
 

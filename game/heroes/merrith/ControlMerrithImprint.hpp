@@ -32,7 +32,8 @@ class ControlMerrithImprint final : public PoolPrefab {
   void OnDespawn() override;
 
   // The template kind "ControlMerrithImprint": the mark's own art on the root and the two stage
-  // children, from the values "sprite", "sprite2", "sprite3", "size" and "sortingOrder".
+  // children, each an image ("sprite", "sprite2", "sprite3") or a pip of "color", "color2",
+  // "color3", at "position", "position2", "position3", of "size", from "sortingOrder" up.
   static void Build(engine::GameObject& root, const engine::Template& prefab);
 
  private:
