@@ -707,26 +707,25 @@ def halvira_burst():
 
 
 def halvira_beam():
-    """The beam: a glow gathers on the ground, a column rises, the beam comes down in a flash."""
+    """The beam: a glow gathers on the ground, a column rises, the beam comes down in a flash.
+    Every part is nearly nothing in the setup pose; the keys scale it up (by factors of 100)."""
+    def grow(*frames):
+        return keys(*[(t, {"scaleX": x, "scaleY": y}) for t, x, y in frames])
     return {
         "bones": [bone("root"),
                   bone("pool", "root", ellipse(1.1, 0.3, "pool"), scaleX=0.01, scaleY=0.01),
-                  bone("column", "root", box(2.6, 0.9, 1.3, slot="column"), rotation=90,
-                       scaleX=0.01),
-                  bone("core", "root", box(2.6, 0.35, 1.3, slot="core"), rotation=90, scaleX=0.01),
+                  bone("column", "root", box(2.6, 0.9, 1.3, slot="column"), rotation=90, scaleX=0.01, scaleY=0.01),
+                  bone("core", "root", box(2.6, 0.35, 1.3, slot="core"), rotation=90, scaleX=0.01, scaleY=0.01),
                   bone("flash", "root", ellipse(1.3, 0.4, "flash"), scaleX=0.01, scaleY=0.01)],
         "skins": {"default": {"pool": "#ffe08a88", "column": "#ffe9a066", "core": "#fffbe8dd", "flash": "#ffffffcc"}},
         "animations": [
-            clip("e1", 0.35, {"pool": keys((0, {"scaleX": 0.1, "scaleY": 0.1}), (0.35, {"scaleX": 1, "scaleY": 1}))}),
-            clip("e2", 0.3, {"pool": keys((0, {"scaleX": 1, "scaleY": 1}), (0.3, {"scaleX": 1.1, "scaleY": 1.1})),
-                             "column": keys((0, {"scaleX": 0.05}), (0.3, {"scaleX": 1}))}),
-            clip("e3", 0.5, {"pool": keys((0, {"scaleX": 1.1, "scaleY": 1.1}), (0.5, {"scaleX": 0.01, "scaleY": 0.01})),
-                             "column": keys((0, {"scaleX": 1, "scaleY": 1.6}), (0.4, {"scaleX": 1, "scaleY": 1.2}),
-                                            (0.5, {"scaleX": 0.01, "scaleY": 0.2})),
-                             "core": keys((0, {"scaleX": 1, "scaleY": 1}), (0.4, {"scaleX": 1, "scaleY": 0.8}),
-                                          (0.5, {"scaleX": 0.01, "scaleY": 0.1})),
-                             "flash": keys((0, {"scaleX": 1, "scaleY": 1}), (0.15, {"scaleX": 1.4, "scaleY": 1.4}),
-                                           (0.3, {"scaleX": 0.01, "scaleY": 0.01}))}),
+            clip("e1", 0.35, {"pool": grow((0, 10, 10), (0.35, 100, 100))}),
+            clip("e2", 0.3, {"pool": grow((0, 100, 100), (0.3, 110, 110)),
+                             "column": grow((0, 5, 60), (0.3, 100, 60))}),
+            clip("e3", 0.5, {"pool": grow((0, 110, 110), (0.5, 1, 1)),
+                             "column": grow((0, 100, 160), (0.4, 100, 120), (0.5, 1, 20)),
+                             "core": grow((0, 100, 100), (0.4, 100, 80), (0.5, 1, 10)),
+                             "flash": grow((0, 100, 100), (0.15, 140, 140), (0.3, 1, 1))}),
         ],
     }
 
