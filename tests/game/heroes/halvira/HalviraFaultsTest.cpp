@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "tests/game/heroes/halvira/HalviraFixture.hpp"
@@ -138,4 +139,26 @@ TEST_F(HalviraFaultsTest, ANewLifeStartsWithNoStaleMover) {
   halvira->Die();
   halvira->OnSpawn();
   EXPECT_TRUE(halvira->skill1Coroutine.Empty());
+}
+
+TEST_F(HalviraFaultsTest, EachComboHitCarriesTheBloodScentSheHasWhenItLands) {
+  // Switched on just before hit 1, the scent raises hit 1 itself (2 % of 100), not only the next.
+  for (int hit : {1, 2, 3}) {
+    SCOPED_TRACE(hit);
+    TearDown();
+    SetUp();
+    halvira = UserHalvira(0, 100);
+    ASSERT_NE(halvira, nullptr);
+    Face(halvira, true);
+    Unlock(halvira);
+    PlayerAnim* target = SpawnComputer(kTestHero, -0.9f);
+    ASSERT_NE(target, nullptr);
+    Step(2);
+    const int before = target->hp;
+    halvira->isBloodScent = true;
+    halvira->attackCount = hit - 1;
+    halvira->Attack();
+    ASSERT_GT(StepUntil([&] { return target->hp != before; }, 60), 0);
+    EXPECT_EQ(before - target->hp, engine::Round((1 - target->reduceDamageRate) * 102.0f));
+  }
 }
