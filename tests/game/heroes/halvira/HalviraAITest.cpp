@@ -212,3 +212,30 @@ TEST_F(HalviraAITest, Level5sWaitingOpenerWalksInAfterItsWaitAlsoAgainstARangedH
   Step(100);
   EXPECT_LT(halvira->transform().position().x, x) << "then walks in rather than standing for ever";
 }
+
+TEST_F(HalviraAITest, Level5sFarDashClosesInOnlyWhenTheUserIsFarOrOffHerLanes) {
+  // Script 1: shield, bash and charge, then the far dash step, which tests where the user's hero
+  // stands as the bash is pressed and, when it dashes, dashes once the charge is over.
+  struct Case {
+    const char* label;
+    float dx;    // the user's hero from her, in front of her
+    float lift;  // the user's hero's height above hers
+    const char* next;
+  } cases[] = {
+      {"near, her lane", 0.8f, 0, "attack1"},
+      {"near, two lanes up", 0.8f, 0.6f, "slip_1"},
+      {"beyond the far reach", 3.6f, 0, "slip_1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    TearDown();
+    SetUp();
+    Spawn(5, -0.9f, 0, {0, 0, 0});
+    Face(halvira, true);
+    ASSERT_EQ(Watch(1), (std::vector<std::string>{"skill2_1"}));
+    const engine::Vector3 at = halvira->transform().position();
+    // Facing left, in front of her is to the left.
+    Place(user, at.x - c.dx, at.y + c.lift);
+    EXPECT_EQ(Watch(5), (std::vector<std::string>{"skill3_1", "skill3_2", "skill3_3", "skill3_4", c.next}));
+  }
+}
