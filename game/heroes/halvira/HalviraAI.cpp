@@ -1,7 +1,7 @@
 #include "game/heroes/halvira/HalviraAI.hpp"
 
 #include <array>
-#include <initializer_list>
+#include <cstddef>
 
 #include "game/combat/PlayerAnim.hpp"
 
@@ -160,21 +160,22 @@ using Step = HalviraAI5::Step;
 struct Script {
   bool needsSkill4;
   bool needsDash;
-  std::initializer_list<Step> steps;
+  std::size_t length;
+  std::array<Step, 8> steps;
 };
 
 const std::array<Script, 8>& Scripts() {
-  static const std::array<Script, 8> scripts{{
-      {false, false, {Step::H3}},
-      {true, true, {Step::S2, Step::S3, Step::FarDash, Step::H1, Step::S1, Step::H2, Step::S4, Step::H1}},
-      {true, false, {Step::S2, Step::S1, Step::H1, Step::S4, Step::H1, Step::S3, Step::H1}},
-      {true, true, {Step::S2, Step::S3, Step::FarDash, Step::H1, Step::S1, Step::S4, Step::H1}},
-      {false, false, {Step::S2, Step::S3, Step::H1, Step::S1, Step::H1}},
-      {false, false, {Step::S2, Step::S1, Step::H1, Step::S3, Step::H2}},
-      {false, true, {Step::S2, Step::S3, Step::H1, Step::Dash, Step::S1, Step::H1}},
-      {false, true, {Step::S2, Step::S1, Step::H1, Step::Dash, Step::H1, Step::S3, Step::H1}},
+  static constexpr std::array<Script, 8> kScripts{{
+      {false, false, 1, {Step::H3}},
+      {true, true, 8, {Step::S2, Step::S3, Step::FarDash, Step::H1, Step::S1, Step::H2, Step::S4, Step::H1}},
+      {true, false, 7, {Step::S2, Step::S1, Step::H1, Step::S4, Step::H1, Step::S3, Step::H1}},
+      {true, true, 7, {Step::S2, Step::S3, Step::FarDash, Step::H1, Step::S1, Step::S4, Step::H1}},
+      {false, false, 5, {Step::S2, Step::S3, Step::H1, Step::S1, Step::H1}},
+      {false, false, 5, {Step::S2, Step::S1, Step::H1, Step::S3, Step::H2}},
+      {false, true, 6, {Step::S2, Step::S3, Step::H1, Step::Dash, Step::S1, Step::H1}},
+      {false, true, 7, {Step::S2, Step::S1, Step::H1, Step::Dash, Step::H1, Step::S3, Step::H1}},
   }};
-  return scripts;
+  return kScripts;
 }
 
 // The second roll's script, by the user's hero's kind.
@@ -231,7 +232,8 @@ Routine HalviraAI5::RunStep(Step step) {
 
 Routine HalviraAI5::RunScript(int script) {
   if (!ScriptReady(script)) script = 0;
-  for (Step step : Scripts()[static_cast<std::size_t>(script)].steps) co_await RunStep(step);
+  const Script& steps = Scripts()[static_cast<std::size_t>(script)];
+  for (std::size_t i = 0; i < steps.length; ++i) co_await RunStep(steps.steps[i]);
   co_await WaitSeconds{Pause()};
   StopAttack();
   StartAttack();
