@@ -109,6 +109,18 @@ WEAPONS["crossbow"] = [
     bone("bolt", "stock", box(0.34, 0.03, 0.3, 0.07, slot="bolt")),
 ]
 
+# A kite shield on the front forearm, its face toward the foe, with a boss and a gilt rim; the
+# glow that the shield's burst and the beam light sits on it.
+WEAPONS["shield"] = [
+    bone("weapon", "arm_f_l", box(0.1, 0.09, 0.02, slot="weapon_grip"), x=0.2),
+    bone("shield", "weapon", poly([[-0.44, -0.06], [-0.38, -0.28], [0.12, -0.28], [0.48, -0.12], [0.12, 0.05],
+                                   [-0.38, 0.05]], slot="weapon_guard")),
+    bone("shield_face", "shield", poly([[-0.38, -0.08], [-0.33, -0.24], [0.1, -0.24], [0.4, -0.12], [0.1, 0.01],
+                                        [-0.33, 0.01]], slot="weapon")),
+    bone("shield_boss", "shield", circle(0.06, -0.04, -0.12, slot="weapon_grip")),
+    bone("shield_glow", "shield", circle(0.4, -0.02, -0.12, slot="flash"), scaleX=0.01, scaleY=0.01),
+]
+
 # Colours per hero: slot -> "#rrggbb(aa)".
 HEROES = {
     "pellis": {
@@ -220,6 +232,27 @@ HEROES["merrith"] = {
         bone("hood", "head", circle(0.23, 0.03, -0.06, slot="hood")),
         bone("cape", "torso", box(0.4, 0.16, 0.34, -0.2, 8, slot="hood")),
     ],
+}
+
+HEROES["halvira"] = {
+    "weapon": "shield",
+    "colours": {
+        "skin": "#f1cba8", "hair": "#b5542c", "eye": "#1d2330", "cloth": "#8a97a8",
+        "cloth2": "#5e6a7a", "pants": "#3a4350", "boots": "#262c36", "weapon": "#c9d2de",
+        "weapon_grip": "#e8b83a", "weapon_guard": "#e8b83a", "quiver": "#3a4350",
+        "helm": "#8a97a8", "plume": "#e8b83a", "flash": "#fff0b0cc", "aura": "#ffe08a77",
+    },
+    # Her own marks on the shared figure: a steel helm with a golden crest, and her braid.
+    "extras": [
+        bone("helm", "head", circle(0.19, 0.05, 0.0, slot="helm"), scaleY=0.9),
+        bone("plume", "helm", box(0.06, 0.3, 0.17, 0.02, slot="plume")),
+        bone("braid", "head", box(0.36, 0.07, -0.14, 0.16, 20, slot="hair")),
+    ],
+    # Hits 1 and 2 land through the shield's edge; hit 3 and the bash through its whole face;
+    # the shield dash through the box before her body.
+    "boxes": [{"name": "hitbox", "bone": "shield", "points": [[-0.45, -0.5], [0.5, -0.5], [0.5, 0.15], [-0.45, 0.15]]},
+              {"name": "bash", "bone": "shield", "points": [[-0.55, -0.75], [0.6, -0.75], [0.6, 0.2], [-0.55, 0.2]]},
+              {"name": "charge", "bone": "torso", "points": [[-0.3, -0.75], [0.9, -0.75], [0.9, 0.45], [-0.3, 0.45]]}],
 }
 
 # The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
@@ -721,6 +754,125 @@ def kaerno_tornado():
     }
 
 
+# --- Halvira's clips ---------------------------------------------------------------------------
+
+def guard_push(t_set, t_hit, t_end, reach, lean, lift=0.0):
+    """A shield strike: the shield comes up upright before her (upper arm forward, forearm up),
+    is driven out at `t_hit` and comes back."""
+    return {
+        "arm_f_u": rot((0, 0), (t_set, -90 - lift), (t_hit, -80 - lift), (t_end, 0)),
+        "arm_f_l": rot((0, 0), (t_set, -90), (t_hit, -95), (t_end, 0)),
+        "arm_b_u": rot((0, 0), (t_set, 30), (t_hit, -20), (t_end, 0)),
+        "torso": rot((0, 0), (t_set, -lean * 0.5), (t_hit, lean), (t_end, 0)),
+        "hip": keys((0, {"x": 0}), (t_set, {"x": 0}), (t_hit, {"x": -reach}), (t_end, {"x": 0})),
+        "leg_f_u": rot((0, 0), (t_hit, -25), (t_end, 0)),
+        "leg_b_u": rot((0, 0), (t_hit, 22), (t_end, 0)),
+    }
+
+
+def shield_glow(*pairs):
+    return keys(*[(t, {"scaleX": v, "scaleY": v}) for t, v in pairs])
+
+
+def halvira_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The combo: two pushes with the shield's edge and a full bash, a step forward between
+    # "move" and "move-end"; the box shows from "attack" on, the bash's long enough for its late hit.
+    for name, reach, lean, lift, box_name, box_end in (("attack1", 0.05, 8, 0, "hitbox", 0.27),
+                                                      ("attack2", 0.07, 12, 20, "hitbox", 0.27),
+                                                      ("attack3", 0.12, 20, -10, "bash", 0.33)):
+        a.append(clip(name, 0.48, guard_push(0.1, 0.17, 0.48, reach, lean, lift),
+                      events=[("move", 0.04), ("attack", 0.15), ("move-end", 0.2), ("call", 0.32)],
+                      boxes=[(box_name, 0.15, box_end)]))
+    # The shield dash: low behind the shield; the contact box is up while she runs.
+    rush = {
+        "hip": keys((0, {"y": 0}), (0.08, {"y": -0.1}), (0.5, {"y": -0.1}), (0.6, {"y": 0})),
+        "torso": rot((0, 0), (0.08, 24), (0.5, 24), (0.6, 0)),
+        "arm_f_u": rot((0, 0), (0.08, -100), (0.5, -100), (0.6, 0)),
+        "arm_f_l": rot((0, 0), (0.08, -80), (0.5, -80), (0.6, 0)),
+        "leg_f_u": rot((0, 0), (0.08, -40), (0.2, -10), (0.32, -40), (0.44, -10), (0.6, 0)),
+        "leg_b_u": rot((0, 0), (0.08, 30), (0.2, 5), (0.32, 30), (0.44, 5), (0.6, 0)),
+        "shield_glow": shield_glow((0, 1), (0.1, 30), (0.5, 30), (0.55, 1)),
+    }
+    a.append(clip("skill1", 0.6, rush, events=[("move", 0.06), ("attack", 0.1), ("move-end", 0.5)],
+                  boxes=[("charge", 0.1, 0.5)]))
+    # The shield raised overhead; the held shield is a golden dome over her on the high track.
+    a.append(clip("skill2_1", 0.35, {
+        "arm_f_u": rot((0, 0), (0.2, -160), (0.35, -150)),
+        "arm_f_l": rot((0, 0), (0.2, -30), (0.35, -30)),
+        "torso": rot((0, 0), (0.2, -6), (0.35, 0)),
+        "shield_glow": shield_glow((0, 1), (0.2, 60), (0.35, 1)),
+    }))
+    a.append(clip("skill2_1_mix", 0.3, {"aura": glow((0, 1), (0.3, 120))}))
+    a.append(clip("skill2_2", 0.6, {"aura": glow((0, 120), (0.3, 132), (0.6, 120))}))
+    a.append(clip("skill2_3", 0.45, {
+        "arm_f_u": rot((0, 0), (0.1, -120), (0.2, -90), (0.45, 0)),
+        "arm_f_l": rot((0, 0), (0.1, -60), (0.2, -90), (0.45, 0)),
+        "arm_b_u": rot((0, 0), (0.1, -60), (0.2, 40), (0.45, 0)),
+        "torso": rot((0, 0), (0.1, -10), (0.2, 14), (0.45, 0)),
+        "shield_glow": shield_glow((0, 1), (0.15, 90), (0.35, 1)),
+    }))
+    a.append(clip("skill2_3_mix", 0.25, {"aura": glow((0, 120), (0.1, 160), (0.25, 1))}))
+    # The bash: the full face of the shield driven forward; the follow-through, the charge behind
+    # the glowing shield and its end.
+    a.append(clip("skill3_1", 0.45, guard_push(0.1, 0.17, 0.45, 0.14, 24, -5),
+                  events=[("attack", 0.15), ("call", 0.3)], boxes=[("bash", 0.15, 0.3)]))
+    a.append(clip("skill3_2", 0.2, {
+        "arm_f_u": rot((0, -80), (0.2, -95)), "arm_f_l": rot((0, -95), (0.2, -85)),
+        "torso": rot((0, 24), (0.2, 28)), "hip": keys((0, {"y": 0}), (0.2, {"y": -0.1})),
+    }))
+    a.append(clip("skill3_3", 0.3, {
+        "hip": keys((0, {"y": -0.1}), (0.15, {"y": -0.06}), (0.3, {"y": -0.1})),
+        "torso": rot((0, 28), (0.3, 28)),
+        "arm_f_u": rot((0, -95), (0.3, -95)), "arm_f_l": rot((0, -85), (0.3, -85)),
+        "leg_f_u": rot((0, -45), (0.15, -10), (0.3, -45)), "leg_b_u": rot((0, 35), (0.15, 5), (0.3, 35)),
+        "shield_glow": shield_glow((0, 50), (0.15, 70), (0.3, 50)),
+    }))
+    a.append(clip("skill3_4", 0.3, {
+        "hip": keys((0, {"y": -0.1}), (0.3, {"y": 0})), "torso": rot((0, 28), (0.3, 0)),
+        "arm_f_u": rot((0, -95), (0.3, 0)), "arm_f_l": rot((0, -85), (0.3, 0)),
+        "shield_glow": shield_glow((0, 50), (0.2, 1)),
+    }))
+    # The beam called: the shield raised to the sky, the call when it is highest.
+    a.append(clip("skill4", 0.7, {
+        "arm_f_u": rot((0, 0), (0.3, -170), (0.5, -170), (0.7, 0)),
+        "arm_f_l": rot((0, 0), (0.3, -10), (0.5, -10), (0.7, 0)),
+        "arm_b_u": rot((0, 0), (0.3, -60), (0.7, 0)),
+        "torso": rot((0, 0), (0.3, -8), (0.7, 0)),
+        "shield_glow": shield_glow((0, 1), (0.35, 110), (0.55, 1)),
+    }, events=[("call", 0.4)]))
+    return a
+
+
+def halvira_burst():
+    """The shield's burst: a golden ring thrown out around her."""
+    return burst("explo", "#ffd86acc", "#fff6d0", 0.4, 5.0)
+
+
+def halvira_beam():
+    """The beam: a glow gathers on the ground, a column rises, the beam comes down in a flash.
+    Every part is nearly nothing in the setup pose; the keys scale it up (by factors of 100)."""
+    def grow(*frames):
+        return keys(*[(t, {"scaleX": x, "scaleY": y}) for t, x, y in frames])
+    return {
+        "bones": [bone("root"),
+                  bone("pool", "root", ellipse(1.1, 0.3, "pool"), scaleX=0.01, scaleY=0.01),
+                  bone("column", "root", box(2.6, 0.9, 1.3, slot="column"), rotation=90, scaleX=0.01, scaleY=0.01),
+                  bone("core", "root", box(2.6, 0.35, 1.3, slot="core"), rotation=90, scaleX=0.01, scaleY=0.01),
+                  bone("flash", "root", ellipse(1.3, 0.4, "flash"), scaleX=0.01, scaleY=0.01)],
+        "skins": {"default": {"pool": "#ffe08a88", "column": "#ffe9a066", "core": "#fffbe8dd", "flash": "#ffffffcc"}},
+        "animations": [
+            clip("e1", 0.35, {"pool": grow((0, 10, 10), (0.35, 100, 100))}),
+            clip("e2", 0.3, {"pool": grow((0, 100, 100), (0.3, 110, 110)),
+                             "column": grow((0, 5, 60), (0.3, 100, 60))}),
+            clip("e3", 0.5, {"pool": grow((0, 110, 110), (0.5, 1, 1)),
+                             "column": grow((0, 100, 160), (0.4, 100, 120), (0.5, 1, 20)),
+                             "core": grow((0, 100, 100), (0.4, 100, 80), (0.5, 1, 10)),
+                             "flash": grow((0, 100, 100), (0.15, 140, 140), (0.3, 1, 1))}),
+        ],
+    }
+
+
 # --- Tovrik's clips ----------------------------------------------------------------------------
 
 def aura_pulse(t_on, t_off, size=100):
@@ -953,7 +1105,7 @@ def bolt(length, colour, head, glow=None):
 
 ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations,
               "dunna": dunna_animations, "tovrik": tovrik_animations, "kaerno": kaerno_animations,
-              "merrith": merrith_animations}
+              "merrith": merrith_animations, "halvira": halvira_animations}
 
 
 def hero_file(name):
@@ -1118,6 +1270,9 @@ FILES.update({
     "merrith_decoy.json": merrith_decoy,
     "merrith_bolt.json": lambda: bolt(0.42, "#5a3a24", "#d9e8f0"),
     "merrith_push_bolt.json": lambda: bolt(0.55, "#3a2a48", "#9af0ff", glow="#9af0ff88"),
+    "halvira.json": lambda: hero_file("halvira"),
+    "halvira_burst.json": halvira_burst,
+    "halvira_beam.json": halvira_beam,
 })
 
 

@@ -679,6 +679,69 @@ def fx_crossbow_ult():
     return mix(length, parts)
 
 
+def shield_bash(seed, pitch):
+    """The shield hero's bash: a dull wooden thud under a bright ring of the shield's rim."""
+    length = 0.3
+    return mix(length, [
+        (0, tone(0.2, exp_sweep(130 * pitch, 50 * pitch, 0.16), "sine", env=decay(0.06)), 1.1),
+        (0, noise(0.07, seed, decay(0.02), cutoff=1800), 0.7),
+        (0.005, tone(0.28, 880 * pitch, "triangle", env=decay(0.09), vibrato=(0.003, 9)), 0.18),
+        (0.005, tone(0.28, 1320 * pitch, "sine", env=decay(0.07)), 0.1),
+    ])
+
+
+def fx_shield_bash1():
+    return shield_bash(71, 1.0)
+
+
+def fx_shield_bash2():
+    return shield_bash(72, 1.12)
+
+
+def fx_shield_bash3():
+    return shield_bash(73, 0.82)
+
+
+def fx_shield_rush():
+    """The shield dash: boots on the ground and a rush of air behind the shield."""
+    length = 0.5
+    parts = [(0, noise(0.4, 74, adsr(0.4, 0.03, 0.05, 0.6, 0.2), cutoff=sweep(500, 2500, 0.4), highpass=200), 0.6)]
+    for i in range(4):
+        parts.append((i * 0.09, tone(0.06, 90, "sine", env=decay(0.02)), 0.7))
+    return mix(length, parts)
+
+
+def fx_shield_up():
+    """The shield raised: a rising shimmer, like light gathering on metal."""
+    length = 0.6
+    return mix(length, [
+        (0, tone(length, exp_sweep(400, 1200, length), "sine", env=adsr(length, 0.1, 0.1, 0.6, 0.25),
+                 vibrato=(0.01, 6)), 0.35),
+        (0.05, tone(0.5, 1800, "triangle", env=adsr(0.5, 0.15, 0.1, 0.4, 0.2)), 0.12),
+        (0, noise(0.15, 75, decay(0.05), highpass=3000), 0.2),
+    ])
+
+
+def fx_shield_burst():
+    """The shield's burst: a bright crack and a ringing wave going out."""
+    length = 0.7
+    return mix(length, [
+        (0, noise(0.1, 76, decay(0.03), highpass=1500), 0.8),
+        (0, tone(0.5, exp_sweep(220, 70, 0.4), "sine", env=decay(0.15)), 0.9),
+        (0.02, tone(0.6, 990, "triangle", env=decay(0.2), vibrato=(0.005, 11)), 0.25),
+    ])
+
+
+def fx_beam():
+    """The beam: a hum that climbs and a searing hiss when it comes down."""
+    length = 0.9
+    return mix(length, [
+        (0, tone(length, sweep(180, 720, length * 0.6), "square", duty=0.3, env=adsr(length, 0.05, 0.1, 0.7, 0.3)), 0.2),
+        (0.1, noise(0.75, 77, adsr(0.75, 0.02, 0.2, 0.5, 0.3), cutoff=6000, highpass=1200), 0.5),
+        (0, tone(0.4, exp_sweep(120, 50, 0.35), "sine", env=decay(0.12)), 0.9),
+    ])
+
+
 EFFECTS = {
     "button": fx_button,
     "hit": fx_hit,
@@ -731,6 +794,9 @@ EFFECTS.update({"greatsword1": fx_greatsword1, "greatsword2": fx_greatsword2, "g
                 "sky_strike": fx_sky_strike})
 EFFECTS.update({"crossbow1": fx_crossbow1, "crossbow2": fx_crossbow2, "crossbow3": fx_crossbow3,
                 "crossbow_push": fx_crossbow_push, "crossbow_ult": fx_crossbow_ult})
+EFFECTS.update({"shield_bash1": fx_shield_bash1, "shield_bash2": fx_shield_bash2, "shield_bash3": fx_shield_bash3,
+                "shield_rush": fx_shield_rush, "shield_up": fx_shield_up, "shield_burst": fx_shield_burst,
+                "beam": fx_beam})
 
 
 # ---------------------------------------------------------------------------------------------
