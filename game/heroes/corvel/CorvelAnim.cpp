@@ -1,5 +1,7 @@
 #include "game/heroes/corvel/CorvelAnim.hpp"
 
+#include <algorithm>
+
 #include "engine/animation/AfterImageTrail.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
@@ -9,6 +11,7 @@
 #include "game/combat/weapon/MeleeWeapon.hpp"
 #include "game/combat/weapon/RangeWeapon.hpp"
 #include "game/core/data/EventName.hpp"
+#include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/heroes/common/WeaponSlots.hpp"
 #include "game/heroes/corvel/CorvelBullets.hpp"
@@ -43,6 +46,20 @@ engine::Vector3 CorvelAnim::MuzzlePoint(float ahead, float height, bool left) co
   p.x += left ? -ahead : ahead;
   p.y += height;
   return p;
+}
+
+bool CorvelAnim::KeepOnField() {
+  const ControlGame* cg = ControlGame::ins;
+  if (cg == nullptr) return false;
+  const bool ring = cg->gameMode == GameMode::Tournament;
+  const float divisor = ring ? GetInput::kTournamentWidthDivisor : 1.0f;
+  const float lo = cg->leftDown.x / divisor + GetInput::kEdgeMargin;
+  const float hi = std::max(lo, cg->upRight.x / divisor - GetInput::kEdgeMargin);
+  engine::Vector3 p = transform().position();
+  if (p.x >= lo && p.x <= hi) return false;
+  p.x = std::clamp(p.x, lo, hi);
+  transform().SetPosition(p);
+  return true;
 }
 
 // --- Life --------------------------------------------------------------------------------------
@@ -258,6 +275,8 @@ engine::Routine CorvelAnim::OnSkill3(MainClip dash) {
     engine::Vector3 p = transform().localPosition;
     p.x += (isLeft ? -1.0f : 1.0f) * rangeSkill3 / static_cast<float>(kDashSteps);
     transform().localPosition = p;
+    // The dash ends at the field's side margin: it never carries him off the battlefield.
+    if (KeepOnField()) break;
     co_await engine::NextFrame{};
   }
   if (ghost != nullptr) ghost->SetOn(false);

@@ -110,6 +110,8 @@ class CorvelAnim final : public RangeHeroAnim {
   void FireBlastShot();
   // Muzzle point ahead of him at height `height`, on the side `left`.
   [[nodiscard]] engine::Vector3 MuzzlePoint(float ahead, float height, bool left) const;
+  // Puts him back inside the field's side margins; true when he was outside them.
+  bool KeepOnField();
   // The barrage's end, however it ended.
   void EndBarrage();
   void LockAll();
