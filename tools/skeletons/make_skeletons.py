@@ -96,6 +96,8 @@ WEAPONS["pistols"] = [
     bone("weapon", "arm_f_l", box(0.1, 0.13, 0.0, -0.05, slot="weapon_grip"), x=0.27),
     bone("pistol", "weapon", box(0.28, 0.09, 0.1, 0.02, slot="weapon")),
     bone("muzzle", "weapon", circle(0.11, slot="flash"), x=0.27, y=0.02, scaleX=0.01, scaleY=0.01),
+    # The piercing line's tracer: nothing in the setup pose, drawn out by skill 1.
+    bone("beam", "weapon", box(6.5, 0.07, 3.25, 0.0, slot="beam"), x=0.3, y=0.02, scaleX=0.01, scaleY=0.01),
 ]
 
 # Colours per hero: slot -> "#rrggbb(aa)".
@@ -181,7 +183,7 @@ HEROES["corvel"] = {
         "skin": "#e8b995", "hair": "#1e1a1e", "eye": "#1d1410", "cloth": "#d0302f",
         "cloth2": "#5c0f14", "pants": "#2a2228", "boots": "#141014", "weapon": "#4a4d55",
         "weapon_grip": "#6b3a1c", "quiver": "#2a2228", "bandana": "#d0302f",
-        "flash": "#ffe08aee", "aura": "#ff5a3a88",
+        "flash": "#ffe08aee", "beam": "#fff2b8dd", "aura": "#ff5a3a88",
     },
     # His own marks: a red bandana knotted at the back of his head, and the second pistol in his
     # back hand (drawn with that hand, see corvel_file()).
@@ -742,8 +744,9 @@ def tovrik_burst():
 
 # --- Corvel's clips ----------------------------------------------------------------------------
 
-def flash(*times, bone_scale=(1.3, 1.0)):
-    """A muzzle lit for a moment at each of `times`."""
+def flash(*times, bone_scale=(130, 100)):
+    """A muzzle lit for a moment at each of `times` (the keys multiply the bone's tiny setup
+    scale)."""
     frames = [(0, {"scaleX": 0.01, "scaleY": 0.01})]
     for t in times:
         frames += [(t, {"scaleX": 0.01, "scaleY": 0.01}), (t + 0.02, {"scaleX": bone_scale[0], "scaleY": bone_scale[1]}),
@@ -798,9 +801,12 @@ def corvel_animations():
                   events=[("attack", 0.1), ("attack", 0.2), ("call", 0.3)]))
     # The piercing line: both pistols held out together, one long flash; the line's box shows
     # around "attack", and the double shot follows at "call" once the line has hit.
-    line = pistols(0.1, 0.55, front=[0.16], back=[0.16], kick=18, hold=0.36, lean=6)
-    line["muzzle"] = flash(0.16, bone_scale=(3.0, 1.2))
-    line["muzzle_b"] = flash(0.16, bone_scale=(3.0, 1.2))
+    line = pistols(0.1, 0.55, front=[0.16], back=[0.16], kick=1, hold=0.36, lean=6)
+    line["muzzle"] = flash(0.16, bone_scale=(300, 120))
+    line["muzzle_b"] = flash(0.16, bone_scale=(300, 120))
+    line["beam"] = keys((0, {"scaleX": 1, "scaleY": 1}), (0.15, {"scaleX": 1, "scaleY": 1}),
+                        (0.18, {"scaleX": 100, "scaleY": 140}), (0.28, {"scaleX": 100, "scaleY": 60}),
+                        (0.32, {"scaleX": 1, "scaleY": 1}))
     line["aura"] = keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (0.14, {"scaleX": 60, "scaleY": 60}),
                         (0.34, {"scaleX": 0.01, "scaleY": 0.01}))
     a.append(clip("skill1", 0.55, line, events=[("attack", 0.16), ("call", 0.42)], boxes=[("line", 0.14, 0.3)]))
@@ -880,10 +886,11 @@ def corvel_blast_shot():
             clip("explo", 0.45, {
                 "slug": keys((0, {"scaleX": 0.01, "scaleY": 0.01})),
                 "trail": keys((0, {"scaleX": 0.01, "scaleY": 0.01})),
-                "ring": keys((0, {"scaleX": 0.5, "scaleY": 0.5}), (0.2, {"scaleX": 3.2, "scaleY": 2.4}),
-                             (0.45, {"scaleX": 3.6, "scaleY": 2.7})),
-                "core": keys((0, {"scaleX": 1, "scaleY": 1}), (0.15, {"scaleX": 3.0, "scaleY": 2.2}),
-                             (0.45, {"scaleX": 0.01, "scaleY": 0.01})),
+                # The keys multiply the tiny setup scale of the ring and the core.
+                "ring": keys((0, {"scaleX": 50, "scaleY": 50}), (0.2, {"scaleX": 320, "scaleY": 240}),
+                             (0.45, {"scaleX": 360, "scaleY": 270})),
+                "core": keys((0, {"scaleX": 100, "scaleY": 100}), (0.15, {"scaleX": 300, "scaleY": 220}),
+                             (0.45, {"scaleX": 1, "scaleY": 1})),
             }),
         ],
     }

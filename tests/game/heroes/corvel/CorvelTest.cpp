@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/input/GetInput.hpp"
 #include "game/combat/weapon/MeleeWeapon.hpp"
@@ -477,4 +478,64 @@ TEST_F(CorvelTest, ANewLifeStartsWithoutDoubleShotOrBarrage) {
   EXPECT_FALSE(hero->isDoubleGun);
   EXPECT_FALSE(hero->isUlti);
   EXPECT_FALSE(hero->lockedFlip);
+}
+
+TEST_F(CorvelTest, ScreenshotsOfHisLookAndSkills) {
+  // A campaign match as a player starts it: him against a computer Corvel, under the match HUD.
+  SelectHero(kCorvel, 1, 40, 100000);
+  CampaignLevel(0, {CampaignInfor{kCorvel, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+  auto* hero = dynamic_cast<CorvelAnim*>(cg->player);
+  auto* rival = dynamic_cast<CorvelAnim*>(cg->activeEnemys[0]);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(rival, nullptr);
+  rival->hp = rival->maxHP = 100000;
+  Puppet(rival);
+  Place(hero, -2.5f);
+  Place(rival, 2.5f);
+  Face(hero, false);
+  Face(rival, true);
+  Step(30);
+  Shot("corvel_duel");
+  Unlock(hero);
+  hero->Attack();
+  Step(7);
+  Shot("corvel_attack");
+  ASSERT_GT(UntilFree(hero), 0);
+  hero->Skill1();
+  ASSERT_GT(StepUntil([&] { return hero->weapons[0]->GetComponent<engine::Collider2D>()->enabled(); }, 30), 0);
+  Step(3);
+  Shot("corvel_line");
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == "attack3"; }, 60), 0);
+  Step(7);
+  Shot("corvel_double_shot");
+  ASSERT_GT(UntilFree(hero), 0);
+  Place(hero, -4.5f);
+  Place(rival, -0.5f);
+  Unlock(hero);
+  hero->Skill2();
+  ASSERT_GT(StepUntil([&] { return !ShotsOf<CorvelSkill2>(hero).empty(); }, 60), 0);
+  Step(4);
+  Shot("corvel_blast_shot");
+  ASSERT_GT(StepUntil([&] {
+              const auto shots = ShotsOf<CorvelSkill2>(hero);
+              return !shots.empty() && shots[0]->isExplo;
+            }, 60), 0);
+  Step(8);
+  Shot("corvel_blast");
+  ASSERT_GT(UntilFree(hero), 0);
+  Step(30);
+  Unlock(hero);
+  hero->Skill3();
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == "skill3_2"; }, 60), 0);
+  Step(4);
+  Shot("corvel_dash");
+  ASSERT_GT(UntilFree(hero, 120), 0);
+  Place(hero, -4.5f);
+  Face(hero, false);
+  Unlock(hero);
+  hero->Skill4();
+  Step(20);
+  Shot("corvel_barrage");
 }
