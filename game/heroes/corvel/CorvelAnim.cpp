@@ -73,9 +73,10 @@ void CorvelAnim::OnSpawn() {
   RangeHeroAnim::OnSpawn();
   if (ghost != nullptr) ghost->SetOn(false);
   weaponslots::TakeSide(weapons, SideLayer());
-  // A life cut short by the pool leaves these behind.
+  // A life cut short by the pool leaves these behind, the barrage's overlay among them.
   isDoubleGun = false;
   isUlti = false;
+  if (anim != nullptr) anim->state().ClearTrack(EntityAnim::high);
   if (input_ == nullptr) input_ = GetComponent<GetInput>();
 }
 

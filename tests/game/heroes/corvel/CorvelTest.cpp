@@ -469,12 +469,16 @@ TEST_F(CorvelTest, ABarrageCutShortLeavesTheLocksToWhatCutItAndATieFreesHisHands
 }
 
 TEST_F(CorvelTest, ANewLifeStartsWithoutDoubleShotOrBarrage) {
-  CorvelAnim* hero = ComputerCorvel(0);
+  CorvelAnim* hero = PuppetCorvel(0);
   ASSERT_NE(hero, nullptr);
-  hero->isDoubleGun = true;
-  hero->isUlti = true;
-  hero->lockedFlip = true;
+  hero->numOfUltiBullet = 40;
+  hero->Skill4();
+  ASSERT_EQ(Clip(hero, EntityAnim::high), "skill4_mix_gun");
+  // Taken back by the pool in the middle of the barrage, then spawned again.
+  hero->gameObject()->SetActive(false);
+  hero->gameObject()->SetActive(true);
   hero->OnSpawn();
+  EXPECT_EQ(Clip(hero, EntityAnim::high), "") << "no overlay left from the last life";
   EXPECT_FALSE(hero->isDoubleGun);
   EXPECT_FALSE(hero->isUlti);
   EXPECT_FALSE(hero->lockedFlip);
