@@ -196,11 +196,7 @@ void CorvelAnim::Move() {
   if (isDie) return;
   RangePlayer::Move();
   if (isUlti) {
-    // He may not turn during the barrage: forward (or up or down) and backward walk apart. A
-    // computer hero's input holds no direction.
-    bool forward = false;
-    if (input_ != nullptr) forward = input_->isUp || input_->isDown || (isLeft ? input_->isLeft : input_->isRight);
-    Play(EntityAnim::main, forward ? skill4_move1 : skill4_move2, true);
+    Play(EntityAnim::main, BarrageWalk(), true);
     return;
   }
   if (input_ != nullptr) {
@@ -211,6 +207,28 @@ void CorvelAnim::Move() {
     }
   }
   PlayWalk();
+}
+
+const std::string& CorvelAnim::BarrageWalk() const {
+  // He may not turn during the barrage: forward (or up or down) and backward walk apart. A
+  // computer hero's input holds no direction.
+  bool forward = false;
+  if (input_ != nullptr) forward = input_->isUp || input_->isDown || (isLeft ? input_->isLeft : input_->isRight);
+  return forward ? skill4_move1 : skill4_move2;
+}
+
+void CorvelAnim::Update() {
+  RangeHeroAnim::Update();
+  if (!isUlti || isDie || lockedMove || input_ == nullptr || !input_->Drives() || anim == nullptr) return;
+  const bool walking = input_->isLeft || input_->isRight || input_->isUp || input_->isDown;
+  const engine::TrackEntry* current = anim->state().GetCurrent(EntityAnim::main);
+  const std::string& wanted = walking ? BarrageWalk() : idle;
+  if (current != nullptr && current->animationName() == wanted) return;
+  if (walking) {
+    Play(EntityAnim::main, wanted, true);
+  } else {
+    Idle();
+  }
 }
 
 // --- Skill 1, the piercing line ----------------------------------------------------------------

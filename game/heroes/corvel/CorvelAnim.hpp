@@ -72,6 +72,9 @@ class CorvelAnim final : public RangeHeroAnim {
   void OnSpawn() override;
   void OnComplete(engine::TrackEntry& trackEntry) override;
   void OnStart(engine::TrackEntry& trackEntry) override;
+  // During the barrage his walk clip follows what the user holds (the stick asks for a walk only
+  // once, and never for the idle while his attack and skills are locked).
+  void Update() override;
   void Attack() override;
   void Move() override;
   void Skill1() override;
@@ -112,6 +115,8 @@ class CorvelAnim final : public RangeHeroAnim {
   [[nodiscard]] engine::Vector3 MuzzlePoint(float ahead, float height, bool left) const;
   // Puts him back inside the field's side margins; true when he was outside them.
   bool KeepOnField();
+  // The barrage's walk toward (or up or down) or away from where he faces.
+  [[nodiscard]] const std::string& BarrageWalk() const;
   // The barrage's end, however it ended.
   void EndBarrage();
   void LockAll();

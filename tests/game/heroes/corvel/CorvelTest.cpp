@@ -408,6 +408,16 @@ TEST_F(CorvelTest, DuringTheBarrageHeWalksForwardOrBackWithoutTurning) {
     EXPECT_EQ(Clip(hero), h.clip);
     EXPECT_LT(hero->transform().localScale.x, 0) << "still facing right";
   }
+  // Held and let go between frames, as the stick does: the walk follows, and stops.
+  input->isLeft = false;
+  input->isRight = true;
+  input->isUp = false;
+  Step();
+  EXPECT_EQ(Clip(hero), "skill4_move1");
+  input->isRight = false;
+  Step();
+  EXPECT_EQ(Clip(hero), "idle") << "standing still, he stops walking";
+  EXPECT_EQ(Clip(hero, EntityAnim::high), "skill4_mix_gun") << "and fires on";
   CorvelAnim* computer = PuppetCorvel(4);
   ASSERT_NE(computer, nullptr);
   computer->Skill4();
