@@ -204,6 +204,30 @@ TEST_F(CorvelTest, ThePiercingLineHitsEveryoneInItsLaneWindowOnceAndTheDoubleSho
   EXPECT_FALSE(hero->lockedMove);
 }
 
+TEST_F(CorvelTest, ALineStillOffWhenItsHitIsAskedForHitsOnceItHasFoundWhoStandsInIt) {
+  CorvelAnim* hero = UserCorvel(3, 40);
+  ASSERT_NE(hero, nullptr);
+  Face(hero, true);
+  PlayerAnim* target = Target(1);
+  ASSERT_NE(target, nullptr);
+  Step(2);
+  const auto* line = hero->weapons[0]->GetComponent<engine::Collider2D>();
+  hero->Skill1();
+  // The last frame before the clip shows the line's box (from 0.14 s; its "attack" is at 0.16 s).
+  ASSERT_GT(StepUntil([&] { return hero->anim->state().GetCurrent(EntityAnim::main)->trackTime() >= 0.13f; }, 30), 0);
+  ASSERT_FALSE(line->enabled());
+  const int before = target->hp;
+  hero->StartRoutine(hero->Skill1DealDamage());
+  Step();
+  EXPECT_TRUE(line->enabled());
+  EXPECT_EQ(target->hp, before) << "switched on at the frame's end: nobody is in it yet";
+  Step();
+  const int lost = before - target->hp;
+  EXPECT_GT(lost, 0) << "the next physics step found the target, and the hit came after it";
+  Step();
+  EXPECT_EQ(before - target->hp, 2 * lost) << "then the clip's own hit, a frame after its event";
+}
+
 // --- Skill 2 -----------------------------------------------------------------------------------
 
 TEST_F(CorvelTest, TheBoostSpeedsTheWalkClipItselfSoASlowDuringItIsGivenBackWhole) {
