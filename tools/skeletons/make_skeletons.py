@@ -121,6 +121,16 @@ WEAPONS["shield"] = [
     bone("shield_glow", "shield", circle(0.4, -0.02, -0.12, slot="flash"), scaleX=0.01, scaleY=0.01),
 ]
 
+# A pistol in each hand: the front one here, the back one among the hero's own parts, each with a
+# muzzle flash that the shot clips light.
+WEAPONS["pistols"] = [
+    bone("weapon", "arm_f_l", box(0.1, 0.13, 0.0, -0.05, slot="weapon_grip"), x=0.27),
+    bone("pistol", "weapon", box(0.28, 0.09, 0.1, 0.02, slot="weapon")),
+    bone("muzzle", "weapon", circle(0.11, slot="flash"), x=0.27, y=0.02, scaleX=0.01, scaleY=0.01),
+    # The piercing line's tracer: nothing in the setup pose, drawn out by skill 1.
+    bone("beam", "weapon", box(6.5, 0.07, 3.25, 0.0, slot="beam"), x=0.3, y=0.02, scaleX=0.01, scaleY=0.01),
+]
+
 # Colours per hero: slot -> "#rrggbb(aa)".
 HEROES = {
     "pellis": {
@@ -253,6 +263,27 @@ HEROES["halvira"] = {
     "boxes": [{"name": "hitbox", "bone": "shield", "points": [[-0.45, -0.5], [0.5, -0.5], [0.5, 0.15], [-0.45, 0.15]]},
               {"name": "bash", "bone": "shield", "points": [[-0.55, -0.75], [0.6, -0.75], [0.6, 0.2], [-0.55, 0.2]]},
               {"name": "charge", "bone": "torso", "points": [[-0.3, -0.75], [0.9, -0.75], [0.9, 0.45], [-0.3, 0.45]]}],
+}
+
+HEROES["corvel"] = {
+    "weapon": "pistols",
+    "colours": {
+        "skin": "#e8b995", "hair": "#1e1a1e", "eye": "#1d1410", "cloth": "#d0302f",
+        "cloth2": "#5c0f14", "pants": "#2a2228", "boots": "#141014", "weapon": "#4a4d55",
+        "weapon_grip": "#6b3a1c", "quiver": "#2a2228", "bandana": "#d0302f",
+        "flash": "#ffe08aee", "beam": "#fff2b8dd", "aura": "#ff5a3a88",
+    },
+    # His own marks: a red bandana knotted at the back of his head, and the second pistol in his
+    # back hand (drawn with that hand, see corvel_file()).
+    "extras": [
+        bone("bandana", "head", box(0.07, 0.39, 0.07, 0.0, slot="bandana")),
+        bone("bandana_knot", "head", box(0.06, 0.2, 0.02, -0.26, 25, slot="bandana")),
+        bone("weapon_b", "arm_b_l", box(0.1, 0.13, 0.0, -0.05, slot="weapon_grip"), x=0.27),
+        bone("pistol_b", "weapon_b", box(0.28, 0.09, 0.1, 0.02, slot="weapon")),
+        bone("muzzle_b", "weapon_b", circle(0.11, slot="flash"), x=0.27, y=0.02, scaleX=0.01, scaleY=0.01),
+    ],
+    # The piercing line: a long box in front of him, shown only by skill 1.
+    "boxes": [{"name": "line", "bone": "torso", "points": [[0.2, 0.2], [0.9, 0.2], [0.9, 7.0], [0.2, 7.0]]}],
 }
 
 # The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
@@ -1103,9 +1134,164 @@ def bolt(length, colour, head, glow=None):
     return fig
 
 
+
+# --- Corvel's clips ----------------------------------------------------------------------------
+
+def flash(*times, bone_scale=(130, 100)):
+    """A muzzle lit for a moment at each of `times` (the keys multiply the bone's tiny setup
+    scale)."""
+    frames = [(0, {"scaleX": 0.01, "scaleY": 0.01})]
+    for t in times:
+        frames += [(t, {"scaleX": 0.01, "scaleY": 0.01}), (t + 0.02, {"scaleX": bone_scale[0], "scaleY": bone_scale[1]}),
+                   (t + 0.08, {"scaleX": 0.01, "scaleY": 0.01})]
+    return keys(*frames)
+
+
+def pistols(t_up, t_end, front=(), back=(), kick=12, hold=None, lean=0.0):
+    """Both arms come up level, the front and back pistols fire at their times, each shot kicks
+    its arm; `hold` keeps the arms up until then."""
+    hold = hold if hold is not None else max(list(front) + list(back) + [t_up]) + 0.06
+    def arm(times):
+        frames = [(0, 0), (t_up, -90)]
+        for t in times:
+            frames += [(t, -90), (t + 0.04, -90 - kick), (t + 0.09, -90)]
+        frames += [(hold, -90), (t_end, 0)]
+        return rot(*sorted(frames))
+    bones = {
+        "arm_f_u": arm(front), "arm_f_l": rot((0, 0), (t_up, 0), (t_end, 0)),
+        "arm_b_u": arm(back), "arm_b_l": rot((0, 0), (t_up, 0), (t_end, 0)),
+        "torso": rot((0, 0), (t_up, lean), (t_end, 0)),
+    }
+    if front:
+        bones["muzzle"] = flash(*front)
+    if back:
+        bones["muzzle_b"] = flash(*back)
+    return bones
+
+
+def legs_walk(duration, backward=False):
+    """The walk's legs and hip only, so that the arms of the clip over it stay where they are."""
+    sign = -1 if backward else 1
+    h = duration / 2
+    q = duration / 4
+    return {
+        "hip": keys((0, {"y": 0}), (q, {"y": 0.04}), (h, {"y": 0}), (h + q, {"y": 0.04}), (duration, {"y": 0})),
+        "leg_f_u": rot((0, -28 * sign), (h, 28 * sign), (duration, -28 * sign)),
+        "leg_b_u": rot((0, 28 * sign), (h, -28 * sign), (duration, 28 * sign)),
+        "leg_f_l": rot((0, 8), (q, 35), (h, 5), (duration, 8)),
+        "leg_b_l": rot((0, 5), (h, 8), (h + q, 35), (duration, 5)),
+    }
+
+
+def corvel_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The combo: the front pistol, then the back one; "attack" fires, a press before "call"
+    # chains the next.
+    a.append(clip("attack1", 0.36, pistols(0.07, 0.36, front=[0.1]), events=[("attack", 0.1), ("call", 0.22)]))
+    a.append(clip("attack2", 0.36, pistols(0.07, 0.36, back=[0.1], lean=3), events=[("attack", 0.1), ("call", 0.22)]))
+    # The double shot: both pistols, one after the other, a bullet at each "attack".
+    a.append(clip("attack3", 0.45, pistols(0.07, 0.45, front=[0.1], back=[0.2], lean=4),
+                  events=[("attack", 0.1), ("attack", 0.2), ("call", 0.3)]))
+    # The piercing line: both pistols held out together, one long flash; the line's box shows
+    # around "attack", and the double shot follows at "call" once the line has hit.
+    line = pistols(0.1, 0.55, front=[0.16], back=[0.16], kick=1, hold=0.36, lean=6)
+    line["muzzle"] = flash(0.16, bone_scale=(300, 120))
+    line["muzzle_b"] = flash(0.16, bone_scale=(300, 120))
+    line["beam"] = keys((0, {"scaleX": 1, "scaleY": 1}), (0.15, {"scaleX": 1, "scaleY": 1}),
+                        (0.18, {"scaleX": 100, "scaleY": 140}), (0.28, {"scaleX": 100, "scaleY": 60}),
+                        (0.32, {"scaleX": 1, "scaleY": 1}))
+    line["aura"] = keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (0.14, {"scaleX": 60, "scaleY": 60}),
+                        (0.34, {"scaleX": 0.01, "scaleY": 0.01}))
+    a.append(clip("skill1", 0.55, line, events=[("attack", 0.16), ("call", 0.42)], boxes=[("line", 0.14, 0.3)]))
+    # The blast shot: both pistols together, a heavy kick that rocks him back.
+    blast = pistols(0.14, 0.6, front=[0.26], back=[0.26], kick=30, hold=0.42, lean=-8)
+    blast["hip"] = keys((0, {"x": 0}), (0.26, {"x": 0}), (0.32, {"x": 0.08}), (0.6, {"x": 0}))
+    a.append(clip("skill2", 0.6, blast, events=[("attack", 0.26), ("call", 0.46)]))
+    # The dash shot: a crouch, the dash low with the pistols back, the landing shot.
+    a.append(clip("skill3_1", 0.22, {
+        "hip": keys((0, {"y": 0}), (0.22, {"y": -0.14})),
+        "torso": rot((0, 0), (0.22, 30)),
+        "leg_f_u": rot((0, 0), (0.22, -45)), "leg_f_l": rot((0, 0), (0.22, 60)),
+        "leg_b_u": rot((0, 0), (0.22, 35)), "leg_b_l": rot((0, 0), (0.22, 35)),
+        "arm_f_u": rot((0, 0), (0.22, 40)), "arm_b_u": rot((0, 0), (0.22, 50)),
+    }))
+    a.append(clip("skill3_2", 0.2, {
+        "hip": keys((0, {"y": -0.14}), (0.2, {"y": -0.14})),
+        "torso": rot((0, 38), (0.2, 38)),
+        "leg_f_u": rot((0, -55), (0.2, -55)), "leg_f_l": rot((0, 65), (0.2, 65)),
+        "leg_b_u": rot((0, 50), (0.2, 50)), "leg_b_l": rot((0, 25), (0.2, 25)),
+        "arm_f_u": rot((0, 70), (0.2, 70)), "arm_b_u": rot((0, 80), (0.2, 80)),
+    }))
+    land = pistols(0.08, 0.32, front=[0.1], back=[0.1], kick=10, lean=10)
+    land["hip"] = keys((0, {"y": -0.14}), (0.16, {"y": 0}))
+    a.append(clip("skill3_3", 0.32, land))
+    # The barrage: an overlay on the high track that keys only the arms and the flashes, so his
+    # legs go on walking under it; the two walks key only the legs.
+    mix = pistols(0.04, 0.24, front=[0.02], back=[0.13], kick=10, hold=0.24)
+    mix["arm_f_u"] = rot((0, -90), (0.04, -100), (0.09, -90), (0.13, -90), (0.24, -90))
+    mix["arm_b_u"] = rot((0, -90), (0.13, -90), (0.17, -100), (0.22, -90), (0.24, -90))
+    mix["arm_f_l"] = rot((0, 0), (0.24, 0))
+    mix["arm_b_l"] = rot((0, 0), (0.24, 0))
+    mix["torso"] = rot((0, 4), (0.24, 4))
+    a.append(clip("skill4_mix_gun", 0.24, mix))
+    a.append(clip("skill4_move1", 0.6, legs_walk(0.6)))
+    a.append(clip("skill4_move2", 0.7, legs_walk(0.7, backward=True)))
+    return a
+
+
+def corvel_file():
+    """His figure; the back pistol is drawn with the back hand, under his body."""
+    fig = hero_file("corvel")
+    order = fig["drawOrder"]
+    back = ["weapon_b", "pistol_b", "muzzle_b"]
+    for name in back:
+        order.remove(name)
+    at = order.index("arm_b_l") + 1
+    order[at:at] = back
+    return fig
+
+
+def corvel_bullet(length, colour, glow):
+    """A pistol bullet facing left, as he does: it flies at its own size."""
+    return {
+        "bones": [bone("root"),
+                  bone("trail", "root", box(length * 2.2, length * 0.22, length * 1.1, slot="trail")),
+                  bone("slug", "root", box(length, length * 0.34, slot="slug")),
+                  bone("tip", "slug", circle(length * 0.17, -length * 0.5, slot="slug"))],
+        "drawOrder": ["trail", "slug", "tip"],
+        "skins": {"default": {"slug": colour, "trail": glow}},
+    }
+
+
+def corvel_blast_shot():
+    """The blast shot: a glowing slug in flight (facing left), a wide burst at its blast."""
+    return {
+        "bones": [bone("root"),
+                  bone("trail", "root", box(0.7, 0.12, 0.35, slot="trail")),
+                  bone("slug", "root", circle(0.13, slot="slug")),
+                  bone("ring", "root", circle(0.4, slot="ring"), scaleX=0.01, scaleY=0.01),
+                  bone("core", "root", circle(0.25, slot="core"), scaleX=0.01, scaleY=0.01)],
+        "drawOrder": ["trail", "slug", "ring", "core"],
+        "skins": {"default": {"slug": "#ffcf6a", "trail": "#ff5a3a99", "ring": "#ff5a3acc", "core": "#fff0b0"}},
+        "animations": [
+            clip("idle", 0.2, {"slug": keys((0, {"scaleX": 1, "scaleY": 1}), (0.1, {"scaleX": 1.25, "scaleY": 1.25}),
+                                            (0.2, {"scaleX": 1, "scaleY": 1}))}),
+            clip("explo", 0.45, {
+                "slug": keys((0, {"scaleX": 0.01, "scaleY": 0.01})),
+                "trail": keys((0, {"scaleX": 0.01, "scaleY": 0.01})),
+                # The keys multiply the tiny setup scale of the ring and the core.
+                "ring": keys((0, {"scaleX": 50, "scaleY": 50}), (0.2, {"scaleX": 320, "scaleY": 240}),
+                             (0.45, {"scaleX": 360, "scaleY": 270})),
+                "core": keys((0, {"scaleX": 100, "scaleY": 100}), (0.15, {"scaleX": 300, "scaleY": 220}),
+                             (0.45, {"scaleX": 1, "scaleY": 1})),
+            }),
+        ],
+    }
+
+
 ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations,
               "dunna": dunna_animations, "tovrik": tovrik_animations, "kaerno": kaerno_animations,
-              "merrith": merrith_animations, "halvira": halvira_animations}
+              "merrith": merrith_animations, "halvira": halvira_animations, "corvel": corvel_animations}
 
 
 def hero_file(name):
@@ -1273,6 +1459,14 @@ FILES.update({
     "halvira.json": lambda: hero_file("halvira"),
     "halvira_burst.json": halvira_burst,
     "halvira_beam.json": halvira_beam,
+})
+
+
+FILES.update({
+    "corvel.json": corvel_file,
+    "corvel_bullet.json": lambda: corvel_bullet(0.22, "#ffe27a", "#ff8a3a88"),
+    "corvel_barrage_bullet.json": lambda: corvel_bullet(0.18, "#ffb04a", "#ff5a3a88"),
+    "corvel_blast_shot.json": corvel_blast_shot,
 })
 
 

@@ -799,6 +799,50 @@ EFFECTS.update({"shield_bash1": fx_shield_bash1, "shield_bash2": fx_shield_bash2
                 "beam": fx_beam})
 
 
+# The dual-gun hero: two light pistol snaps a little apart in pitch, a quick pair of them for the
+# double shot, a tearing crack for the piercing line and a thump with a rush for the blast shot.
+def pistol_snap(seed, pitch):
+    return mix(0.16, [
+        (0, noise(0.02, seed, decay(0.004), highpass=3200), 1.0),
+        (0, noise(0.12, seed + 1, decay(0.025), cutoff=4200 * pitch), 0.5),
+        (0, tone(0.07, exp_sweep(520 * pitch, 140 * pitch, 0.06), "triangle", env=decay(0.02)), 0.5),
+    ])
+
+
+def fx_pistol1():
+    return pistol_snap(71, 1.0)
+
+
+def fx_pistol2():
+    return pistol_snap(73, 1.12)
+
+
+def fx_pistol_double():
+    return mix(0.3, [(0, pistol_snap(75, 1.0), 1.0), (0.1, pistol_snap(77, 1.12), 1.0)])
+
+
+def fx_pierce():
+    length = 0.55
+    return mix(length, [
+        (0, noise(0.03, 79, decay(0.006), highpass=3500), 1.0),
+        (0, noise(length, 80, adsr(length, 0.005, 0.08, 0.5, 0.3), cutoff=exp_sweep(6000, 900, length)), 0.7),
+        (0, tone(0.3, exp_sweep(1800, 300, 0.3), "square", duty=0.3, env=decay(0.08)), 0.25),
+    ])
+
+
+def fx_blast_shot():
+    length = 0.6
+    return mix(length, [
+        (0, noise(0.04, 81, decay(0.01), highpass=2000), 0.9),
+        (0, tone(0.35, exp_sweep(150, 40, 0.3), "sine", env=decay(0.12)), 1.1),
+        (0.03, noise(0.5, 82, decay(0.15), cutoff=exp_sweep(3000, 200, 0.5)), 0.8),
+    ])
+
+
+EFFECTS.update({"pistol1": fx_pistol1, "pistol2": fx_pistol2, "pistol_double": fx_pistol_double,
+                "pierce": fx_pierce, "blast_shot": fx_blast_shot})
+
+
 # ---------------------------------------------------------------------------------------------
 # Music: a tiny tracker. A song is a chord progression in a key; bass, arpeggio and drums
 # follow fixed patterns and the lead is a melody grown from a seed, repeated in phrases so it

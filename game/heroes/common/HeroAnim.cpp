@@ -57,6 +57,24 @@ engine::Routine HeroAnim<Base>::MoveWithClip(MainClip clip, engine::Vector3 perF
 }
 
 template <class Base>
+engine::TrackEntry* HeroAnim<Base>::PlayWalk() {
+  engine::TrackEntry* entry = Play(EntityAnim::main, this->move, true);
+  if (entry != nullptr) entry->timeScale = this->moveSpeed;
+  return entry;
+}
+
+template <class Base>
+engine::Routine HeroAnim<Base>::AddSpeed(float rate, float seconds) {
+  const float a = this->speed * rate;
+  const float b = this->moveSpeed * rate;
+  this->speed += a;
+  this->moveSpeed += b;
+  co_await engine::WaitSeconds{seconds};
+  this->speed -= a;
+  this->moveSpeed -= b;
+}
+
+template <class Base>
 int HeroAnim<Base>::AttackNumber(const std::string& clip) const {
   const int n = ComboLength();
   for (int k = 1; k <= n; ++k) {

@@ -100,6 +100,11 @@ class HeroAnim : public Base {
     return BasicHitDamage(amount);
   }
 
+  // Adds a share `rate` of the hero's speed and walk speed for `seconds` of scaled time, then
+  // takes exactly that off again, so bursts that overlap each undo only what they added. Run it
+  // on the hero, so that it ends whole even once what granted it is gone.
+  engine::Routine AddSpeed(float rate, float seconds);
+
   // The attack number (1 to N) of a clip name; 0 when it is none of the basic attack clips.
   [[nodiscard]] int AttackNumber(const std::string& clip) const;
   // The side layer of what the hero spawns: the user's weapons or the computer's.
@@ -114,6 +119,10 @@ class HeroAnim : public Base {
   // Plays a clip on a track: clears the track, then sets it. Null when the clip is missing.
   // A skill clip that hid the hurtbox and is replaced on the main track gives it back.
   engine::TrackEntry* Play(int track, const std::string& clip, bool loop);
+  // Plays `move` looping on the main track at the hero's walk speed (`moveSpeed`), which goes
+  // on the clip's own entry: the state's time scale belongs to the slows, which take from it
+  // and give back to it.
+  engine::TrackEntry* PlayWalk();
   // A skill's mover: moves the hero by `perFrame` each frame for as long as `clip` stays on the
   // main track, and returns once another clip has replaced it (its own end event stops it
   // sooner by stopping the routine that awaits it).

@@ -1,38 +1,22 @@
 #include "game/heroes/common/MeleeHeroAnim.hpp"
 
 #include "engine/animation/SkeletonAnimation.hpp"
-#include "engine/core/GameObject.hpp"
-#include "engine/physics/Collider2D.hpp"
-#include "game/combat/weapon/MeleeWeapon.hpp"
 #include "game/combat/weapon/Weapon.hpp"
 #include "game/core/data/EventName.hpp"
-#include "game/core/data/Tags.hpp"
+#include "game/heroes/common/WeaponSlots.hpp"
 
 namespace game {
 
 void MeleeHeroAnim::OnSpawn() {
   HeroAnim<MeleePlayer>::OnSpawn();
   // Every spawn: a pooled hero may have fought for the other side in its last life.
-  const int layer = gameObject()->tag == Tags::player ? Weapon::kPlayerWeaponLayer : Weapon::kEnemyWeaponLayer;
-  for (Weapon* weapon : weapons) {
-    if (weapon != nullptr) weapon->gameObject()->layer = layer;
-  }
+  weaponslots::TakeSide(weapons, SideLayer());
   isMoveAttack = false;
 }
 
 Weapon* MeleeHeroAnim::Slot(std::size_t slot) const { return slot < weapons.size() ? weapons[slot] : nullptr; }
 
-void MeleeHeroAnim::CopyLane(std::size_t slot) {
-  Weapon* weapon = Slot(slot);
-  if (weapon == nullptr) return;
-  weapon->lane = lane;
-  auto* area = dynamic_cast<MeleeWeapon*>(weapon);
-  const auto* trigger = weapon->GetComponent<engine::Collider2D>();
-  if (area == nullptr || trigger == nullptr || !trigger->enabled()) return;
-  trigger->OverlapCollider(overlaps_);
-  area->enemys.clear();
-  for (engine::Collider2D* other : overlaps_) area->OnTriggerEnter2D(*other);
-}
+void MeleeHeroAnim::CopyLane(std::size_t slot) { weaponslots::CopyLane(Slot(slot), lane, overlaps_); }
 
 bool MeleeHeroAnim::LungeClip(const std::string& clip) const { return AttackNumber(clip) != 0 || IsLungeClip(clip); }
 
@@ -59,12 +43,7 @@ void MeleeHeroAnim::OnComplete(engine::TrackEntry& trackEntry) {
   HeroAnim<MeleePlayer>::OnComplete(trackEntry);
 }
 
-bool MeleeHeroAnim::Shown(std::size_t slot) const {
-  const Weapon* weapon = Slot(slot);
-  if (weapon == nullptr) return false;
-  const auto* box = weapon->GetComponent<engine::Collider2D>();
-  return box != nullptr && box->enabled();
-}
+bool MeleeHeroAnim::Shown(std::size_t slot) const { return weaponslots::Shown(Slot(slot)); }
 
 engine::Routine MeleeHeroAnim::BasicHitAfter(std::size_t slot, int frames) {
   for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};

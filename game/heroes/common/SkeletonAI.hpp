@@ -155,10 +155,10 @@ class SkeletonAI : public HeroAI {
   [[nodiscard]] int BurstLength() const;
   // A pause drawn from the level's bounds.
   [[nodiscard]] float Pause() const;
+  // The move phase has found the user's hero in reach: it hands over to the attack script.
+  void HandOverToAttack();
 
  private:
-  // The move phase has found the user's hero in reach.
-  void HandOverToAttack();
   void TurnFor(Turn turn);
 };
 

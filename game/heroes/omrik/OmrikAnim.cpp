@@ -34,8 +34,7 @@ void OmrikAnim::Move() {
   if (isDie) return;
   RangePlayer::Move();
   // The walk runs faster while a speed burst is on.
-  engine::TrackEntry* entry = Play(EntityAnim::main, move, true);
-  if (entry != nullptr) entry->timeScale = moveSpeed;
+  PlayWalk();
 }
 
 void OmrikAnim::Die() {
@@ -108,17 +107,6 @@ engine::Routine OmrikAnim::OnReload(float seconds) {
 }
 
 engine::Routine OmrikAnim::AddSpeedAttack4() { co_await AddSpeed(rateAddSpeed, timeAddSpeed); }
-
-engine::Routine OmrikAnim::AddSpeed(float rate, float seconds) {
-  const float a = speed * rate;
-  const float b = moveSpeed * rate;
-  speed += a;
-  moveSpeed += b;
-  co_await engine::WaitSeconds{seconds};
-  // Bursts that overlap each take off exactly what they added.
-  speed -= a;
-  moveSpeed -= b;
-}
 
 // --- Completion and start ----------------------------------------------------------------------
 

@@ -101,9 +101,6 @@ class OmrikAnim final : public RangeHeroAnim {
   engine::Routine OnReload(float seconds);
   engine::Routine AddSpeedAttack4();
   engine::Routine SpawnSkill41();
-  // Adds to his speed and walk speed for `seconds`, then takes exactly that off again; the
-  // aimed shot's bonus runs here, on him, so it ends whole even when the shot is gone.
-  engine::Routine AddSpeed(float rate, float seconds);
 
   // The far end of the aim line in his own frame: the visible edge ahead of the muzzle plus a
   // margin, measured in world units through the camera, so it is the same on every screen.

@@ -215,20 +215,20 @@ void PrintTo(const HeroCase& c, std::ostream* os) {
 
 class AutoplayHero : public AutoplayTables, public ::testing::WithParamInterface<HeroCase> {};
 
-// Hero 3 is not built: the archer stands in for it, and the line says so.
+// Hero 12 is not built yet: the archer stands in for it, and the line says so.
 TEST_P(AutoplayHero, PlaysTheAskedHeroOwnedAtItsLevel) {
   TempDir data("autoplay-data");
   std::vector<std::string> args = GetParam().args;
-  args.insert(args.end(), {"--hero", "3", "--hero-level", "7", "--seed", "1"});
+  args.insert(args.end(), {"--hero", "12", "--hero-level", "7", "--seed", "1"});
   const json line = Line(AutoplayIn(data, args));
-  EXPECT_EQ(line.value("hero", 0), 3) << line.dump();
+  EXPECT_EQ(line.value("hero", 0), 12) << line.dump();
   EXPECT_EQ(line.value("standin", false), true) << line.dump();
   const std::string result = line.value("result", "");
   EXPECT_TRUE(result == "win" || result == "lose") << line.dump();
 
   const GameRun prefs = RunGame({"prefs", "--data-dir", data.Path().string()});
-  EXPECT_NE(prefs.out.find("Hero ID Key\t3\n"), std::string::npos) << prefs.out;
-  EXPECT_NE(prefs.out.find(R"({"heroID":3,"locked":false,"level":7})"), std::string::npos) << prefs.out;
+  EXPECT_NE(prefs.out.find("Hero ID Key\t12\n"), std::string::npos) << prefs.out;
+  EXPECT_NE(prefs.out.find(R"({"heroID":12,"locked":false,"level":7})"), std::string::npos) << prefs.out;
 }
 
 const HeroCase kHeroModes[] = {
