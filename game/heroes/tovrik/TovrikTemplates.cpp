@@ -14,6 +14,8 @@
 #include "game/heroes/common/HeroLevels.hpp"
 #include "game/heroes/common/HeroList.hpp"
 #include "game/heroes/common/HeroTemplates.hpp"
+#include "game/heroes/tovrik/TovrikAI3.hpp"
+#include "game/heroes/tovrik/TovrikAI4.hpp"
 #include "game/heroes/tovrik/TovrikAnim.hpp"
 #include "game/heroes/tovrik/TovrikLevel.hpp"
 #include "game/heroes/tovrik/TovrikShadow.hpp"
@@ -74,6 +76,8 @@ void BuildTovrik(GameObject& root, const Template& t) {
   FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
     levels.Add<TovrikAI1>();
     levels.Add<TovrikAI2>();
+    levels.Add<TovrikAI3>();
+    levels.Add<TovrikAI4>();
   });
 }
 

@@ -13,39 +13,14 @@
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/weapon/Weapon.hpp"
 #include "game/heroes/common/HeroList.hpp"
-#include "game/heroes/tovrik/TovrikAnim.hpp"
 #include "game/heroes/tovrik/TovrikLevel.hpp"
-#include "game/heroes/tovrik/TovrikShadow.hpp"
 #include "game/heroes/tovrik/TovrikSkill2Anim.hpp"
 #include "game/heroes/tovrik/TovrikTickruneSkill2.hpp"
-#include "tests/game/support/HeroMatchFixture.hpp"
+#include "tests/game/heroes/tovrik/TovrikFixture.hpp"
 
 using namespace game;
 
-class TovrikTest : public gametest::HeroMatchFixture {
- protected:
-  static constexpr int kTovrik = 5;
-  static constexpr int kTestHero = 3;  // a test hero, melee
-
-  void SetUp() override {
-    HeroMatchFixture::SetUp();
-    BuildHeroes({kTestHero});
-  }
-
-  TovrikAnim* UserTovrik(float x = 0) { return dynamic_cast<TovrikAnim*>(SpawnUser(kTovrik, x)); }
-  TovrikAnim* ComputerTovrik(float x, int level = 1, const std::vector<int>& rolls = {}) {
-    return dynamic_cast<TovrikAnim*>(SpawnComputer(kTovrik, x, level, rolls));
-  }
-
-  // Shadows in play that belong to `hero`.
-  static int ShadowsOf(const TovrikAnim* hero) {
-    int n = 0;
-    for (TovrikShadow* s : Active<TovrikShadow>()) n += s->tovrik == hero ? 1 : 0;
-    return n;
-  }
-
-  int FramesOf(float seconds) const { return static_cast<int>(seconds / engine::Time::kFrameSeconds) + 2; }
-};
+class TovrikTest : public gametest::TovrikFixture {};
 
 TEST_F(TovrikTest, TheListOfHeroesFindsHimAndHeSpawnsWithHisWeaponsAndOneShadow) {
   bool listed = false;
