@@ -170,8 +170,9 @@ void BuildOrb(GameObject& root, const Template& t) {
 // The blade leaves from a point before his chest; inside his own hurtbox it would end at once.
 bool BladeStartsOutsideBody(const Template& t, std::string& error) {
   const TemplateValues v = t.values();
-  const engine::Vector2 size = v.Vec2("bodySize", {0, 0});
-  const engine::Vector2 offset = v.Vec2("bodyOffset", {0, 0});
+  // The hurtbox as the hero's build makes it, its defaults included.
+  const engine::Vector2 size = v.Vec2("bodySize", {0.5f, 1.5f});
+  const engine::Vector2 offset = v.Vec2("bodyOffset", {0, 0.75f});
   const engine::Vector2 at = TovrikSkill1Anim::kSpawnOffset;
   if (std::abs(at.x - offset.x) >= size.x / 2 || std::abs(at.y - offset.y) >= size.y / 2) return true;
   error = "template '" + t.name() + "': the blade leaves from inside the hurtbox (bodySize, bodyOffset) and would end at once";
