@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Time.hpp"
+#include "game/combat/ControlAI.hpp"
+#include "game/combat/EnemyAI.hpp"
 #include "game/heroes/tovrik/TovrikAnim.hpp"
 #include "game/heroes/tovrik/TovrikShadow.hpp"
 #include "tests/game/support/HeroMatchFixture.hpp"
@@ -24,6 +26,15 @@ class TovrikFixture : public HeroMatchFixture {
   game::TovrikAnim* UserTovrik(float x = 0) { return dynamic_cast<game::TovrikAnim*>(SpawnUser(kTovrik, x)); }
   game::TovrikAnim* ComputerTovrik(float x, int level = 1, const std::vector<int>& rolls = {}) {
     return dynamic_cast<game::TovrikAnim*>(SpawnComputer(kTovrik, x, level, rolls));
+  }
+
+  // A computer Tovrik that no behaviour level drives: the test presses for him.
+  static void Undriven(game::TovrikAnim* hero) {
+    for (game::EnemyAI* level : hero->GetComponent<game::ControlAI>()->AI) {
+      level->SetEnabled(false);
+      level->StopAllRoutines();
+    }
+    Unlock(hero);
   }
 
   // Shadows in play that belong to `hero`.

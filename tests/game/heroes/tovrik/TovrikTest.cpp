@@ -119,8 +119,7 @@ TEST_F(TovrikTest, AWindowNeverUsedStartsOneCooldownAtItsEnd) {
   TovrikAnim* hero = ComputerTovrik(3);
   ASSERT_NE(hero, nullptr);
   hero->GetComponent<ControlAI>()->SetEnabled(false);
-  for (EnemyAI* level : hero->GetComponent<ControlAI>()->AI) level->SetEnabled(false);
-  Unlock(hero);
+  Undriven(hero);
   hero->Skill3();
   EXPECT_TRUE(hero->isUseSkill3);
   EXPECT_TRUE(hero->hasSkill3) << "no cooldown at the first press";
@@ -173,26 +172,39 @@ TEST_F(TovrikTest, ASecondPressWithNoOneToReachDoesNothingAndATargetGoneEndsTheS
 TEST_F(TovrikTest, TheShieldFreesOnlyALivingHeroThatNoStatusHolds) {
   struct Case {
     const char* name;
-    bool stun, die, tied;
-    bool freeAttack, freeMove;
+    bool stun, die, tied, pushed, thrown, gone;
+    bool freeAttack, freeMove, overlay;
   };
   const std::vector<Case> cases = {
-      {"plain", false, false, false, true, true},
-      {"stunned", true, false, false, false, false},
-      {"dead", false, true, false, false, false},
-      {"tied", false, false, true, true, false},
+      {"plain", false, false, false, false, false, false, true, true, true},
+      {"stunned", true, false, false, false, false, false, false, false, true},
+      {"pushed", false, false, false, true, false, false, false, false, true},
+      {"thrown", false, false, false, false, true, false, false, false, true},
+      {"tied", false, false, true, false, false, false, true, false, true},
+      {"dead", false, true, false, false, false, false, false, false, false},
+      {"back in his pool", false, false, false, false, false, true, false, false, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
     TovrikAnim* hero = UserTovrik(0);
     ASSERT_NE(hero, nullptr);
     hero->lockedAttack = hero->lockedSkill = hero->lockedMove = true;
     hero->isStun = c.stun;
     hero->isDie = c.die;
     hero->isTied = c.tied;
+    hero->isKnockBack = c.pushed;
+    hero->isThrownAway = c.thrown;
+    if (c.gone) hero->gameObject()->SetActive(false);
     hero->Skill2_Shield1();
-    EXPECT_EQ(!hero->lockedAttack, c.freeAttack) << c.name;
-    EXPECT_EQ(!hero->lockedMove, c.freeMove) << c.name;
-    hero->isStun = hero->isDie = hero->isTied = false;
+    EXPECT_EQ(!hero->lockedAttack, c.freeAttack);
+    EXPECT_EQ(!hero->lockedSkill, c.freeAttack);
+    EXPECT_EQ(!hero->lockedMove, c.freeMove);
+    EXPECT_EQ(Clip(hero, EntityAnim::high) == hero->skill2_shield1, c.overlay);
+    hero->Skill2_Shield2();
+    EXPECT_EQ(!hero->lockedAttack, c.freeAttack) << "the end of the shield frees no more";
+    EXPECT_EQ(!hero->lockedMove, c.freeMove);
   }
 }
 
@@ -344,4 +356,89 @@ TEST_F(TovrikTest, ScreenshotsOfHisLookAndSkills) {
   StepUntil([&] { return Clip(hero) == hero->skill4_2; }, 120);
   Step(8);
   Shot("tovrik_rewind");
+}
+
+// --- Skill 3 ends cleanly ---------------------------------------------------------------------
+
+TEST_F(TovrikTest, TheDashStopsWithItsClip) {
+  enum class Cut { Stun, Push, Replaced, Tie };
+  for (Cut cut : {Cut::Stun, Cut::Push, Cut::Replaced, Cut::Tie}) {
+    SCOPED_TRACE(static_cast<int>(cut));
+    TearDown();
+    SetUp();
+    TovrikAnim* hero = UserTovrik(0);
+    ASSERT_NE(hero, nullptr);
+    Face(hero, false);
+    Step();
+    Unlock(hero);
+    hero->Skill3();
+    ASSERT_GT(StepUntil([&] { return !hero->skill3_1Coroutine.Empty(); }, 30), 0);
+    Step(2);
+    ASSERT_GT(hero->transform().position().x, 0.0f) << "the dash moves him";
+    switch (cut) {
+      case Cut::Stun: hero->Stun(1.0f); break;
+      case Cut::Push: hero->KnockBack(); break;
+      case Cut::Replaced:
+        Unlock(hero);
+        hero->Skill1();
+        break;
+      case Cut::Tie: hero->Tied(1.0f); break;
+    }
+    const float x = hero->transform().position().x;
+    Step(10);
+    EXPECT_NEAR(hero->transform().position().x, x, 1e-4f) << "no dash step after the cut";
+    EXPECT_TRUE(hero->isUseSkill3) << "the window keeps running";
+  }
+}
+
+TEST_F(TovrikTest, AWindowThatRunsOutBeforeTheDashMovesStaysShut) {
+  TovrikAnim* hero = ComputerTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  Undriven(hero);
+  hero->timeEndSkill3 = 0.02f;  // shorter than the way to the dash's "move"
+  hero->Skill3();
+  ASSERT_GT(StepUntil([&] { return Clip(hero) != hero->skill3_1; }, 60), 0);
+  EXPECT_FALSE(hero->isUseSkill3) << "the dash does not open the window again";
+  EXPECT_FALSE(hero->hasSkill3) << "the window's end started the cooldown";
+}
+
+TEST_F(TovrikTest, AStrikeAfterTheWindowRanOutStartsNoSecondCooldown) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(SpawnComputer(kTestHero, 2.0f), nullptr);
+  Unlock(hero);
+  hero->timeEndSkill3 = 0.35f;
+  hero->Skill3();
+  Step(18);
+  Unlock(hero);
+  hero->Skill3();  // the wind-up, which outlasts the window
+  ASSERT_EQ(Clip(hero), hero->skill3_2);
+  ASSERT_GT(StepUntil([&] { return !hero->isUseSkill3; }, 30), 0);
+  ASSERT_EQ(Clip(hero), hero->skill3_2);
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == hero->skill3_3; }, 30), 0);
+  EXPECT_GT(hero->cooldownSkill3, 0.15f) << "the cooldown the window started runs on";
+}
+
+TEST_F(TovrikTest, AComputerTovrikWhoseTargetLeavesDuringTheWindUpEndsFreeWithOneCooldown) {
+  PlayerAnim* user = SpawnUser(kTestHero, 2.0f);
+  ASSERT_NE(user, nullptr);
+  TovrikAnim* hero = ComputerTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  Undriven(hero);
+  hero->Skill3();
+  ASSERT_GT(StepUntil([&] { return Clip(hero) != hero->skill3_1; }, 60), 0);
+  Unlock(hero);
+  hero->Skill3();
+  ASSERT_EQ(Clip(hero), hero->skill3_2);
+  user->gameObject()->SetActive(false);
+  ASSERT_GT(StepUntil([&] { return Clip(hero) != hero->skill3_2; }, 60), 0);
+  user->gameObject()->SetActive(true);
+  EXPECT_EQ(Clip(hero), "idle");
+  EXPECT_LT(hero->transform().position().x, 1.0f) << "no teleport onto where the user's hero stood";
+  EXPECT_FALSE(hero->lockedAttack || hero->lockedSkill || hero->lockedMove);
+  EXPECT_FALSE(hero->isUseSkill3);
+  EXPECT_FALSE(hero->hasSkill3);
+  // Past where the window would have run out: its cooldown did not start a second time.
+  Step(FramesOf(hero->timeEndSkill3));
+  EXPECT_GT(hero->cooldownSkill3, hero->timeEndSkill3 - 1.0f);
 }
