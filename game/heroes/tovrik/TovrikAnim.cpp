@@ -75,11 +75,8 @@ void TovrikAnim::Update() {
   if (engine::Time::deltaTime <= 0) return;
   pathClock_ += engine::Time::deltaTime;
   // The match places a hero after his spawn: a new shadow starts where he stands at his first
-  // frame, not where the pool left him.
-  if (!shadowPlaced_ && sd != nullptr && sd->tovrik == this) {
-    sd->transform().SetPosition(transform().position());
-    sd->lastPos = transform().position();
-  }
+  // frame, and faces as he does, not as the pool left it.
+  if (!shadowPlaced_ && sd != nullptr && sd->tovrik == this) sd->TakePlace(transform().position(), isLeft);
   shadowPlaced_ = true;
   ReplayDuePath();
   if (!isThrownAway) RecordPath();

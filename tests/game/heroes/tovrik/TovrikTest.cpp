@@ -10,6 +10,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Renderer.hpp"
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/weapon/Weapon.hpp"
 #include "game/heroes/common/HeroList.hpp"
@@ -99,6 +100,41 @@ TEST_F(TovrikTest, TheShadowWalksHisPathLateStandsStillWhileHeIsThrownAndRecords
   // A long life keeps the records to the delay's worth.
   Step(3000);
   EXPECT_LE(hero->PendingPathRecords(), static_cast<std::size_t>(delay));
+}
+
+TEST_F(TovrikTest, ANewShadowTakesHisPlaceAndFacingAtHisFirstFrame) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(hero->sd, nullptr);
+  // Placed by the match after his spawn, facing right; the pool's shadow faced left last time.
+  Place(hero, 2.5f);
+  Face(hero, false);
+  hero->sd->transform().localScale = {1, 1, 1};
+  Step();
+  EXPECT_NEAR(hero->sd->transform().position().x, 2.5f, 1e-4f);
+  EXPECT_EQ(hero->sd->transform().localScale.x, -1.0f);
+  // Until his first record falls due it stands so, wherever he goes meanwhile.
+  Place(hero, -1.0f);
+  Face(hero, true);
+  Step(FramesOf(hero->timeDelayShadow) - 4);
+  EXPECT_NEAR(hero->sd->transform().position().x, 2.5f, 1e-4f);
+  EXPECT_EQ(hero->sd->transform().localScale.x, -1.0f);
+  EXPECT_TRUE(hero->sd->isIdle);
+}
+
+TEST_F(TovrikTest, TheShadowIsDrawnAtTheDepthOfTheLaneItsRecordsPutItIn) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  const auto order = [](const engine::Component* c) { return c->GetComponent<engine::Renderer>()->sortingOrder; };
+  Step(2);
+  // Behind him in his own lane, in front of a hero two lanes back.
+  EXPECT_LT(order(hero->sd), order(hero));
+  EXPECT_GT(order(hero->sd), EnemyAI::kSortingBase - (hero->lane + 2));
+  // He steps three lanes back; a delay later the shadow is drawn there too.
+  Place(hero, 0, kGround + 0.9f);
+  Step(FramesOf(hero->timeDelayShadow) + 2);
+  EXPECT_EQ(hero->sd->lane, hero->lane);
+  EXPECT_EQ(order(hero->sd), EnemyAI::kSortingBase - hero->lane - 1);
 }
 
 TEST_F(TovrikTest, AHeroDespawnedAndSpawnedInOneFrameEndsHisOldShadow) {
