@@ -93,6 +93,31 @@ TEST_F(TovrikAITest, EachLevelPicksItsOpenerByItsRoll) {
   }
 }
 
+TEST_F(TovrikAITest, LevelsThreeAndFourStrikeInANearReachAndOpenFromAFarOne) {
+  struct Case {
+    int level;
+    float gap;
+    int lanes;
+    bool nearOut, farOut;
+  } cases[] = {
+      {3, 2.2f, 0, false, false}, {3, 2.21f, 0, true, false}, {3, 0.4f, 1, false, false}, {3, 0.39f, 0, true, false},
+      {3, 3.7f, 1, true, false},  {3, 3.71f, 0, true, true},  {3, 1.0f, 2, true, true},   {4, 2.2f, 1, false, false},
+      {4, 0.3f, 0, true, false},  {4, 2.8f, 0, true, false},  {4, 2.81f, 0, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " gap " << c.gap << " lanes " << c.lanes);
+    TearDown();
+    SetUp();
+    Spawn(c.level, 0, 0);
+    Place(tovrik, c.gap);
+    Place(user, 0, kGround + 0.3f * static_cast<float>(c.lanes));
+    auto* level = dynamic_cast<TovrikUpperLevel*>(ai);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->CheckOutOfRange(), c.nearOut);
+    EXPECT_EQ(level->CheckOutOfRange2(), c.farOut);
+  }
+}
+
 TEST_F(TovrikAITest, TheWavyOpenersWalkEachBurstWholeThoughTheUserComesIntoReach) {
   struct Case {
     int level;
