@@ -265,8 +265,14 @@ void TovrikAnim::Skill3_3() {
   }
   const engine::Vector3 destination = target->position();
   lane = LaneAt(destination.y);
-  if (Weapon* strike = Slot(kStrikeSlot)) strike->lane = lane;
   transform().SetPosition(destination);
+  if (Weapon* strike = Slot(kStrikeSlot)) {
+    strike->lane = lane;
+    // Whoever already stood in the strike's area entered it under the lane it had then, and would
+    // be missed: the area starts over where he lands, so what stands there enters it anew.
+    strike->gameObject()->SetActive(false);
+    strike->gameObject()->SetActive(true);
+  }
   StopRoutine(skill3Coroutine);
   skill3Coroutine = {};
   const bool cooldown = !skill3CooldownStarted_;

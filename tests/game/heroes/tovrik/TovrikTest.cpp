@@ -11,6 +11,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/weapon/Weapon.hpp"
 #include "game/heroes/common/HeroList.hpp"
@@ -477,4 +478,62 @@ TEST_F(TovrikTest, AComputerTovrikWhoseTargetLeavesDuringTheWindUpEndsFreeWithOn
   // Past where the window would have run out: its cooldown did not start a second time.
   Step(FramesOf(hero->timeEndSkill3));
   EXPECT_GT(hero->cooldownSkill3, hero->timeEndSkill3 - 1.0f);
+}
+
+// --- His skills' numbers ---------------------------------------------------------------------
+
+TEST_F(TovrikTest, EachPressPlaysItsClipMarksStartsItsCooldownAndHitsForItsShare) {
+  struct Case {
+    int skill;  // 0: the basic hit
+    const char* clip;
+    bool mark;             // the user's skill mark, to which computer heroes react
+    bool cooldownAtPress;  // skill 3's waits for the end of its window
+    float targetX;
+    int hit;  // of damage 100; 0: none
+  } cases[] = {
+      {0, "attack1", false, false, -0.8f, 100},  {1, "skill1", true, true, -1.5f, 140},
+      {2, "skill2", true, true, -5.0f, 0},       {3, "skill3_1", false, false, -2.0f, 160},
+      {4, "skill4_1", false, true, -0.5f, 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    TearDown();
+    SetUp();
+    TovrikAnim* hero = UserTovrik(0);
+    ASSERT_NE(hero, nullptr);
+    hero->damage = 100;
+    Face(hero, true);
+    PlayerAnim* target = SpawnComputer(kTestHero, c.targetX);
+    ASSERT_NE(target, nullptr);
+    target->rateDodge = -1;
+    target->reduceDamageRate = 0;
+    Step();
+    Unlock(hero);
+    const int hp = target->hp;
+    switch (c.skill) {
+      case 0: hero->Attack(); break;
+      case 1: hero->Skill1(); break;
+      case 2: hero->Skill2(); break;
+      case 3: hero->Skill3(); break;
+      case 4: hero->Skill4(); break;
+      default: break;
+    }
+    EXPECT_EQ(Clip(hero), c.clip);
+    EXPECT_EQ(hero->playerUseSkill, c.mark);
+    if (c.skill > 0) {
+      EXPECT_EQ(!cg->skillButtons[static_cast<std::size_t>(c.skill)]->gameObject()->activeSelf(), c.cooldownAtPress);
+    }
+    if (c.skill == 3) {
+      // The strike: the second press, once the dash is over.
+      ASSERT_GT(StepUntil([&] { return Clip(hero) != hero->skill3_1; }, 60), 0);
+      Unlock(hero);
+      hero->Skill3();
+    }
+    const int frames = StepUntil([&] { return target->hp != hp; }, 60 * 3);
+    if (c.hit == 0) {
+      EXPECT_EQ(frames, -1);
+    } else {
+      EXPECT_EQ(hp - target->hp, c.hit);
+    }
+  }
 }
