@@ -75,11 +75,8 @@ void TovrikAnim::Update() {
   if (engine::Time::deltaTime <= 0) return;
   pathClock_ += engine::Time::deltaTime;
   // The match places a hero after his spawn: a new shadow starts where he stands at his first
-  // frame, not where the pool left him.
-  if (!shadowPlaced_ && sd != nullptr && sd->tovrik == this) {
-    sd->transform().SetPosition(transform().position());
-    sd->lastPos = transform().position();
-  }
+  // frame, and faces as he does, not as the pool left it.
+  if (!shadowPlaced_ && sd != nullptr && sd->tovrik == this) sd->TakePlace(transform().position(), isLeft);
   shadowPlaced_ = true;
   ReplayDuePath();
   if (!isThrownAway) RecordPath();
@@ -268,8 +265,14 @@ void TovrikAnim::Skill3_3() {
   }
   const engine::Vector3 destination = target->position();
   lane = LaneAt(destination.y);
-  if (Weapon* strike = Slot(kStrikeSlot)) strike->lane = lane;
   transform().SetPosition(destination);
+  if (Weapon* strike = Slot(kStrikeSlot)) {
+    strike->lane = lane;
+    // Whoever already stood in the strike's area entered it under the lane it had then, and would
+    // be missed: the area starts over where he lands, so what stands there enters it anew.
+    strike->gameObject()->SetActive(false);
+    strike->gameObject()->SetActive(true);
+  }
   StopRoutine(skill3Coroutine);
   skill3Coroutine = {};
   const bool cooldown = !skill3CooldownStarted_;

@@ -80,6 +80,25 @@ Routine TovrikAI1::AutoAttack() {
 
 void TovrikAI2::StartOpener() { StartRoutine(Roll() > kWavyOpenerAbove ? MoveFirst2() : MoveFirst()); }
 
+Routine TovrikAI2::MoveFirst2() {
+  for (;;) {
+    if (!CheckOutOfRange()) {
+      if (!movedAvoid) StartRoutine(AutoAttack());
+      co_return;
+    }
+    const int a = engine::Random::Range(-4, 5);
+    if (const PlayerAnim* user = UserHero()) {
+      dirMove = {user->transform().position().x - transform().position().x, static_cast<float>(a), 0};
+    }
+    const int n = BurstLength();
+    for (int i = 0; i < n && !movedAvoid; ++i) {
+      Move();
+      co_await NextFrame{};
+    }
+    if (movedAvoid) co_return;
+  }
+}
+
 Routine TovrikAI2::HandOverRound() { return Roll() < kThreeHitBelow ? AutoAttack3() : AutoAttack(); }
 
 Routine TovrikAI2::SkillOpening() {

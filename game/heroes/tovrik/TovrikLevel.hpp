@@ -55,6 +55,9 @@ class TovrikAI2 final : public TovrikLevel {
   static constexpr int kThreeHitBelow = 40;
 
   TovrikAI2() { dodges = true; }
+  // The wavy opener: bursts aimed at the user's hero with a slant, each walked to its end
+  // (reach is tested only between bursts); a dodge ends it.
+  engine::Routine MoveFirst2();
   engine::Routine AutoAttack() override;
   engine::Routine AutoAttack3();
   engine::Routine AvoidSkill() override;

@@ -3,6 +3,8 @@
 #include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/render/Renderer.hpp"
+#include "game/combat/EnemyAI.hpp"
 #include "game/heroes/common/SkillObject.hpp"
 #include "game/heroes/tovrik/TovrikAnim.hpp"
 
@@ -12,6 +14,20 @@ void TovrikShadow::OnSpawn(TovrikAnim& hero, engine::Vector3 pos) {
   OnSpawn();
   tovrik = &hero;
   transform().SetPosition(pos);
+  DrawInLaneOf(pos.y);
+}
+
+void TovrikShadow::TakePlace(engine::Vector3 pos, bool faceLeft) {
+  transform().SetPosition(pos);
+  transform().localScale = {faceLeft ? 1.0f : -1.0f, 1, 1};
+  lastPos = pos;
+  DrawInLaneOf(pos.y);
+}
+
+void TovrikShadow::DrawInLaneOf(float y) {
+  lane = LaneOf(y);
+  if (renderer_ == nullptr) renderer_ = GetComponent<engine::Renderer>();
+  if (renderer_ != nullptr) renderer_->sortingOrder = EnemyAI::kSortingBase - lane - 1;
 }
 
 void TovrikShadow::OnSpawn() {
@@ -50,6 +66,7 @@ void TovrikShadow::Move(engine::Vector3 pos, bool faceLeft) {
   }
   transform().localScale = {faceLeft ? 1.0f : -1.0f, 1, 1};
   lastPos = pos;
+  DrawInLaneOf(pos.y);
 }
 
 void TovrikShadow::Update() {

@@ -8,6 +8,10 @@
 #include "engine/core/Math.hpp"
 #include "game/combat/EntityAnim.hpp"
 
+namespace engine {
+class Renderer;
+}
+
 namespace game {
 
 class TovrikAnim;
@@ -33,6 +37,14 @@ class TovrikShadow final : public EntityAnim {
   void Move();
   // One path record: where the hero stood and whether he faced left.
   void Move(engine::Vector3 pos, bool faceLeft);
+  // Stands where the hero stands and faces as he does, as a new shadow does at his first frame.
+  void TakePlace(engine::Vector3 pos, bool faceLeft);
+
+ private:
+  // Drawn at the depth of the lane it stands in, just behind a hero of that lane.
+  void DrawInLaneOf(float y);
+
+  engine::Renderer* renderer_ = nullptr;
 };
 
 }  // namespace game

@@ -54,8 +54,8 @@ void TovrikSkill2Anim::OnW2() {
       e->transform().SetPosition(transform().position());
     }
   }
-  // Its caster may be gone (dead, or his object handed to another life): the shield is only for
-  // him while he stands in this life.
+  // Its caster may be gone (dead, or back in his pool): the shield is only for him while he
+  // stands on the field alive.
   TovrikAnim* owner = tovrik != nullptr && tovrik->gameObject()->activeInHierarchy() && !tovrik->isDie ? tovrik : nullptr;
   const bool ownerInside = owner != nullptr && Inside(*owner);
   if (ControlGame::ins == nullptr) return;

@@ -14,6 +14,8 @@
 #include "game/heroes/common/HeroLevels.hpp"
 #include "game/heroes/common/HeroList.hpp"
 #include "game/heroes/common/HeroTemplates.hpp"
+#include "game/heroes/tovrik/TovrikAI3.hpp"
+#include "game/heroes/tovrik/TovrikAI4.hpp"
 #include "game/heroes/tovrik/TovrikAnim.hpp"
 #include "game/heroes/tovrik/TovrikLevel.hpp"
 #include "game/heroes/tovrik/TovrikShadow.hpp"
@@ -68,7 +70,7 @@ void BuildTovrik(GameObject& root, const Template& t) {
     ReadHero(hero, v);
     AddWeaponSlots(root, hero, tuning);
   };
-  BuildHero<TovrikAnim, TovrikAI1, TovrikAI2>(root, t, "tovrik", build);
+  BuildHero<TovrikAnim, TovrikAI1, TovrikAI2, TovrikAI3, TovrikAI4>(root, t, "tovrik", build);
 }
 
 void BuildShadow(GameObject& root, const Template& t) {
@@ -160,8 +162,9 @@ void BuildOrb(GameObject& root, const Template& t) {
 // The blade leaves from a point before his chest; inside his own hurtbox it would end at once.
 bool BladeStartsOutsideBody(const Template& t, std::string& error) {
   const TemplateValues v = t.values();
-  const engine::Vector2 size = v.Vec2("bodySize", {0, 0});
-  const engine::Vector2 offset = v.Vec2("bodyOffset", {0, 0});
+  // The hurtbox as the hero's build makes it, its defaults included.
+  const engine::Vector2 size = v.Vec2("bodySize", {0.5f, 1.5f});
+  const engine::Vector2 offset = v.Vec2("bodyOffset", {0, 0.75f});
   const engine::Vector2 at = TovrikSkill1Anim::kSpawnOffset;
   if (std::abs(at.x - offset.x) >= size.x / 2 || std::abs(at.y - offset.y) >= size.y / 2) return true;
   error = "template '" + t.name() + "': the blade leaves from inside the hurtbox (bodySize, bodyOffset) and would end at once";

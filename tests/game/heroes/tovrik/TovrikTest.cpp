@@ -10,42 +10,19 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/weapon/Weapon.hpp"
 #include "game/heroes/common/HeroList.hpp"
-#include "game/heroes/tovrik/TovrikAnim.hpp"
 #include "game/heroes/tovrik/TovrikLevel.hpp"
-#include "game/heroes/tovrik/TovrikShadow.hpp"
 #include "game/heroes/tovrik/TovrikSkill2Anim.hpp"
 #include "game/heroes/tovrik/TovrikTickruneSkill2.hpp"
-#include "tests/game/support/HeroMatchFixture.hpp"
+#include "tests/game/heroes/tovrik/TovrikFixture.hpp"
 
 using namespace game;
 
-class TovrikTest : public gametest::HeroMatchFixture {
- protected:
-  static constexpr int kTovrik = 5;
-  static constexpr int kTestHero = 3;  // a test hero, melee
-
-  void SetUp() override {
-    HeroMatchFixture::SetUp();
-    BuildHeroes({kTestHero});
-  }
-
-  TovrikAnim* UserTovrik(float x = 0) { return dynamic_cast<TovrikAnim*>(SpawnUser(kTovrik, x)); }
-  TovrikAnim* ComputerTovrik(float x, int level = 1, const std::vector<int>& rolls = {}) {
-    return dynamic_cast<TovrikAnim*>(SpawnComputer(kTovrik, x, level, rolls));
-  }
-
-  // Shadows in play that belong to `hero`.
-  static int ShadowsOf(const TovrikAnim* hero) {
-    int n = 0;
-    for (TovrikShadow* s : Active<TovrikShadow>()) n += s->tovrik == hero ? 1 : 0;
-    return n;
-  }
-
-  int FramesOf(float seconds) const { return static_cast<int>(seconds / engine::Time::kFrameSeconds) + 2; }
-};
+class TovrikTest : public gametest::TovrikFixture {};
 
 TEST_F(TovrikTest, TheListOfHeroesFindsHimAndHeSpawnsWithHisWeaponsAndOneShadow) {
   bool listed = false;
@@ -126,6 +103,41 @@ TEST_F(TovrikTest, TheShadowWalksHisPathLateStandsStillWhileHeIsThrownAndRecords
   EXPECT_LE(hero->PendingPathRecords(), static_cast<std::size_t>(delay));
 }
 
+TEST_F(TovrikTest, ANewShadowTakesHisPlaceAndFacingAtHisFirstFrame) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(hero->sd, nullptr);
+  // Placed by the match after his spawn, facing right; the pool's shadow faced left last time.
+  Place(hero, 2.5f);
+  Face(hero, false);
+  hero->sd->transform().localScale = {1, 1, 1};
+  Step();
+  EXPECT_NEAR(hero->sd->transform().position().x, 2.5f, 1e-4f);
+  EXPECT_EQ(hero->sd->transform().localScale.x, -1.0f);
+  // Until his first record falls due it stands so, wherever he goes meanwhile.
+  Place(hero, -1.0f);
+  Face(hero, true);
+  Step(FramesOf(hero->timeDelayShadow) - 4);
+  EXPECT_NEAR(hero->sd->transform().position().x, 2.5f, 1e-4f);
+  EXPECT_EQ(hero->sd->transform().localScale.x, -1.0f);
+  EXPECT_TRUE(hero->sd->isIdle);
+}
+
+TEST_F(TovrikTest, TheShadowIsDrawnAtTheDepthOfTheLaneItsRecordsPutItIn) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  const auto order = [](const engine::Component* c) { return c->GetComponent<engine::Renderer>()->sortingOrder; };
+  Step(2);
+  // Behind him in his own lane, in front of a hero two lanes back.
+  EXPECT_LT(order(hero->sd), order(hero));
+  EXPECT_GT(order(hero->sd), EnemyAI::kSortingBase - (hero->lane + 2));
+  // He steps three lanes back; a delay later the shadow is drawn there too.
+  Place(hero, 0, kGround + 0.9f);
+  Step(FramesOf(hero->timeDelayShadow) + 2);
+  EXPECT_EQ(hero->sd->lane, hero->lane);
+  EXPECT_EQ(order(hero->sd), EnemyAI::kSortingBase - hero->lane - 1);
+}
+
 TEST_F(TovrikTest, AHeroDespawnedAndSpawnedInOneFrameEndsHisOldShadow) {
   TovrikAnim* hero = UserTovrik(0);
   ASSERT_NE(hero, nullptr);
@@ -144,8 +156,7 @@ TEST_F(TovrikTest, AWindowNeverUsedStartsOneCooldownAtItsEnd) {
   TovrikAnim* hero = ComputerTovrik(3);
   ASSERT_NE(hero, nullptr);
   hero->GetComponent<ControlAI>()->SetEnabled(false);
-  for (EnemyAI* level : hero->GetComponent<ControlAI>()->AI) level->SetEnabled(false);
-  Unlock(hero);
+  Undriven(hero);
   hero->Skill3();
   EXPECT_TRUE(hero->isUseSkill3);
   EXPECT_TRUE(hero->hasSkill3) << "no cooldown at the first press";
@@ -198,26 +209,39 @@ TEST_F(TovrikTest, ASecondPressWithNoOneToReachDoesNothingAndATargetGoneEndsTheS
 TEST_F(TovrikTest, TheShieldFreesOnlyALivingHeroThatNoStatusHolds) {
   struct Case {
     const char* name;
-    bool stun, die, tied;
-    bool freeAttack, freeMove;
+    bool stun, die, tied, pushed, thrown, gone;
+    bool freeAttack, freeMove, overlay;
   };
   const std::vector<Case> cases = {
-      {"plain", false, false, false, true, true},
-      {"stunned", true, false, false, false, false},
-      {"dead", false, true, false, false, false},
-      {"tied", false, false, true, true, false},
+      {"plain", false, false, false, false, false, false, true, true, true},
+      {"stunned", true, false, false, false, false, false, false, false, true},
+      {"pushed", false, false, false, true, false, false, false, false, true},
+      {"thrown", false, false, false, false, true, false, false, false, true},
+      {"tied", false, false, true, false, false, false, true, false, true},
+      {"dead", false, true, false, false, false, false, false, false, false},
+      {"back in his pool", false, false, false, false, false, true, false, false, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
     TovrikAnim* hero = UserTovrik(0);
     ASSERT_NE(hero, nullptr);
     hero->lockedAttack = hero->lockedSkill = hero->lockedMove = true;
     hero->isStun = c.stun;
     hero->isDie = c.die;
     hero->isTied = c.tied;
+    hero->isKnockBack = c.pushed;
+    hero->isThrownAway = c.thrown;
+    if (c.gone) hero->gameObject()->SetActive(false);
     hero->Skill2_Shield1();
-    EXPECT_EQ(!hero->lockedAttack, c.freeAttack) << c.name;
-    EXPECT_EQ(!hero->lockedMove, c.freeMove) << c.name;
-    hero->isStun = hero->isDie = hero->isTied = false;
+    EXPECT_EQ(!hero->lockedAttack, c.freeAttack);
+    EXPECT_EQ(!hero->lockedSkill, c.freeAttack);
+    EXPECT_EQ(!hero->lockedMove, c.freeMove);
+    EXPECT_EQ(Clip(hero, EntityAnim::high) == hero->skill2_shield1, c.overlay);
+    hero->Skill2_Shield2();
+    EXPECT_EQ(!hero->lockedAttack, c.freeAttack) << "the end of the shield frees no more";
+    EXPECT_EQ(!hero->lockedMove, c.freeMove);
   }
 }
 
@@ -369,4 +393,147 @@ TEST_F(TovrikTest, ScreenshotsOfHisLookAndSkills) {
   StepUntil([&] { return Clip(hero) == hero->skill4_2; }, 120);
   Step(8);
   Shot("tovrik_rewind");
+}
+
+// --- Skill 3 ends cleanly ---------------------------------------------------------------------
+
+TEST_F(TovrikTest, TheDashStopsWithItsClip) {
+  enum class Cut { Stun, Push, Replaced, Tie };
+  for (Cut cut : {Cut::Stun, Cut::Push, Cut::Replaced, Cut::Tie}) {
+    SCOPED_TRACE(static_cast<int>(cut));
+    TearDown();
+    SetUp();
+    TovrikAnim* hero = UserTovrik(0);
+    ASSERT_NE(hero, nullptr);
+    Face(hero, false);
+    Step();
+    Unlock(hero);
+    hero->Skill3();
+    ASSERT_GT(StepUntil([&] { return !hero->skill3_1Coroutine.Empty(); }, 30), 0);
+    Step(2);
+    ASSERT_GT(hero->transform().position().x, 0.0f) << "the dash moves him";
+    switch (cut) {
+      case Cut::Stun: hero->Stun(1.0f); break;
+      case Cut::Push: hero->KnockBack(); break;
+      case Cut::Replaced:
+        Unlock(hero);
+        hero->Skill1();
+        break;
+      case Cut::Tie: hero->Tied(1.0f); break;
+    }
+    const float x = hero->transform().position().x;
+    Step(10);
+    EXPECT_NEAR(hero->transform().position().x, x, 1e-4f) << "no dash step after the cut";
+    EXPECT_TRUE(hero->isUseSkill3) << "the window keeps running";
+  }
+}
+
+TEST_F(TovrikTest, AWindowThatRunsOutBeforeTheDashMovesStaysShut) {
+  TovrikAnim* hero = ComputerTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  Undriven(hero);
+  hero->timeEndSkill3 = 0.02f;  // shorter than the way to the dash's "move"
+  hero->Skill3();
+  ASSERT_GT(StepUntil([&] { return Clip(hero) != hero->skill3_1; }, 60), 0);
+  EXPECT_FALSE(hero->isUseSkill3) << "the dash does not open the window again";
+  EXPECT_FALSE(hero->hasSkill3) << "the window's end started the cooldown";
+}
+
+TEST_F(TovrikTest, AStrikeAfterTheWindowRanOutStartsNoSecondCooldown) {
+  TovrikAnim* hero = UserTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(SpawnComputer(kTestHero, 2.0f), nullptr);
+  Unlock(hero);
+  hero->timeEndSkill3 = 0.35f;
+  hero->Skill3();
+  Step(18);
+  Unlock(hero);
+  hero->Skill3();  // the wind-up, which outlasts the window
+  ASSERT_EQ(Clip(hero), hero->skill3_2);
+  ASSERT_GT(StepUntil([&] { return !hero->isUseSkill3; }, 30), 0);
+  ASSERT_EQ(Clip(hero), hero->skill3_2);
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == hero->skill3_3; }, 30), 0);
+  EXPECT_GT(hero->cooldownSkill3, 0.15f) << "the cooldown the window started runs on";
+}
+
+TEST_F(TovrikTest, AComputerTovrikWhoseTargetLeavesDuringTheWindUpEndsFreeWithOneCooldown) {
+  PlayerAnim* user = SpawnUser(kTestHero, 2.0f);
+  ASSERT_NE(user, nullptr);
+  TovrikAnim* hero = ComputerTovrik(0);
+  ASSERT_NE(hero, nullptr);
+  Undriven(hero);
+  hero->Skill3();
+  ASSERT_GT(StepUntil([&] { return Clip(hero) != hero->skill3_1; }, 60), 0);
+  Unlock(hero);
+  hero->Skill3();
+  ASSERT_EQ(Clip(hero), hero->skill3_2);
+  user->gameObject()->SetActive(false);
+  ASSERT_GT(StepUntil([&] { return Clip(hero) != hero->skill3_2; }, 60), 0);
+  user->gameObject()->SetActive(true);
+  EXPECT_EQ(Clip(hero), "idle");
+  EXPECT_LT(hero->transform().position().x, 1.0f) << "no teleport onto where the user's hero stood";
+  EXPECT_FALSE(hero->lockedAttack || hero->lockedSkill || hero->lockedMove);
+  EXPECT_FALSE(hero->isUseSkill3);
+  EXPECT_FALSE(hero->hasSkill3);
+  // Past where the window would have run out: its cooldown did not start a second time.
+  Step(FramesOf(hero->timeEndSkill3));
+  EXPECT_GT(hero->cooldownSkill3, hero->timeEndSkill3 - 1.0f);
+}
+
+// --- His skills' numbers ---------------------------------------------------------------------
+
+TEST_F(TovrikTest, EachPressPlaysItsClipMarksStartsItsCooldownAndHitsForItsShare) {
+  struct Case {
+    int skill;  // 0: the basic hit
+    const char* clip;
+    bool mark;             // the user's skill mark, to which computer heroes react
+    bool cooldownAtPress;  // skill 3's waits for the end of its window
+    float targetX;
+    int hit;  // of damage 100; 0: none
+  } cases[] = {
+      {0, "attack1", false, false, -0.8f, 100},  {1, "skill1", true, true, -1.5f, 140},
+      {2, "skill2", true, true, -5.0f, 0},       {3, "skill3_1", false, false, -2.0f, 160},
+      {4, "skill4_1", false, true, -0.5f, 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    TearDown();
+    SetUp();
+    TovrikAnim* hero = UserTovrik(0);
+    ASSERT_NE(hero, nullptr);
+    hero->damage = 100;
+    Face(hero, true);
+    PlayerAnim* target = SpawnComputer(kTestHero, c.targetX);
+    ASSERT_NE(target, nullptr);
+    target->rateDodge = -1;
+    target->reduceDamageRate = 0;
+    Step();
+    Unlock(hero);
+    const int hp = target->hp;
+    switch (c.skill) {
+      case 0: hero->Attack(); break;
+      case 1: hero->Skill1(); break;
+      case 2: hero->Skill2(); break;
+      case 3: hero->Skill3(); break;
+      case 4: hero->Skill4(); break;
+      default: break;
+    }
+    EXPECT_EQ(Clip(hero), c.clip);
+    EXPECT_EQ(hero->playerUseSkill, c.mark);
+    if (c.skill > 0) {
+      EXPECT_EQ(!cg->skillButtons[static_cast<std::size_t>(c.skill)]->gameObject()->activeSelf(), c.cooldownAtPress);
+    }
+    if (c.skill == 3) {
+      // The strike: the second press, once the dash is over.
+      ASSERT_GT(StepUntil([&] { return Clip(hero) != hero->skill3_1; }, 60), 0);
+      Unlock(hero);
+      hero->Skill3();
+    }
+    const int frames = StepUntil([&] { return target->hp != hp; }, 60 * 3);
+    if (c.hit == 0) {
+      EXPECT_EQ(frames, -1);
+    } else {
+      EXPECT_EQ(hp - target->hp, c.hit);
+    }
+  }
 }
