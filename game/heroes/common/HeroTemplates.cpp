@@ -90,7 +90,23 @@ engine::BoxCollider2D* Trigger(GameObject& object, const TemplateValues& v) {
   return box;
 }
 
+std::vector<engine::Vector2> Points(const TemplateValues& v, const std::string& field,
+                                    std::vector<engine::Vector2> fallback) {
+  if (!v.Has(field) || !v.Raw()[field].is_array() || v.Raw()[field].size() < 3) return fallback;
+  std::vector<engine::Vector2> points;
+  for (const nlohmann::json& p : v.Raw()[field]) {
+    if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number()) return fallback;
+    points.push_back({p[0].get<float>(), p[1].get<float>()});
+  }
+  return points;
+}
+
 void AddWeaponSlots(GameObject& root, MeleeHeroAnim& hero, const Template& tuning,
+                    const std::function<Weapon*(const WeaponSlot&)>& make) {
+  AddWeaponSlots(root, hero, hero.weapons, tuning, make);
+}
+
+void AddWeaponSlots(GameObject& root, PoolPrefab& owner, std::vector<Weapon*>& weapons, const Template& tuning,
                     const std::function<Weapon*(const WeaponSlot&)>& make) {
   const TemplateValues v = tuning.values();
   if (!v.Has("weapons") || !v.Raw()["weapons"].is_array()) return;
@@ -99,11 +115,18 @@ void AddWeaponSlots(GameObject& root, MeleeHeroAnim& hero, const Template& tunin
   for (std::size_t index = 0; index < slots; ++index) {
     const TemplateValues w(&tuning.name(), &v.Raw()["weapons"][index]);
     GameObject* object = GameObject::Create("Weapon" + std::to_string(index), &root.transform());
-    engine::BoxCollider2D* box = Trigger(*object, w);
+    engine::Collider2D* box = nullptr;
+    if (w.Has("points")) {
+      auto* outline = object->AddComponent<engine::PolygonCollider2D>();
+      outline->SetPoints(Points(w, "points", outline->points));
+      box = outline;
+    } else {
+      box = Trigger(*object, w);
+    }
     Weapon* weapon = make ? make(WeaponSlot{*object, *box, w, index}) : nullptr;
     if (weapon == nullptr) weapon = object->AddComponent<MeleeWeapon>();
     weapon->numberLane = w.Int("numberLane", 3);
-    weapon->owner = &hero;
+    weapon->owner = &owner;
     weapon->efx = static_cast<Effect>(w.Int("efx", 0));
     weapon->timeEfx = w.Float("timeEfx", 0);
     weapon->rateSlow = w.Float("rateSlow", 0);
@@ -112,7 +135,7 @@ void AddWeaponSlots(GameObject& root, MeleeHeroAnim& hero, const Template& tunin
       box->SetEnabled(false);
       follower->Bind(hitBox, box);
     }
-    hero.weapons.push_back(weapon);
+    weapons.push_back(weapon);
   }
 }
 

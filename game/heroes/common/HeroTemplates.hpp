@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
@@ -19,6 +20,7 @@ namespace engine {
 class AudioClip;
 class AfterImageTrail;
 class BoxCollider2D;
+class Collider2D;
 class ParticleSystem;
 class SkeletonAnimation;
 class Slider;
@@ -48,19 +50,27 @@ engine::BoxCollider2D* Trigger(engine::GameObject& object, const engine::Templat
 // "isBullet" (else `bulletByDefault`: a bullet ends its projectile at the first hit).
 RangeWeapon* ProjectileWeapon(engine::GameObject& root, const engine::TemplateValues& v, PoolPrefab& owner,
                               bool bulletByDefault);
+// An outline from a list of [x, y] pairs; `fallback` when the field is missing, short or bad.
+[[nodiscard]] std::vector<engine::Vector2> Points(const engine::TemplateValues& v, const std::string& field,
+                                                  std::vector<engine::Vector2> fallback);
+
 // One weapon slot as it is built: its child object in front of the hero, its trigger, its
 // designer values and its index in the slot order.
 struct WeaponSlot {
   engine::GameObject& object;
-  engine::BoxCollider2D& box;
+  engine::Collider2D& box;
   const engine::TemplateValues& values;
   std::size_t index;
 };
-// A close-combat hero's weapon slots from its tuning's "weapons" array, in slot order: each a
-// child "Weapon<index>" with its trigger and an always-on area weapon, unless `make` returns
-// another weapon for the slot (null keeps the area weapon). Every slot's weapon belongs to the
-// hero and reads "numberLane" (3), "efx", "timeEfx" and "rateSlow"; a slot that names a
-// "hitBox" starts off and is switched by the hero's clips.
+// A hero's weapon slots on its own object from its tuning's "weapons" array, in slot order onto
+// `weapons`: each a child "Weapon<index>" with its trigger (the outline of "points", else a box)
+// and an always-on area weapon, unless `make` returns another weapon for the slot (null keeps the
+// area weapon). Every slot's weapon belongs to `owner` and reads "numberLane" (3), "efx",
+// "timeEfx" and "rateSlow"; a slot that names a "hitBox" starts off and is switched by the
+// hero's clips.
+void AddWeaponSlots(engine::GameObject& root, PoolPrefab& owner, std::vector<Weapon*>& weapons,
+                    const engine::Template& tuning, const std::function<Weapon*(const WeaponSlot&)>& make = {});
+// A close-combat hero's slots, onto its own list.
 void AddWeaponSlots(engine::GameObject& root, MeleeHeroAnim& hero, const engine::Template& tuning,
                     const std::function<Weapon*(const WeaponSlot&)>& make = {});
 // The bar over a computer hero.

@@ -239,7 +239,7 @@ void CorvelAnim::Skill1() {
 }
 
 engine::Routine CorvelAnim::Skill1DealDamage() {
-  MeleeWeapon* line = weapons.empty() ? nullptr : weapons[kLineSlot];
+  Weapon* line = weapons.empty() ? nullptr : weapons[kLineSlot];
   // The line's box is switched by the clip at the frame's end and its contacts come with the
   // next physics step: a line already on has them, one still off needs a frame more.
   const bool on = weaponslots::Shown(line);

@@ -21,7 +21,7 @@ class Template;
 namespace game {
 
 class GetInput;
-class MeleeWeapon;
+class Weapon;
 
 class CorvelAnim final : public RangeHeroAnim {
  public:
@@ -54,7 +54,7 @@ class CorvelAnim final : public RangeHeroAnim {
   std::shared_ptr<engine::AudioClip> atk3;
   std::shared_ptr<engine::AudioClip> skill1Audio;
   std::shared_ptr<engine::AudioClip> skill2Audio;
-  std::vector<MeleeWeapon*> weapons;  // designer; entry 0 is the piercing line
+  std::vector<Weapon*> weapons;  // designer; entry 0 is the piercing line
   float rangeSkill3 = 0;              // designer; world units
   float numOfUltiBullet = 0;          // designer; bullets are fired while their count is below it
   float timePerBullet = 0;            // designer; seconds

@@ -28,18 +28,6 @@ using engine::Template;
 using engine::TemplateValues;
 using namespace herotemplates;
 
-// An outline from a list of [x, y] pairs; `fallback` when the field is missing or short.
-std::vector<engine::Vector2> Points(const TemplateValues& v, const std::string& field,
-                                    std::vector<engine::Vector2> fallback) {
-  if (!v.Has(field) || !v.Raw()[field].is_array() || v.Raw()[field].size() < 3) return fallback;
-  std::vector<engine::Vector2> points;
-  for (const nlohmann::json& p : v.Raw()[field]) {
-    if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number()) return fallback;
-    points.push_back({p[0].get<float>(), p[1].get<float>()});
-  }
-  return points;
-}
-
 // --- The hero ----------------------------------------------------------------------------------
 
 void ReadHero(CorvelAnim& hero, const TemplateValues& v) {
@@ -74,53 +62,12 @@ void ReadHero(CorvelAnim& hero, const TemplateValues& v) {
   hero.barrageHeight = v.Vec2("barrageHeight", hero.barrageHeight);
 }
 
-// One area weapon on a child in front of him: the trigger is the outline of "points" (else a
-// box of "colliderSize" and "colliderOffset"). A slot that names a hit box is switched by his
-// clips, so the piercing line is on only while skill 1 shows its box.
-MeleeWeapon* AddWeapon(GameObject& root, CorvelAnim& hero, engine::BoundingBoxFollower& follower,
-                       const TemplateValues& w, std::size_t slot) {
-  GameObject* object = GameObject::Create("Weapon" + std::to_string(slot), &root.transform());
-  engine::Collider2D* trigger = nullptr;
-  if (w.Has("points")) {
-    auto* polygon = object->AddComponent<engine::PolygonCollider2D>();
-    polygon->SetPoints(Points(w, "points", polygon->points));
-    trigger = polygon;
-  } else {
-    trigger = Trigger(*object, w);
-  }
-  auto* weapon = object->AddComponent<MeleeWeapon>();
-  weapon->numberLane = w.Int("numberLane", 3);
-  weapon->owner = &hero;
-  weapon->efx = static_cast<Effect>(w.Int("efx", 0));
-  weapon->timeEfx = w.Float("timeEfx", 0);
-  weapon->rateSlow = w.Float("rateSlow", 0);
-  const std::string hitBox = w.String("hitBox", "");
-  if (!hitBox.empty()) {
-    trigger->SetEnabled(false);
-    follower.Bind(hitBox, trigger);
-  }
-  return weapon;
-}
-
 void BuildCorvel(GameObject& root, const Template& t) {
-  const Template* tuning = Tuning(t, "corvel");
-  if (tuning == nullptr) return;
-  const TemplateValues v = tuning->values();
-  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
-  auto* hero = root.AddComponent<CorvelAnim>();
-  ReadHero(*hero, v);
-  auto* follower = root.GetComponent<engine::BoundingBoxFollower>();
-  if (v.Has("weapons") && v.Raw()["weapons"].is_array()) {
-    const std::size_t slots = v.Raw()["weapons"].size();
-    for (std::size_t slot = 0; slot < slots; ++slot) {
-      const TemplateValues w(&tuning->name(), &v.Raw()["weapons"][slot]);
-      hero->weapons.push_back(AddWeapon(root, *hero, *follower, w, slot));
-    }
-  }
-  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
-    levels.Add<CorvelAI>();
-    levels.Add<CorvelAI2>();
-  });
+  const auto build = [&root](CorvelAnim& hero, const Template& tuning, const TemplateValues& v) {
+    ReadHero(hero, v);
+    AddWeaponSlots(root, hero, hero.weapons, tuning);
+  };
+  BuildHero<CorvelAnim, CorvelAI, CorvelAI2>(root, t, "corvel", build);
 }
 
 // --- Shots -------------------------------------------------------------------------------------

@@ -79,23 +79,14 @@ void ReadHero(MerrithAnim& hero, const TemplateValues& v) {
 }
 
 void BuildMerrith(GameObject& root, const Template& t) {
-  const Template* tuning = Tuning(t, "merrith");
-  if (tuning == nullptr) return;
-  const TemplateValues v = tuning->values();
-  engine::AfterImageTrail* ghost = AddFigureParts(root, v, t.values());
-  auto* hero = root.AddComponent<MerrithAnim>();
-  ReadHero(*hero, v);
-  // The crossbow's mouth, drawn for her facing left; it mirrors with her.
-  GameObject* point = GameObject::Create("ArrowPos", &root.transform());
-  point->transform().localPosition = Vec3(v, "arrowPos", {-0.75f, 1.0f, 0});
-  hero->arrowPos = &point->transform();
-  FinishHero(root, *hero, ghost, *tuning, t.values(), [](HeroLevels& levels) {
-    levels.Add<MerrithAI>();
-    levels.Add<MerrithAI2>();
-    levels.Add<MerrithAI3>();
-    levels.Add<MerrithAI4>();
-    levels.Add<MerrithAI5>();
-  });
+  const auto build = [&root](MerrithAnim& hero, const Template& /*tuning*/, const TemplateValues& v) {
+    ReadHero(hero, v);
+    // The crossbow's mouth, drawn for her facing left; it mirrors with her.
+    GameObject* point = GameObject::Create("ArrowPos", &root.transform());
+    point->transform().localPosition = Vec3(v, "arrowPos", {-0.75f, 1.0f, 0});
+    hero.arrowPos = &point->transform();
+  };
+  BuildHero<MerrithAnim, MerrithAI, MerrithAI2, MerrithAI3, MerrithAI4, MerrithAI5>(root, t, "merrith", build);
 }
 
 // --- Bolts, decoy and mark ---------------------------------------------------------------------
