@@ -58,6 +58,10 @@ constexpr const char* kSetStringSql =
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
 constexpr const char* kKeysSql = "SELECT key FROM prefs ORDER BY key";
+// A Group's transaction, prepared once like the rest: a group that lands every hit of a fight
+// parses nothing.
+constexpr const char* kBeginSql = "BEGIN IMMEDIATE";
+constexpr const char* kCommitSql = "COMMIT";
 
 // Files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
@@ -92,6 +96,9 @@ class Checkpointer final {
     wake_.notify_one();
     thread_.join();
   }
+
+  // A checkpoint as soon as the thread can run one.
+  void Request() { Wake(); }
 
   // Called by SQLite after each commit of the store's connection, on the committing thread, with
   // the pages the log holds. Pages already copied back do not count: they stay in the log until
@@ -164,13 +171,16 @@ struct Store {
   sqlite3_stmt* erase = nullptr;
   sqlite3_stmt* eraseAll = nullptr;
   sqlite3_stmt* keys = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
   fs::path file;
   bool warnedClosed = false;
   // Set after a failed statement so that a full disk logs once, not once per frame.
   bool failing = false;
-  // Open Groups; the transaction they share runs while this is above 0.
+  // Open Groups; the transaction they share runs from their first write while this is above 0.
   int groupDepth = 0;
   bool groupBegun = false;
+  bool groupTried = false;  // the group's transaction was asked for (begun, or failed to begin)
   Checkpointer checkpointer;
 
   Store() = default;
@@ -184,7 +194,7 @@ struct Store {
     // The checkpoint of the close syncs, as every checkpoint does.
     if (db != nullptr) sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     groupBegun = false;
-    for (sqlite3_stmt** s : {&get, &setInt, &setFloat, &setString, &erase, &eraseAll, &keys}) {
+    for (sqlite3_stmt** s : {&get, &setInt, &setFloat, &setString, &erase, &eraseAll, &keys, &begin, &commit}) {
       sqlite3_finalize(*s);
       *s = nullptr;
     }
@@ -343,14 +353,18 @@ Attempt TryOpen(Store& s, const fs::path& file, bool readOnly) {
   if (!readOnly) {
     sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    // Nothing on this connection waits on the disk, a fresh store's first steps included (the
+    // switch to the log, which goes through a rollback journal, and the log's first header):
+    // the checkpoint thread syncs them at its first checkpoint, which Open asks for at once. A
+    // power cut before that takes back a store that held nothing yet.
+    rc = Query(s.db, "PRAGMA synchronous=OFF", rows);
+    if (rc != SQLITE_OK) return Classify(rc, s.db, file, "synchronous");
     rc = Query(s.db, "PRAGMA journal_mode=WAL", rows);
     if (rc != SQLITE_OK) return Classify(rc, s.db, file, "journal mode");
     if (rows.empty() || rows.front() != "wal") {
       Log::Warning("prefs: '", file.string(), "' could not use a WAL journal (got '",
                    rows.empty() ? std::string() : rows.front(), "'); writes stay atomic but are slower");
     }
-    rc = Query(s.db, "PRAGMA synchronous=NORMAL", rows);
-    if (rc != SQLITE_OK) return Classify(rc, s.db, file, "synchronous");
     rc = Query(s.db, kSchema, rows);
     if (rc != SQLITE_OK) return Classify(rc, s.db, file, "table");
   }
@@ -359,7 +373,8 @@ Attempt TryOpen(Store& s, const fs::path& file, bool readOnly) {
       {kGetSql, &s.get},           {kSetIntSql, &s.setInt},
       {kSetFloatSql, &s.setFloat}, {kSetStringSql, &s.setString},
       {kDeleteSql, &s.erase},      {kDeleteAllSql, &s.eraseAll},
-      {kKeysSql, &s.keys}};
+      {kKeysSql, &s.keys},         {kBeginSql, &s.begin},
+      {kCommitSql, &s.commit}};
   for (const auto& [sql, statement] : statements) {
     rc = sqlite3_prepare_v3(s.db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
     if (rc != SQLITE_OK) return Classify(rc, s.db, file, "prepare");
@@ -457,8 +472,10 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory) {
   // write the database and the database after. A power cut may then take back the last sets,
   // as with synchronous=NORMAL; the database never sees a page the log did not hold on disk.
   sqlite3_wal_hook(s.db, &Checkpointer::OnCommit, &s.checkpointer);
-  sqlite3_exec(s.db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   s.checkpointer.Start(file);
+  // What the open wrote (a fresh store's header and table) or found in the log (the last sets of
+  // a run that was killed) reaches the disk from the checkpoint thread, not from a Set.
+  s.checkpointer.Request();
   return true;
 }
 
@@ -563,9 +580,24 @@ bool FindOfKind(Store& s, std::string_view key, const char* kind) {
   return stored != nullptr && std::strcmp(stored, kind) == 0;
 }
 
+// The transaction of the open groups, begun at their first write: a group that writes nothing
+// (every counter already at its goal) costs the disk nothing. IMMEDIATE takes the write lock at
+// once, so no later statement of the group can fail on a busy file half-way through.
+void BeginGroupWrite(Store& s) {
+  if (s.groupDepth == 0 || s.groupTried) return;
+  s.groupTried = true;
+  StatementUse use(s.begin);
+  if (sqlite3_step(s.begin) == SQLITE_DONE) {
+    s.groupBegun = true;
+  } else {
+    ReportFailure(s, "begin a group of writes for", "*");
+  }
+}
+
 void Write(Store& s, sqlite3_stmt* statement, std::string_view key) {
   // Autocommit: the step is a whole transaction, committed when it returns (or, inside a Group,
   // part of the group's transaction).
+  BeginGroupWrite(s);
   if (sqlite3_step(statement) == SQLITE_DONE) {
     s.failing = false;
   } else {
@@ -683,24 +715,23 @@ std::vector<std::string> PlayerPrefs::Keys() {
 PlayerPrefs::Group::Group() {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  if (s.groupDepth++ > 0 || s.db == nullptr) return;
-  // IMMEDIATE takes the write lock now, so no statement of the group can fail on a busy file
-  // half-way through.
-  if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-    s.groupBegun = true;
-  } else {
-    ReportFailure(s, "begin a group of writes for", "*");
-  }
+  if (s.groupDepth++ > 0) return;
+  s.groupTried = false;
+  s.groupBegun = false;
 }
 
 PlayerPrefs::Group::~Group() {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   if (s.groupDepth > 0) --s.groupDepth;
-  if (s.groupDepth > 0 || !s.groupBegun) return;
+  if (s.groupDepth > 0) return;
+  s.groupTried = false;
+  if (!s.groupBegun) return;
   s.groupBegun = false;
   if (s.db == nullptr) return;
-  if (sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  const int rc = sqlite3_step(s.commit);
+  sqlite3_reset(s.commit);
+  if (rc != SQLITE_DONE) {
     ReportFailure(s, "commit a group of writes for", "*");
     sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
   }

@@ -65,6 +65,8 @@ class PlayerPrefs final {
   // a Group lives lands in one transaction, committed when the outermost Group ends. A crash
   // before then leaves every key of the group with its old value. Reads inside a group see its
   // sets. Groups nest (an inner one joins the outer one) and belong to the thread that made them.
+  // The transaction begins at the group's first Set or Delete: a group that writes nothing costs
+  // nothing, and one that writes several values costs one commit.
   class Group final {
    public:
     Group();

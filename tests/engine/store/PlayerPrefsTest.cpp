@@ -602,6 +602,40 @@ TEST(PlayerPrefsGroup, SetsInsideAGroupAreReadBackAndNestedGroupsJoinTheOuterOne
   PlayerPrefs::Close();
 }
 
+// Runs one statement on a connection of its own that does not wait for a lock; SQLite's code.
+int ExecNow(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return rc;
+}
+
+TEST(PlayerPrefsGroup, TakesTheWriteLockOnlyFromItsFirstWrite) {
+  // A group that writes nothing (every counter of a hit already at its goal) costs no
+  // transaction; from its first write it holds the file, so no later write of it can fail busy.
+  PlayerPrefs::Close();
+  TempDir dir;
+  ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+  const fs::path file = dir.Path() / PlayerPrefs::kFileName;
+  {
+    PlayerPrefs::Group nothingWritten;
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 0);
+    EXPECT_EQ(ExecNow(file, "INSERT INTO prefs VALUES ('Other', 'int', 7)"), SQLITE_OK);
+  }
+  {
+    PlayerPrefs::Group written;
+    PlayerPrefs::SetInt("Coin", 3);
+    EXPECT_EQ(ExecNow(file, "INSERT INTO prefs VALUES ('Late', 'int', 1)") & 0xff, SQLITE_BUSY);
+    PlayerPrefs::SetInt("Gem", 4);
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("Other"), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("Gem"), 4);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Late"));
+  PlayerPrefs::Close();
+}
+
 // The names of the files of `dir`.
 std::vector<std::string> FileNames(const fs::path& dir) {
   std::vector<std::string> names;
