@@ -1,15 +1,14 @@
 // The preference store on SQLite: one table of (key, kind, value) rows, statements prepared once
-// per open store, every write in autocommit mode so that each Set is one transaction.
+// per open store, every write in autocommit mode so that each Set is one transaction, made on the
+// store's writer thread (StoreWriter) in the order the Sets came.
 //
 // A commit in WAL mode with synchronous=NORMAL only appends to the -wal file; the wait on the
 // disk (fdatasync) comes when the log is copied back into the database, the checkpoint. SQLite
-// would run that on whichever connection's commit filled the log, i.e. inside a Set on the game
-// thread, so the store's connection runs no checkpoint of its own: a commit that leaves the log
-// at kCheckpointPages or more wakes the store's checkpoint thread, which copies the log back on
-// a connection of its own while the game goes on writing (a passive checkpoint never blocks a
-// writer). Every Set still lands in the log before it returns, so a crash of the game a moment
-// later loses nothing; the last Close copies whatever is left. The store's connection itself
-// syncs nothing (see Open).
+// would run that on whichever connection's commit filled the log, so the store's connection runs
+// no checkpoint of its own: a commit that leaves the log at kCheckpointPages or more wakes the
+// store's checkpoint thread, which copies the log back on a connection of its own while the
+// writer goes on (a passive checkpoint never blocks a writer). The last Close copies whatever is
+// left. The store's connection itself syncs nothing (see Open).
 #include "engine/store/PlayerPrefs.hpp"
 
 #include <pwd.h>
@@ -29,6 +28,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/store/SqliteMemory.hpp"
+#include "engine/store/StoreWriter.hpp"
 
 namespace engine {
 
@@ -177,16 +177,19 @@ struct Store {
   bool warnedClosed = false;
   // Set after a failed statement so that a full disk logs once, not once per frame.
   bool failing = false;
-  // Open Groups; the transaction they share runs from their first write while this is above 0.
-  int groupDepth = 0;
+  // The open groups' transaction has begun on the connection.
   bool groupBegun = false;
-  bool groupTried = false;  // the group's transaction was asked for (begun, or failed to begin)
   Checkpointer checkpointer;
+  // Runs the writes of an open writable store; keeps the groups' nesting in every case.
+  StoreWriter writer;
 
   Store() = default;
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
-  ~Store() { Shut(); }
+  ~Store() {
+    writer.Stop();
+    Shut();
+  }
 
   void Shut() {
     checkpointer.Stop();
@@ -427,11 +430,18 @@ fs::path MoveAside(const fs::path& file, std::string& error) {
 
 }  // namespace
 
+namespace {
+// The writer thread's step (below, with the writes).
+void RunQueued(const StoreOp& op, void* context);
+}  // namespace
+
 bool PlayerPrefs::Open(const std::filesystem::path& directory) {
   // What a statement asks of the heap while it runs (cursors, bound and read values) is recycled,
   // so a Set or Get made during play allocates nothing.
   SqliteMemory::Install();
   Store& s = TheStore();
+  // The writes still queued for the store open now land in it first.
+  s.writer.Stop();
   std::lock_guard lock(s.mutex);
   s.Shut();
 
@@ -476,11 +486,13 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory) {
   // What the open wrote (a fresh store's header and table) or found in the log (the last sets of
   // a run that was killed) reaches the disk from the checkpoint thread, not from a Set.
   s.checkpointer.Request();
+  s.writer.Start(&RunQueued, &s);
   return true;
 }
 
 bool PlayerPrefs::OpenReadOnly(const std::filesystem::path& directory, std::string& problem) {
   Store& s = TheStore();
+  s.writer.Stop();
   std::lock_guard lock(s.mutex);
   s.Shut();
   const fs::path file = (directory.empty() ? fs::path(".") : directory) / kFileName;
@@ -497,9 +509,12 @@ bool PlayerPrefs::OpenReadOnly(const std::filesystem::path& directory, std::stri
 
 void PlayerPrefs::Close() {
   Store& s = TheStore();
+  s.writer.Stop();
   std::lock_guard lock(s.mutex);
   s.Shut();
 }
+
+void PlayerPrefs::Flush() { TheStore().writer.Flush(); }
 
 bool PlayerPrefs::IsOpen() {
   Store& s = TheStore();
@@ -545,6 +560,7 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 
 PrefKind PlayerPrefs::KindOf(std::string_view key) {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   if (!Usable(s)) return PrefKind::None;
   StatementUse use(s.get);
@@ -583,9 +599,7 @@ bool FindOfKind(Store& s, std::string_view key, const char* kind) {
 // The transaction of the open groups, begun at their first write: a group that writes nothing
 // (every counter already at its goal) costs the disk nothing. IMMEDIATE takes the write lock at
 // once, so no later statement of the group can fail on a busy file half-way through.
-void BeginGroupWrite(Store& s) {
-  if (s.groupDepth == 0 || s.groupTried) return;
-  s.groupTried = true;
+void BeginTransaction(Store& s) {
   StatementUse use(s.begin);
   if (sqlite3_step(s.begin) == SQLITE_DONE) {
     s.groupBegun = true;
@@ -594,10 +608,20 @@ void BeginGroupWrite(Store& s) {
   }
 }
 
+void CommitTransaction(Store& s) {
+  if (!s.groupBegun) return;
+  s.groupBegun = false;
+  const int rc = sqlite3_step(s.commit);
+  sqlite3_reset(s.commit);
+  if (rc != SQLITE_DONE) {
+    ReportFailure(s, "commit a group of writes for", "*");
+    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
 void Write(Store& s, sqlite3_stmt* statement, std::string_view key) {
   // Autocommit: the step is a whole transaction, committed when it returns (or, inside a Group,
   // part of the group's transaction).
-  BeginGroupWrite(s);
   if (sqlite3_step(statement) == SQLITE_DONE) {
     s.failing = false;
   } else {
@@ -605,10 +629,84 @@ void Write(Store& s, sqlite3_stmt* statement, std::string_view key) {
   }
 }
 
+// One write, on the connection; `s.mutex` is held.
+void RunWrite(Store& s, const StoreOp& op) {
+  if (!Usable(s)) return;
+  switch (op.kind) {
+    case StoreOp::Kind::SetInt: {
+      StatementUse use(s.setInt);
+      BindText(s.setInt, 1, op.key);
+      sqlite3_bind_int64(s.setInt, 2, op.number);
+      Write(s, s.setInt, op.key);
+      break;
+    }
+    case StoreOp::Kind::SetFloat: {
+      StatementUse use(s.setFloat);
+      BindText(s.setFloat, 1, op.key);
+      // Every float is exact as a double; NaN becomes NULL, which GetFloat reads back as NaN.
+      sqlite3_bind_double(s.setFloat, 2, op.real);
+      Write(s, s.setFloat, op.key);
+      break;
+    }
+    case StoreOp::Kind::SetString: {
+      StatementUse use(s.setString);
+      BindText(s.setString, 1, op.key);
+      BindText(s.setString, 2, op.text);
+      Write(s, s.setString, op.key);
+      break;
+    }
+    case StoreOp::Kind::Delete: {
+      StatementUse use(s.erase);
+      BindText(s.erase, 1, op.key);
+      Write(s, s.erase, op.key);
+      break;
+    }
+    case StoreOp::Kind::DeleteAll: {
+      StatementUse use(s.eraseAll);
+      Write(s, s.eraseAll, "*");
+      break;
+    }
+    case StoreOp::Kind::Begin:
+      BeginTransaction(s);
+      break;
+    case StoreOp::Kind::Commit:
+      CommitTransaction(s);
+      break;
+  }
+}
+
+// The writer thread's step.
+void RunQueued(const StoreOp& op, void* context) {
+  auto& s = *static_cast<Store*>(context);
+  std::lock_guard lock(s.mutex);
+  RunWrite(s, op);
+}
+
+// A write: queued for the writer thread of an open writable store, else run here (a read-only
+// store refuses it at once, a closed one logs that it is closed).
+void Submit(StoreOp::Kind kind, std::string_view key, int64_t number = 0, double real = 0, std::string_view text = {}) {
+  Store& s = TheStore();
+  if (s.writer.Running()) {
+    s.writer.Push(kind, key, number, real, text);
+    return;
+  }
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return;
+  if (s.writer.ClaimGroupBegin()) BeginTransaction(s);
+  StoreOp op;
+  op.kind = kind;
+  op.key.assign(key);
+  op.text.assign(text);
+  op.number = number;
+  op.real = real;
+  RunWrite(s, op);
+}
+
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   if (!Usable(s)) return defaultValue;
   StatementUse use(s.get);
@@ -620,6 +718,7 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   if (!Usable(s)) return defaultValue;
   StatementUse use(s.get);
@@ -637,6 +736,7 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   if (!Usable(s)) return std::string(defaultValue);
   StatementUse use(s.get);
@@ -648,56 +748,23 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
   return data != nullptr ? std::string(data, static_cast<std::size_t>(size)) : std::string();
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.setInt);
-  BindText(s.setInt, 1, key);
-  sqlite3_bind_int64(s.setInt, 2, value);
-  Write(s, s.setInt, key);
-}
+void PlayerPrefs::SetInt(std::string_view key, int value) { Submit(StoreOp::Kind::SetInt, key, value); }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.setFloat);
-  BindText(s.setFloat, 1, key);
-  // Every float is exact as a double; NaN becomes NULL, which GetFloat reads back as NaN.
-  sqlite3_bind_double(s.setFloat, 2, static_cast<double>(value));
-  Write(s, s.setFloat, key);
+  Submit(StoreOp::Kind::SetFloat, key, 0, static_cast<double>(value));
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.setString);
-  BindText(s.setString, 1, key);
-  BindText(s.setString, 2, value);
-  Write(s, s.setString, key);
+  Submit(StoreOp::Kind::SetString, key, 0, 0, value);
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.erase);
-  BindText(s.erase, 1, key);
-  Write(s, s.erase, key);
-}
+void PlayerPrefs::DeleteKey(std::string_view key) { Submit(StoreOp::Kind::Delete, key); }
 
-void PlayerPrefs::DeleteAll() {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.eraseAll);
-  Write(s, s.eraseAll, "*");
-}
+void PlayerPrefs::DeleteAll() { Submit(StoreOp::Kind::DeleteAll, "*"); }
 
 std::vector<std::string> PlayerPrefs::Keys() {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   std::vector<std::string> keys;
   if (!Usable(s)) return keys;
@@ -712,29 +779,14 @@ std::vector<std::string> PlayerPrefs::Keys() {
   return keys;
 }
 
-PlayerPrefs::Group::Group() {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (s.groupDepth++ > 0) return;
-  s.groupTried = false;
-  s.groupBegun = false;
-}
+PlayerPrefs::Group::Group() { TheStore().writer.EnterGroup(); }
 
 PlayerPrefs::Group::~Group() {
   Store& s = TheStore();
+  // The writer thread commits the group in its turn; without it, the commit is made here.
+  if (!s.writer.LeaveGroup() || s.writer.Running()) return;
   std::lock_guard lock(s.mutex);
-  if (s.groupDepth > 0) --s.groupDepth;
-  if (s.groupDepth > 0) return;
-  s.groupTried = false;
-  if (!s.groupBegun) return;
-  s.groupBegun = false;
-  if (s.db == nullptr) return;
-  const int rc = sqlite3_step(s.commit);
-  sqlite3_reset(s.commit);
-  if (rc != SQLITE_DONE) {
-    ReportFailure(s, "commit a group of writes for", "*");
-    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
+  if (s.db != nullptr) CommitTransaction(s);
 }
 
 }  // namespace engine

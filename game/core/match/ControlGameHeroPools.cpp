@@ -58,8 +58,16 @@ void ControlGame::FillHeroPools() {
       break;
     }
     case GameMode::Survival: {
+      // The next hero of the line-up enters while the fallen one fades out: one template twice in
+      // a row (a hero not built yet stands in for several) is out twice at once, else once.
+      const engine::Template* last = nullptr;
       for (int id : heroesSurvival) {
-        if (id != kEmptySlot) Need(users, SpawnedTemplate(players, id));
+        if (id == kEmptySlot) continue;
+        const engine::Template* prefab = SpawnedTemplate(players, id);
+        if (prefab == nullptr) continue;
+        const bool known = std::any_of(users.begin(), users.end(), [prefab](const auto& n) { return n.first == prefab; });
+        if (!known || prefab == last) Need(users, prefab);
+        last = prefab;
       }
       // A wave comes while at most kEnemiesBeforeSkip stand (the dying one among them), and the
       // one that fell fades out for a moment after: the largest wave and those.

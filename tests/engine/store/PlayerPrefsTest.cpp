@@ -23,6 +23,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/store/PlayerPrefs.hpp"
+#include "engine/store/StoreWriter.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace {
@@ -593,8 +594,10 @@ TEST(PlayerPrefsGroup, SetsInsideAGroupAreReadBackAndNestedGroupsJoinTheOuterOne
     }
     EXPECT_EQ(PlayerPrefs::GetInt("Round"), 2);
     // Another connection sees nothing of the group until the outer one ends.
+    PlayerPrefs::Flush();
     EXPECT_EQ(Pragma(dir.Path() / PlayerPrefs::kFileName, "SELECT count(*) FROM prefs"), "0");
   }
+  PlayerPrefs::Flush();
   EXPECT_EQ(Pragma(dir.Path() / PlayerPrefs::kFileName, "SELECT count(*) FROM prefs"), "2");
   PlayerPrefs::Close();
   ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
@@ -626,6 +629,7 @@ TEST(PlayerPrefsGroup, TakesTheWriteLockOnlyFromItsFirstWrite) {
   {
     PlayerPrefs::Group written;
     PlayerPrefs::SetInt("Coin", 3);
+    PlayerPrefs::Flush();
     EXPECT_EQ(ExecNow(file, "INSERT INTO prefs VALUES ('Late', 'int', 1)") & 0xff, SQLITE_BUSY);
     PlayerPrefs::SetInt("Gem", 4);
   }
@@ -633,6 +637,32 @@ TEST(PlayerPrefsGroup, TakesTheWriteLockOnlyFromItsFirstWrite) {
   EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 3);
   EXPECT_EQ(PlayerPrefs::GetInt("Gem"), 4);
   EXPECT_FALSE(PlayerPrefs::HasKey("Late"));
+  PlayerPrefs::Close();
+}
+
+TEST(PlayerPrefsWriter, SetsLandInTheOrderMadeAndAFlushPutsThemAllInTheLog) {
+  // The writer thread runs the sets in order, the group among them whole; another connection
+  // finds all of them once Flush has returned, and a read waits for them on its own.
+  PlayerPrefs::Close();
+  TempDir dir;
+  ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+  const fs::path file = dir.Path() / PlayerPrefs::kFileName;
+  constexpr int kSets = 3 * static_cast<int>(engine::StoreWriter::kQueued);  // more than the queue holds
+  for (int i = 1; i <= kSets; ++i) {
+    PlayerPrefs::SetInt("Counter", i);
+    if (i % 100 == 0) {
+      PlayerPrefs::Group together;
+      PlayerPrefs::SetString("Hundreds", std::to_string(i));
+      PlayerPrefs::DeleteKey("Gone");
+      PlayerPrefs::SetInt("Gone", i);
+    }
+  }
+  PlayerPrefs::Flush();
+  EXPECT_EQ(Pragma(file, "SELECT value FROM prefs WHERE key = 'Counter'"), std::to_string(kSets));
+  EXPECT_EQ(Pragma(file, "SELECT value FROM prefs WHERE key = 'Gone'"), "700");
+  PlayerPrefs::SetInt("Counter", 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Counter"), 1);
+  EXPECT_EQ(PlayerPrefs::GetString("Hundreds"), "700");
   PlayerPrefs::Close();
 }
 
