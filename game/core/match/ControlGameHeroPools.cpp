@@ -28,13 +28,13 @@ const engine::Template* SpawnedTemplate(const std::vector<const engine::Template
   return built != list.end() ? *built : nullptr;
 }
 
-void Need(HeroNeeds& needs, const engine::Template* prefab) {
-  if (prefab == nullptr) return;
+void Need(HeroNeeds& needs, const engine::Template* prefab, std::size_t count = 1) {
+  if (prefab == nullptr || count == 0) return;
   const auto known = std::find_if(needs.begin(), needs.end(), [prefab](const auto& n) { return n.first == prefab; });
   if (known != needs.end()) {
-    ++known->second;
+    known->second += count;
   } else {
-    needs.emplace_back(prefab, 1);
+    needs.emplace_back(prefab, count);
   }
 }
 
@@ -73,8 +73,9 @@ void ControlGame::FillHeroPools() {
       // one that fell fades out for a moment after: the largest wave and those.
       int largestWave = 0;
       for (std::size_t i = 0; i < enemySurvival.size() && i < survivalData.survivalData.size(); ++i) {
-        Need(computers, SpawnedTemplate(enemies, enemySurvival[i] + 1));
-        largestWave = std::max(largestWave, survivalData.survivalData[i].number);
+        const int number = std::max(0, survivalData.survivalData[i].number);
+        Need(computers, SpawnedTemplate(enemies, enemySurvival[i] + 1), static_cast<std::size_t>(number));
+        largestWave = std::max(largestWave, number);
       }
       computersAtOnce = static_cast<std::size_t>(kEnemiesBeforeSkip + 1 + largestWave);
       break;
