@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "bench/AllocationCounter.hpp"
@@ -30,12 +31,12 @@ namespace bench {
 }
 
 // Runs `frames` frames in each iteration of `state` (run the benchmark with Iterations(1)), each
-// timed on its own. On the wall clock: median_us, p999_us and worst_us; on the calling thread's
+// timed on its own, with `between` (untimed) after each. On the wall clock: median_us, p999_us and worst_us; on the calling thread's
 // CPU clock: cpu_us (the mean), p999_cpu_us and worst_cpu_us. A frame that waits (on the disk,
 // a lock) shows in the first and not in the second; on a loaded machine, so does a frame the
 // system took the core from. allocs_per_frame counts every allocation of the process.
-template <class Frame>
-void TimeFrameSpread(benchmark::State& state, long frames, Frame&& frame) {
+template <class Frame, class Between>
+void TimeFrameSpread(benchmark::State& state, long frames, Frame&& frame, Between&& between) {
   using Clock = std::chrono::steady_clock;
   const auto capacity = static_cast<std::size_t>(frames) * static_cast<std::size_t>(state.max_iterations);
   std::vector<double> wall;
@@ -50,6 +51,7 @@ void TimeFrameSpread(benchmark::State& state, long frames, Frame&& frame) {
       frame();
       wall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
       cpu.push_back(ThreadCpuMicros() - cpuStart);
+      between();
     }
   }
   const std::size_t allocations = AllocationCount() - before;
@@ -65,6 +67,11 @@ void TimeFrameSpread(benchmark::State& state, long frames, Frame&& frame) {
   state.counters["p999_cpu_us"] = Percentile(cpu, 0.999);
   state.counters["worst_cpu_us"] = cpu.empty() ? 0 : cpu.back();
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / count;
+}
+
+template <class Frame>
+void TimeFrameSpread(benchmark::State& state, long frames, Frame&& frame) {
+  TimeFrameSpread(state, frames, std::forward<Frame>(frame), [] {});
 }
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 // What a save costs the thread that makes it: one Set of an int and of a list text (a committed
-// transaction each), with the allocations it makes, SQLite's included. Run long enough for the
-// log to fill and be copied back, so the figure holds the checkpoints as they come.
+// transaction each, made by the store's writer thread), with the allocations it makes, SQLite's
+// included. The writer is let finish between two timed sets, as between the saves of a game's
+// frames. Run long enough for the log to fill and be copied back, so the figure holds the
+// checkpoints as they come.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -42,7 +44,7 @@ void BM_SetInt(benchmark::State& state) {
   }
   for (int i = 0; i < 200; ++i) PlayerPrefs::SetInt("Coin", i);
   int value = 0;
-  bench::TimeFrameSpread(state, 20000, [&] { PlayerPrefs::SetInt("Coin", ++value); });
+  bench::TimeFrameSpread(state, 20000, [&] { PlayerPrefs::SetInt("Coin", ++value); }, [] { PlayerPrefs::Flush(); });
 }
 BENCHMARK(BM_SetInt)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -56,7 +58,7 @@ void BM_SetListText(benchmark::State& state) {
   for (int i = 0; i < 20; ++i) list += R"({"id":)" + std::to_string(i) + R"(,"value":12,"claimed":false},)";
   list += "]}";
   for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("Quests", list);
-  bench::TimeFrameSpread(state, 20000, [&] { PlayerPrefs::SetString("Quests", list); });
+  bench::TimeFrameSpread(state, 20000, [&] { PlayerPrefs::SetString("Quests", list); }, [] { PlayerPrefs::Flush(); });
 }
 BENCHMARK(BM_SetListText)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -38,6 +38,9 @@ class Component {
   void SetEnabled(bool value);
   // Enabled and on an object that is active in the hierarchy.
   [[nodiscard]] bool isActiveAndEnabled() const;
+  // Whether the class overrides OnTriggerEnter2D or OnTriggerExit2D (found when attached): the
+  // physics pairs only colliders that some component hears about.
+  [[nodiscard]] bool handlesTriggers() const { return hasTriggerHandler_; }
 
   // Starts a routine owned by this component; refused with a log line on an inactive object.
   RoutineHandle StartRoutine(Routine routine);
@@ -63,6 +66,7 @@ class Component {
   bool enableCalled_ = false;  // OnEnable was raised and OnDisable not yet
   bool hasUpdate_ = true;      // overrides Update (found when attached)
   bool hasLateUpdate_ = true;  // overrides LateUpdate
+  bool hasTriggerHandler_ = true;  // overrides OnTriggerEnter2D or OnTriggerExit2D
   uint32_t runningRoutines_ = 0;
   // Places in the world's Update and LateUpdate lists.
   uint32_t updateSlot_ = 0, lateUpdateSlot_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 
 namespace engine {
 
@@ -42,6 +43,8 @@ void SceneManager::LoadNow(World& world, int index) {
     Log::Error("no scene ", index, " is registered");
     return;
   }
+  // What the last scene saved is in the log before the next one is built.
+  PlayerPrefs::Flush();
   world.DestroySceneObjects();
   active_ = index;
   world.BeginBuild();

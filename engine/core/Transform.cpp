@@ -10,26 +10,36 @@ namespace engine {
 
 namespace {
 // A parent's list of children starts with room for the effects and pooled objects hung on it
-// during a fight, rather than growing one step at a time as they come.
-constexpr std::size_t kChildrenReserved = 16;
+// during a fight (a hero carries its own parts and every hit's effect for a moment), rather than
+// growing one step at a time as they come.
+constexpr std::size_t kChildrenReserved = 32;
 
 Vector3 Apply(const Transform& t, Vector3 p) {
   float sx = p.x * t.localScale.x, sy = p.y * t.localScale.y;
-  float r = t.localRotation * kDeg2Rad;
-  float c = std::cos(r), s = std::sin(r);
+  float c = 1, s = 0;
+  t.LocalTurn(c, s);
   return {t.localPosition.x + c * sx - s * sy, t.localPosition.y + s * sx + c * sy, t.localPosition.z + p.z};
 }
 
 Vector3 Unapply(const Transform& t, Vector3 p) {
   float dx = p.x - t.localPosition.x, dy = p.y - t.localPosition.y;
-  float r = -t.localRotation * kDeg2Rad;
-  float c = std::cos(r), s = std::sin(r);
+  // Turned back: the cosine of the opposite angle, the sine negated.
+  float c = 1, s = 0;
+  t.LocalTurn(c, s);
+  s = -s;
   float rx = c * dx - s * dy, ry = s * dx + c * dy;
   float ix = t.localScale.x != 0 ? rx / t.localScale.x : 0;
   float iy = t.localScale.y != 0 ? ry / t.localScale.y : 0;
   return {ix, iy, p.z - t.localPosition.z};
 }
 }  // namespace
+
+void Transform::TurnTo(float degrees) const {
+  const float r = degrees * kDeg2Rad;
+  turnCos_ = std::cos(r);
+  turnSin_ = std::sin(r);
+  turnDegrees_ = degrees;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector3 p = local;

@@ -24,6 +24,19 @@ class Transform final {
   Vector3 localScale{1, 1, 1};
   float localRotation = 0;  // degrees about z
 
+  // The cosine and sine of localRotation, kept while the angle holds (an object rarely turns,
+  // and is placed many times a frame).
+  void LocalTurn(float& cosine, float& sine) const {
+    if (localRotation == 0) {
+      cosine = 1;
+      sine = 0;
+      return;
+    }
+    if (localRotation != turnDegrees_) TurnTo(localRotation);
+    cosine = turnCos_;
+    sine = turnSin_;
+  }
+
   [[nodiscard]] Vector3 position() const;  // world
   void SetPosition(Vector3 world);
   [[nodiscard]] float rotation() const;  // world z rotation in degrees
@@ -58,7 +71,9 @@ class Transform final {
   friend class GameObject;
   friend class World;
   void Detach();
+  void TurnTo(float degrees) const;
   GameObject* owner_;
+  mutable float turnDegrees_ = 0, turnCos_ = 1, turnSin_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

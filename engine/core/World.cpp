@@ -12,20 +12,24 @@ World* World::current_ = nullptr;
 
 namespace {
 
-// Whether the component's class overrides a per-frame step, read from its virtual table (GCC
-// gives the function a bound pointer to member would call); elsewhere every component is
-// taken to override it.
+// Whether the component's class overrides a callback (a per-frame step, a trigger handler),
+// read from its virtual table (GCC gives the function a bound pointer to member would call);
+// elsewhere every component is taken to override it.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
-bool Overrides(Component& c, void (Component::*step)()) {
+template <class... Args>
+bool Overrides(Component& c, void (Component::*step)(Args...)) {
   static Component base;
-  using Function = void (*)(Component*);
+  using Function = void (*)(Component*, Args...);
   return (Function)(c.*step) != (Function)(base.*step);
 }
 #pragma GCC diagnostic pop
 #else
-bool Overrides(Component&, void (Component::*)()) { return true; }
+template <class... Args>
+bool Overrides(Component&, void (Component::*)(Args...)) {
+  return true;
+}
 #endif
 
 }  // namespace
@@ -92,6 +96,8 @@ void World::EndBuild() {
 void World::OnComponentAttached(GameObject& object, Component& component) {
   component.hasUpdate_ = Overrides(component, &Component::Update);
   component.hasLateUpdate_ = Overrides(component, &Component::LateUpdate);
+  component.hasTriggerHandler_ =
+      Overrides(component, &Component::OnTriggerEnter2D) || Overrides(component, &Component::OnTriggerExit2D);
   phaseListsStale_ = true;
   Transform::NoteTreeChange();
   QueueStart(object);

@@ -194,11 +194,7 @@ WorldPose ComputeWorldPose(const Transform& transform) {
     chain = (chain ^ o.components().size()) * 0x100000001b3ull;
     const float sx = t->localScale.x, sy = t->localScale.y;
     float c = 1, s = 0;
-    if (t->localRotation != 0) {
-      const float r = t->localRotation * kDeg2Rad;
-      c = std::cos(r);
-      s = std::sin(r);
-    }
+    t->LocalTurn(c, s);
     const float x = px * sx, y = py * sy;
     px = t->localPosition.x + c * x - s * y;
     py = t->localPosition.y + s * x + c * y;

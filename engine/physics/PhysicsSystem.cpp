@@ -20,6 +20,12 @@ constexpr uint32_t kAllLayers = 0xffffffffu;
 constexpr std::size_t kReservedColliders = 512;
 constexpr std::size_t kReservedPairs = 2048;
 constexpr std::size_t kReservedEvents = 512;
+// Box2D's own pools (bodies, fixtures, shapes and contacts in its block allocator, the tree's
+// nodes, the broad phase's move and pair buffers) grow by heap blocks as a fight reaches new
+// peaks; a world starts with them grown to this many colliders, in huddles of this many that all
+// touch each other (some 1,800 contacts at once), so a fight's frames never grow them.
+constexpr int kWarmColliders = 512;
+constexpr int kWarmHuddle = 8;
 
 int LayerOf(const GameObject& object) {
   return object.layer >= 0 && object.layer < PhysicsSystem::kLayerCount ? object.layer : 0;
@@ -28,6 +34,13 @@ int LayerOf(const GameObject& object) {
 uint64_t GroupOf(const GameObject& object) {
   const Rigidbody2D* body = PhysicsSystem::FindRigidbody(object);
   return body != nullptr ? body->gameObject()->id() : object.id();
+}
+
+bool HandlesTriggers(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (c->handlesTriggers()) return true;
+  }
+  return false;
 }
 
 bool Involves(const uint64_t key, const uint32_t serial) {
@@ -41,11 +54,12 @@ bool ValidLayer(int layer) {
 }  // namespace
 
 bool PhysicsSystem::Filter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+  if (system_.warming_) return true;
   const uintptr_t a = fixtureA->GetUserData().pointer, b = fixtureB->GetUserData().pointer;
   if (a >= system_.slots_.size() || b >= system_.slots_.size()) return false;
   const Slot& sa = system_.slots_[a];
   const Slot& sb = system_.slots_[b];
-  return sa.group != sb.group && system_.LayersMeet(sa.layer, sb.layer);
+  return (sa.heard || sb.heard) && sa.group != sb.group && system_.LayersMeet(sa.layer, sb.layer);
 }
 
 PhysicsSystem::PhysicsSystem() : world_(b2Vec2(0.0f, -9.81f)) {
@@ -66,6 +80,33 @@ PhysicsSystem::PhysicsSystem() : world_(b2Vec2(0.0f, -9.81f)) {
   delivering_.reserve(kReservedEvents);
   flushing_.reserve(kReservedEvents);
   outline_.points.reserve(64);
+  WarmUp();
+}
+
+void PhysicsSystem::WarmUp() {
+  warming_ = true;
+  std::vector<b2Body*> bodies;
+  bodies.reserve(kWarmColliders);
+  b2PolygonShape box;
+  box.SetAsBox(0.5f, 0.5f);
+  b2FixtureDef fixture;
+  fixture.shape = &box;
+  fixture.isSensor = true;
+  fixture.density = 0;
+  for (int i = 0; i < kWarmColliders; ++i) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.gravityScale = 0;
+    // Huddles far apart, the bodies of one a little apart so that every pair of them overlaps.
+    const int huddle = i / kWarmHuddle;
+    def.position.Set(static_cast<float>(huddle) * 10.0f, static_cast<float>(i % kWarmHuddle) * 0.05f);
+    b2Body* body = world_.CreateBody(&def);
+    body->CreateFixture(&fixture);
+    bodies.push_back(body);
+  }
+  world_.Step(0, 0, 0);
+  for (b2Body* body : bodies) world_.DestroyBody(body);
+  warming_ = false;
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -86,6 +127,12 @@ Rigidbody2D* PhysicsSystem::FindRigidbody(const GameObject& object) {
     if (Rigidbody2D* body = t->gameObject()->GetComponent<Rigidbody2D>()) return body;
   }
   return nullptr;
+}
+
+bool PhysicsSystem::Heard(const GameObject& object) {
+  if (HandlesTriggers(object)) return true;
+  const Rigidbody2D* body = FindRigidbody(object);
+  return body != nullptr && body->gameObject() != &object && HandlesTriggers(*body->gameObject());
 }
 
 // ---- layer matrix and settings ----
@@ -153,6 +200,7 @@ void PhysicsSystem::Register(Collider2D& collider) {
   s.placed = false;
   s.layer = LayerOf(*collider.gameObject());
   s.group = GroupOf(*collider.gameObject());
+  s.heard = Heard(*collider.gameObject());
   s.chain = 0;  // looked up again at the first placing
   s.warnedNotFinite = false;
 
@@ -287,10 +335,13 @@ void PhysicsSystem::PlaceColliders() {
       continue;
     }
     const int layer = LayerOf(*s.collider->gameObject());
-    const uint64_t group = pose.chain == s.chain ? s.group : GroupOf(*s.collider->gameObject());
-    const bool refilter = layer != s.layer || group != s.group;
+    const bool sameChain = pose.chain == s.chain;
+    const uint64_t group = sameChain ? s.group : GroupOf(*s.collider->gameObject());
+    const bool heard = sameChain ? s.heard : Heard(*s.collider->gameObject());
+    const bool refilter = layer != s.layer || group != s.group || heard != s.heard;
     s.layer = layer;
     s.group = group;
+    s.heard = heard;
     s.chain = pose.chain;
     if (refilter && !s.fixturesStale) {
       for (b2Fixture* f = s.body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();

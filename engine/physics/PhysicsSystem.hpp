@@ -13,6 +13,11 @@
 // Which pairs touch is read back from Box2D's contact list after each step and compared with the
 // pairs touching before, keyed by collider serials, so a pair gets exactly one enter and one exit
 // per overlap period however its fixtures are rebuilt.
+//
+// Box2D is never asked to pair two colliders of which neither side would hear the events (no
+// component on either collider's object, nor on its rigid body's, handles triggers): such pairs
+// make up most of a fight's overlaps (hurtboxes over hurtboxes and shadows), and each would cost
+// a contact and a distance test every step. OverlapCollider tests every collider all the same.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -53,6 +58,9 @@ class PhysicsSystem final : public EngineSystem {
 
   // The rigid body on the object or its nearest ancestor that has one.
   [[nodiscard]] static Rigidbody2D* FindRigidbody(const GameObject& object);
+  // Whether a component of the collider's object, or of its rigid body's object, handles
+  // trigger events.
+  [[nodiscard]] static bool Heard(const GameObject& object);
 
   [[nodiscard]] std::size_t ColliderCount() const { return colliderCount_; }
   [[nodiscard]] std::size_t TouchingPairCount() const { return touching_.size(); }
@@ -78,7 +86,10 @@ class PhysicsSystem final : public EngineSystem {
     // What the contact filter decides by; refreshed before each step.
     int layer = 0;
     uint64_t group = 0;  // id of the rigid body's object, or of the collider's own object
-    uint64_t chain = 0;  // WorldPose::chain when `group` was looked up
+    uint64_t chain = 0;  // WorldPose::chain when `group` and `heard` were looked up
+    // A component of the collider's object or of its rigid body's handles trigger events: a pair
+    // of two colliders nobody hears is never made.
+    bool heard = true;
     bool warnedNotFinite = false;
   };
   // Serials in `key` (lower in the high half) give the fixed delivery order; slots find the
@@ -109,6 +120,8 @@ class PhysicsSystem final : public EngineSystem {
   void Register(Rigidbody2D& body);
   void Unregister(Rigidbody2D& body);
 
+  // Grows Box2D's pools to a busy battlefield's peak before the first step.
+  void WarmUp();
   void IntegrateBodies();
   void PlaceColliders();
   void CollectContacts(std::vector<TriggerEvent>& out);
@@ -143,6 +156,7 @@ class PhysicsSystem final : public EngineSystem {
   ColliderOutline outline_;  // scratch
   std::size_t colliderCount_ = 0;
   uint32_t nextSerial_ = 0;
+  bool warming_ = false;  // WarmUp's bodies pair whatever the layers and groups
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 
 namespace engine {
 
@@ -118,6 +119,11 @@ void RenderSystem::OnFrameStart() {
       continue;
     }
     if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) SetFullScreen(!Screen::fullScreen_);
+    // A phone may end a game it sends to the background: what is saved is in the log first.
+    if (e.type == SDL_APP_WILLENTERBACKGROUND ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+      PlayerPrefs::Flush();
+    }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       SDL_GetWindowSize(window_, &surface.windowWidth, &surface.windowHeight);
       SDL_GetRendererOutputSize(renderer_, &surface.pixelWidth, &surface.pixelHeight);

@@ -356,7 +356,7 @@ const SdlDrawContext::TextEntry* SdlDrawContext::RenderedText(std::string_view t
                                            : (align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
   std::string owned(text);
   // White glyphs, tinted per draw, so one raster serves every colour.
-  const auto wrapLength = static_cast<Uint32>(flags >> 3);  // pixels; 0 breaks only at newlines
+  const auto wrapLength = static_cast<Uint32>((flags & ~(kTextTinted | kTextFaded)) >> 3);  // pixels; 0: newlines only
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255}, wrapLength);
   ++textRasterisations_;
   TextEntry entry;
@@ -384,7 +384,14 @@ void SdlDrawContext::DrawTextAligned(const std::string& text, Vector2 anchor, fl
   int align = pivot.x < 0.25f ? 0 : (pivot.x > 0.75f ? 2 : 1);
   const float fitW = fit.x * view_.pixelsPerUnit, fitH = fit.y * view_.pixelsPerUnit;
   const int wrapLength = wrap && fitW >= 1 ? static_cast<int>(fitW) : 0;
-  const TextEntry* entry = RenderedText(text, size, (bold ? 1 : 0) | (align << 1) | (wrapLength << 3));
+  // A raster is kept per kind of tint too (none, a colour, a fade, both): on the software
+  // renderer, drawing one texture tinted and then plain makes SDL redo its blit set-up, which
+  // allocates, at every such draw.
+  const SDL_Color tint = ToSdl(color);
+  const int tinted = (tint.r != 255 || tint.g != 255 || tint.b != 255) ? kTextTinted : 0;
+  const int faded = tint.a != 255 ? kTextFaded : 0;
+  const TextEntry* entry =
+      RenderedText(text, size, (bold ? 1 : 0) | (align << 1) | (wrapLength << 3) | tinted | faded);
   if (entry == nullptr) return;
   SDL_FPoint a = ToPixel(anchor);
   float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
@@ -395,9 +402,8 @@ void SdlDrawContext::DrawTextAligned(const std::string& text, Vector2 anchor, fl
   w *= shrink;
   h *= shrink;
   SDL_FRect dst{a.x - pivot.x * w, a.y - (1.0f - pivot.y) * h, w, h};
-  SDL_Color c = ToSdl(color);
-  SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(entry->texture, c.a);
+  SDL_SetTextureColorMod(entry->texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(entry->texture, tint.a);
   SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
 }
 

@@ -61,6 +61,9 @@ class SdlDrawContext final : public DrawContext {
   static constexpr Color kMissingImage{1, 0, 1, 1};
 
  private:
+  // Bits of a text raster's key above its font, alignment and wrap width: how it is tinted.
+  static constexpr int kTextTinted = 1 << 29;
+  static constexpr int kTextFaded = 1 << 30;
   struct TextKey {
     std::string text;
     int size;

@@ -1,15 +1,14 @@
 // The preference store on SQLite: one table of (key, kind, value) rows, statements prepared once
-// per open store, every write in autocommit mode so that each Set is one transaction.
+// per open store, every write in autocommit mode so that each Set is one transaction, made on the
+// store's writer thread (StoreWriter) in the order the Sets came.
 //
 // A commit in WAL mode with synchronous=NORMAL only appends to the -wal file; the wait on the
 // disk (fdatasync) comes when the log is copied back into the database, the checkpoint. SQLite
-// would run that on whichever connection's commit filled the log, i.e. inside a Set on the game
-// thread, so the store's connection runs no checkpoint of its own: a commit that leaves the log
-// at kCheckpointPages or more wakes the store's checkpoint thread, which copies the log back on
-// a connection of its own while the game goes on writing (a passive checkpoint never blocks a
-// writer). Every Set still lands in the log before it returns, so a crash of the game a moment
-// later loses nothing; the last Close copies whatever is left. The store's connection itself
-// syncs nothing (see Open).
+// would run that on whichever connection's commit filled the log, so the store's connection runs
+// no checkpoint of its own: a commit that leaves the log at kCheckpointPages or more wakes the
+// store's checkpoint thread, which copies the log back on a connection of its own while the
+// writer goes on (a passive checkpoint never blocks a writer). The last Close copies whatever is
+// left. The store's connection itself syncs nothing (see Open).
 #include "engine/store/PlayerPrefs.hpp"
 
 #include <pwd.h>
@@ -29,6 +28,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/store/SqliteMemory.hpp"
+#include "engine/store/StoreWriter.hpp"
 
 namespace engine {
 
@@ -58,6 +58,10 @@ constexpr const char* kSetStringSql =
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
 constexpr const char* kKeysSql = "SELECT key FROM prefs ORDER BY key";
+// A Group's transaction, prepared once like the rest: a group that lands every hit of a fight
+// parses nothing.
+constexpr const char* kBeginSql = "BEGIN IMMEDIATE";
+constexpr const char* kCommitSql = "COMMIT";
 
 // Files SQLite keeps beside the database; they belong to it and move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
@@ -92,6 +96,9 @@ class Checkpointer final {
     wake_.notify_one();
     thread_.join();
   }
+
+  // A checkpoint as soon as the thread can run one.
+  void Request() { Wake(); }
 
   // Called by SQLite after each commit of the store's connection, on the committing thread, with
   // the pages the log holds. Pages already copied back do not count: they stay in the log until
@@ -164,19 +171,25 @@ struct Store {
   sqlite3_stmt* erase = nullptr;
   sqlite3_stmt* eraseAll = nullptr;
   sqlite3_stmt* keys = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
   fs::path file;
   bool warnedClosed = false;
   // Set after a failed statement so that a full disk logs once, not once per frame.
   bool failing = false;
-  // Open Groups; the transaction they share runs while this is above 0.
-  int groupDepth = 0;
+  // The open groups' transaction has begun on the connection.
   bool groupBegun = false;
   Checkpointer checkpointer;
+  // Runs the writes of an open writable store; keeps the groups' nesting in every case.
+  StoreWriter writer;
 
   Store() = default;
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
-  ~Store() { Shut(); }
+  ~Store() {
+    writer.Stop();
+    Shut();
+  }
 
   void Shut() {
     checkpointer.Stop();
@@ -184,7 +197,7 @@ struct Store {
     // The checkpoint of the close syncs, as every checkpoint does.
     if (db != nullptr) sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     groupBegun = false;
-    for (sqlite3_stmt** s : {&get, &setInt, &setFloat, &setString, &erase, &eraseAll, &keys}) {
+    for (sqlite3_stmt** s : {&get, &setInt, &setFloat, &setString, &erase, &eraseAll, &keys, &begin, &commit}) {
       sqlite3_finalize(*s);
       *s = nullptr;
     }
@@ -343,14 +356,18 @@ Attempt TryOpen(Store& s, const fs::path& file, bool readOnly) {
   if (!readOnly) {
     sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    // Nothing on this connection waits on the disk, a fresh store's first steps included (the
+    // switch to the log, which goes through a rollback journal, and the log's first header):
+    // the checkpoint thread syncs them at its first checkpoint, which Open asks for at once. A
+    // power cut before that takes back a store that held nothing yet.
+    rc = Query(s.db, "PRAGMA synchronous=OFF", rows);
+    if (rc != SQLITE_OK) return Classify(rc, s.db, file, "synchronous");
     rc = Query(s.db, "PRAGMA journal_mode=WAL", rows);
     if (rc != SQLITE_OK) return Classify(rc, s.db, file, "journal mode");
     if (rows.empty() || rows.front() != "wal") {
       Log::Warning("prefs: '", file.string(), "' could not use a WAL journal (got '",
                    rows.empty() ? std::string() : rows.front(), "'); writes stay atomic but are slower");
     }
-    rc = Query(s.db, "PRAGMA synchronous=NORMAL", rows);
-    if (rc != SQLITE_OK) return Classify(rc, s.db, file, "synchronous");
     rc = Query(s.db, kSchema, rows);
     if (rc != SQLITE_OK) return Classify(rc, s.db, file, "table");
   }
@@ -359,7 +376,8 @@ Attempt TryOpen(Store& s, const fs::path& file, bool readOnly) {
       {kGetSql, &s.get},           {kSetIntSql, &s.setInt},
       {kSetFloatSql, &s.setFloat}, {kSetStringSql, &s.setString},
       {kDeleteSql, &s.erase},      {kDeleteAllSql, &s.eraseAll},
-      {kKeysSql, &s.keys}};
+      {kKeysSql, &s.keys},         {kBeginSql, &s.begin},
+      {kCommitSql, &s.commit}};
   for (const auto& [sql, statement] : statements) {
     rc = sqlite3_prepare_v3(s.db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
     if (rc != SQLITE_OK) return Classify(rc, s.db, file, "prepare");
@@ -412,11 +430,18 @@ fs::path MoveAside(const fs::path& file, std::string& error) {
 
 }  // namespace
 
+namespace {
+// The writer thread's step (below, with the writes).
+void RunQueued(const StoreOp& op, void* context);
+}  // namespace
+
 bool PlayerPrefs::Open(const std::filesystem::path& directory) {
   // What a statement asks of the heap while it runs (cursors, bound and read values) is recycled,
   // so a Set or Get made during play allocates nothing.
   SqliteMemory::Install();
   Store& s = TheStore();
+  // The writes still queued for the store open now land in it first.
+  s.writer.Stop();
   std::lock_guard lock(s.mutex);
   s.Shut();
 
@@ -457,13 +482,17 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory) {
   // write the database and the database after. A power cut may then take back the last sets,
   // as with synchronous=NORMAL; the database never sees a page the log did not hold on disk.
   sqlite3_wal_hook(s.db, &Checkpointer::OnCommit, &s.checkpointer);
-  sqlite3_exec(s.db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   s.checkpointer.Start(file);
+  // What the open wrote (a fresh store's header and table) or found in the log (the last sets of
+  // a run that was killed) reaches the disk from the checkpoint thread, not from a Set.
+  s.checkpointer.Request();
+  s.writer.Start(&RunQueued, &s);
   return true;
 }
 
 bool PlayerPrefs::OpenReadOnly(const std::filesystem::path& directory, std::string& problem) {
   Store& s = TheStore();
+  s.writer.Stop();
   std::lock_guard lock(s.mutex);
   s.Shut();
   const fs::path file = (directory.empty() ? fs::path(".") : directory) / kFileName;
@@ -480,9 +509,12 @@ bool PlayerPrefs::OpenReadOnly(const std::filesystem::path& directory, std::stri
 
 void PlayerPrefs::Close() {
   Store& s = TheStore();
+  s.writer.Stop();
   std::lock_guard lock(s.mutex);
   s.Shut();
 }
+
+void PlayerPrefs::Flush() { TheStore().writer.Flush(); }
 
 bool PlayerPrefs::IsOpen() {
   Store& s = TheStore();
@@ -528,6 +560,7 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 
 PrefKind PlayerPrefs::KindOf(std::string_view key) {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   if (!Usable(s)) return PrefKind::None;
   StatementUse use(s.get);
@@ -563,6 +596,29 @@ bool FindOfKind(Store& s, std::string_view key, const char* kind) {
   return stored != nullptr && std::strcmp(stored, kind) == 0;
 }
 
+// The transaction of the open groups, begun at their first write: a group that writes nothing
+// (every counter already at its goal) costs the disk nothing. IMMEDIATE takes the write lock at
+// once, so no later statement of the group can fail on a busy file half-way through.
+void BeginTransaction(Store& s) {
+  StatementUse use(s.begin);
+  if (sqlite3_step(s.begin) == SQLITE_DONE) {
+    s.groupBegun = true;
+  } else {
+    ReportFailure(s, "begin a group of writes for", "*");
+  }
+}
+
+void CommitTransaction(Store& s) {
+  if (!s.groupBegun) return;
+  s.groupBegun = false;
+  const int rc = sqlite3_step(s.commit);
+  sqlite3_reset(s.commit);
+  if (rc != SQLITE_DONE) {
+    ReportFailure(s, "commit a group of writes for", "*");
+    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
 void Write(Store& s, sqlite3_stmt* statement, std::string_view key) {
   // Autocommit: the step is a whole transaction, committed when it returns (or, inside a Group,
   // part of the group's transaction).
@@ -573,10 +629,84 @@ void Write(Store& s, sqlite3_stmt* statement, std::string_view key) {
   }
 }
 
+// One write, on the connection; `s.mutex` is held.
+void RunWrite(Store& s, const StoreOp& op) {
+  if (!Usable(s)) return;
+  switch (op.kind) {
+    case StoreOp::Kind::SetInt: {
+      StatementUse use(s.setInt);
+      BindText(s.setInt, 1, op.key);
+      sqlite3_bind_int64(s.setInt, 2, op.number);
+      Write(s, s.setInt, op.key);
+      break;
+    }
+    case StoreOp::Kind::SetFloat: {
+      StatementUse use(s.setFloat);
+      BindText(s.setFloat, 1, op.key);
+      // Every float is exact as a double; NaN becomes NULL, which GetFloat reads back as NaN.
+      sqlite3_bind_double(s.setFloat, 2, op.real);
+      Write(s, s.setFloat, op.key);
+      break;
+    }
+    case StoreOp::Kind::SetString: {
+      StatementUse use(s.setString);
+      BindText(s.setString, 1, op.key);
+      BindText(s.setString, 2, op.text);
+      Write(s, s.setString, op.key);
+      break;
+    }
+    case StoreOp::Kind::Delete: {
+      StatementUse use(s.erase);
+      BindText(s.erase, 1, op.key);
+      Write(s, s.erase, op.key);
+      break;
+    }
+    case StoreOp::Kind::DeleteAll: {
+      StatementUse use(s.eraseAll);
+      Write(s, s.eraseAll, "*");
+      break;
+    }
+    case StoreOp::Kind::Begin:
+      BeginTransaction(s);
+      break;
+    case StoreOp::Kind::Commit:
+      CommitTransaction(s);
+      break;
+  }
+}
+
+// The writer thread's step.
+void RunQueued(const StoreOp& op, void* context) {
+  auto& s = *static_cast<Store*>(context);
+  std::lock_guard lock(s.mutex);
+  RunWrite(s, op);
+}
+
+// A write: queued for the writer thread of an open writable store, else run here (a read-only
+// store refuses it at once, a closed one logs that it is closed).
+void Submit(StoreOp::Kind kind, std::string_view key, int64_t number = 0, double real = 0, std::string_view text = {}) {
+  Store& s = TheStore();
+  if (s.writer.Running()) {
+    s.writer.Push(kind, key, number, real, text);
+    return;
+  }
+  std::lock_guard lock(s.mutex);
+  if (!Usable(s)) return;
+  if (s.writer.ClaimGroupBegin()) BeginTransaction(s);
+  StoreOp op;
+  op.kind = kind;
+  op.key.assign(key);
+  op.text.assign(text);
+  op.number = number;
+  op.real = real;
+  RunWrite(s, op);
+}
+
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   if (!Usable(s)) return defaultValue;
   StatementUse use(s.get);
@@ -588,6 +718,7 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   if (!Usable(s)) return defaultValue;
   StatementUse use(s.get);
@@ -605,6 +736,7 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   if (!Usable(s)) return std::string(defaultValue);
   StatementUse use(s.get);
@@ -616,56 +748,23 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
   return data != nullptr ? std::string(data, static_cast<std::size_t>(size)) : std::string();
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.setInt);
-  BindText(s.setInt, 1, key);
-  sqlite3_bind_int64(s.setInt, 2, value);
-  Write(s, s.setInt, key);
-}
+void PlayerPrefs::SetInt(std::string_view key, int value) { Submit(StoreOp::Kind::SetInt, key, value); }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.setFloat);
-  BindText(s.setFloat, 1, key);
-  // Every float is exact as a double; NaN becomes NULL, which GetFloat reads back as NaN.
-  sqlite3_bind_double(s.setFloat, 2, static_cast<double>(value));
-  Write(s, s.setFloat, key);
+  Submit(StoreOp::Kind::SetFloat, key, 0, static_cast<double>(value));
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.setString);
-  BindText(s.setString, 1, key);
-  BindText(s.setString, 2, value);
-  Write(s, s.setString, key);
+  Submit(StoreOp::Kind::SetString, key, 0, 0, value);
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.erase);
-  BindText(s.erase, 1, key);
-  Write(s, s.erase, key);
-}
+void PlayerPrefs::DeleteKey(std::string_view key) { Submit(StoreOp::Kind::Delete, key); }
 
-void PlayerPrefs::DeleteAll() {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (!Usable(s)) return;
-  StatementUse use(s.eraseAll);
-  Write(s, s.eraseAll, "*");
-}
+void PlayerPrefs::DeleteAll() { Submit(StoreOp::Kind::DeleteAll, "*"); }
 
 std::vector<std::string> PlayerPrefs::Keys() {
   Store& s = TheStore();
+  s.writer.Flush();
   std::lock_guard lock(s.mutex);
   std::vector<std::string> keys;
   if (!Usable(s)) return keys;
@@ -680,30 +779,14 @@ std::vector<std::string> PlayerPrefs::Keys() {
   return keys;
 }
 
-PlayerPrefs::Group::Group() {
-  Store& s = TheStore();
-  std::lock_guard lock(s.mutex);
-  if (s.groupDepth++ > 0 || s.db == nullptr) return;
-  // IMMEDIATE takes the write lock now, so no statement of the group can fail on a busy file
-  // half-way through.
-  if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-    s.groupBegun = true;
-  } else {
-    ReportFailure(s, "begin a group of writes for", "*");
-  }
-}
+PlayerPrefs::Group::Group() { TheStore().writer.EnterGroup(); }
 
 PlayerPrefs::Group::~Group() {
   Store& s = TheStore();
+  // The writer thread commits the group in its turn; without it, the commit is made here.
+  if (!s.writer.LeaveGroup() || s.writer.Running()) return;
   std::lock_guard lock(s.mutex);
-  if (s.groupDepth > 0) --s.groupDepth;
-  if (s.groupDepth > 0 || !s.groupBegun) return;
-  s.groupBegun = false;
-  if (s.db == nullptr) return;
-  if (sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    ReportFailure(s, "commit a group of writes for", "*");
-    sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
+  if (s.db != nullptr) CommitTransaction(s);
 }
 
 }  // namespace engine

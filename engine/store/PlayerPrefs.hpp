@@ -1,13 +1,17 @@
 // The preference store: typed key-value pairs that survive between runs, kept in one SQLite
 // database (prefs.sqlite3) in the player's data directory.
 //
-// Every Set is its own committed transaction in WAL mode, in the log before Set returns, so a
-// crash or a killed process leaves each key with its old or its new value, and a Set is cheap
-// enough to do every frame: it never waits on the disk (the store's own thread copies the log
-// back into the database and makes the syncs) and allocates nothing once warm. A power cut may
-// take back the last sets, never more than the last checkpoint's worth, and never corrupts. A database that cannot be opened or fails its check is kept aside under a new
-// name (reported on stderr) and replaced by a fresh one. Used while not open, the store logs once
-// and behaves as an empty store.
+// Every Set is its own committed transaction in WAL mode, made in order by the store's writer
+// thread: a Set only queues it, so it costs the caller no disk work, never waits on the disk, and
+// allocates nothing once warm. The writer puts each set in the log within a moment of the Set (a
+// few microseconds when the queue is empty), so a crash or a killed process a moment later loses
+// nothing, and whenever it comes leaves each key with its old or its new value, the sets in the
+// order they were made. Reads, Flush and Close wait for what is queued first. The store's
+// checkpoint thread copies the log back into the database and makes the syncs. A power cut may
+// take back the last sets, never more than the last checkpoint's worth, and never corrupts. A
+// database that cannot be opened or fails its check is kept aside under a new name (reported on
+// stderr) and replaced by a fresh one. Used while not open, the store logs once and behaves as
+// an empty store.
 //
 // The API is static, like the prefs store the game's code was written against, and may be called
 // from any thread (calls are serialised).
@@ -35,6 +39,9 @@ class PlayerPrefs final {
   static bool OpenReadOnly(const std::filesystem::path& directory, std::string& problem);
   static void Close();
   [[nodiscard]] static bool IsOpen();
+  // Waits until every set made so far is in the log (a scene change and a pause call it, so a
+  // phone that ends the game there loses nothing queued).
+  static void Flush();
   // The database file of the open store; empty while closed.
   [[nodiscard]] static std::filesystem::path FilePath();
 
@@ -65,6 +72,8 @@ class PlayerPrefs final {
   // a Group lives lands in one transaction, committed when the outermost Group ends. A crash
   // before then leaves every key of the group with its old value. Reads inside a group see its
   // sets. Groups nest (an inner one joins the outer one) and belong to the thread that made them.
+  // The transaction begins at the group's first Set or Delete: a group that writes nothing costs
+  // nothing, and one that writes several values costs one commit.
   class Group final {
    public:
     Group();

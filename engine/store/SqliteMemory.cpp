@@ -17,6 +17,10 @@ constexpr std::size_t kSmallestShift = 4;
 constexpr std::size_t kClasses = 17;  // 16 B ... 1 MB
 constexpr std::size_t kLargeClass = kClasses;
 constexpr std::size_t kHeader = 16;  // keeps the caller's block 16-byte aligned
+// The sizes a checkpoint asks for (its walk over the frames of a log some thousand pages long).
+constexpr std::size_t kCheckpointBlockMin = 1024;
+constexpr std::size_t kCheckpointBlockMax = 256 * 1024;
+constexpr std::size_t kCheckpointBlocksEach = 2;
 
 struct Header {
   std::size_t sizeClass;
@@ -124,7 +128,16 @@ void Shutdown(void*) {}
 bool SqliteMemory::Install() {
   static const bool installed = [] {
     static const sqlite3_mem_methods methods{Allocate, Release, Reallocate, SizeOf, Roundup, Init, Shutdown, nullptr};
-    return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+    if (sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) != SQLITE_OK) return false;
+    // The blocks a checkpoint of a full log asks for (its walk over the log's frames), which
+    // the statements of a start never need: kept from the start, so the first checkpoint of a
+    // fight, on the store's own thread, asks the heap for nothing either.
+    for (std::size_t c = ClassOf(kCheckpointBlockMin); c <= ClassOf(kCheckpointBlockMax); ++c) {
+      void* blocks[kCheckpointBlocksEach];
+      for (void*& b : blocks) b = Allocate(static_cast<int>(ClassBytes(c)));
+      for (void* b : blocks) Release(b);
+    }
+    return true;
   }();
   return installed;
 }

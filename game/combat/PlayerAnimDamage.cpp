@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/combat/PlayerAnim.hpp"
@@ -117,8 +118,9 @@ void PlayerAnim::ReceiveDamage(int _damage, Effect efx, float timeEfx, float rat
   if (user != nullptr && user->isGorewhet && IsComputerHero(*this)) user->hp += Share(d, kGorewhetRate);
   // 11: a reduction above 100 % absorbs the hit; it never heals.
   int reduced = std::max(0, engine::Round((1 - reduceDamageRate) * static_cast<float>(d)));
-  // 12
+  // 12: a decoy counts for nothing; what one hit counts is saved in one write.
   if (!IsIllusion()) {
+    engine::PlayerPrefs::Group oneWrite;
     AddQuest(kQuestDamage, reduced);
     AddAchievement(kAchievementHit1, 1);
     AddAchievement(kAchievementHit2, 1);
@@ -284,9 +286,12 @@ void PlayerAnim::Hit() {
   PlayerAnim* user = UserHero();
   if (IsEnemyHero(*this) && user != nullptr) {
     user->combo += 1;
-    if (user->combo > kCombo1) AddAchievement(kAchievementCombo1, 1);
-    if (user->combo > kCombo2) AddAchievement(kAchievementCombo2, 1);
-    if (user->combo > kCombo3) AddAchievement(kAchievementCombo3, 1);
+    if (user->combo > kCombo1) {
+      engine::PlayerPrefs::Group oneWrite;
+      AddAchievement(kAchievementCombo1, 1);
+      if (user->combo > kCombo2) AddAchievement(kAchievementCombo2, 1);
+      if (user->combo > kCombo3) AddAchievement(kAchievementCombo3, 1);
+    }
     // A user's hero already back in its pool keeps no timer.
     if (user->gameObject()->activeInHierarchy()) user->StartCombo();
   }

@@ -18,6 +18,8 @@ void UseAssets(const std::string& assets) {
   engine::TemplateLibrary::SetAssetsDirectory(assets);
   engine::AudioClip::SetAssetsDir(assets);
   engine::RenderAssets::SetDirectory(assets);
+  // The interface takes images' native sizes during play (the online reward's points).
+  engine::RenderAssets::LearnImageSizes("images");
 }
 
 bool AddGameSystems(engine::Engine& eng, const GameTables& tables, const engine::RenderOptions& render,

@@ -2,6 +2,7 @@
 // the lane window when it entered, and hits all of them when its owner deals.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "game/combat/weapon/Weapon.hpp"
@@ -14,6 +15,13 @@ namespace game {
 
 class MeleeWeapon : public Weapon {
  public:
+  // Room for every hurtbox of a crowded fight from the start, so an entry never grows the lists.
+  static constexpr std::size_t kTargetsReserved = 32;
+  MeleeWeapon() {
+    enemys.reserve(kTargetsReserved);
+    walk_.reserve(kTargetsReserved);
+  }
+
   // The hurtbox colliders inside the trigger, one entry per collider (two colliders of one target
   // are two entries, so that target is hit twice).
   std::vector<engine::Transform*> enemys;

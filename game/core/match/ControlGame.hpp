@@ -237,6 +237,9 @@ class ControlGame final : public engine::Component, public GameTables {
   engine::Routine Count();
   // The steps every mode start shares after its wait, up to the spawning.
   void ResetMatch();
+  // Fills the player and enemy pools with the heroes of the line-up just drawn, as many of each
+  // as the mode may have out at once (ControlGameHeroPools.cpp).
+  void FillHeroPools();
   // After the spawning: the in-match screens and the time scale.
   void ShowMatch();
   void DisableFight();

@@ -96,6 +96,7 @@ engine::Routine ControlGame::StartCampaign2() {
   ActivateSkillButtons();
   ResetMatch();
   RandomListEnemy();
+  FillHeroPools();
   SpawnPlayer();
   SpawnEnemyCampaign();
   ShowMatch();
@@ -119,6 +120,7 @@ engine::Routine ControlGame::StartSurvival2() {
   ResetMatch();
   heroIndexSurvival = 0;
   RandomListEnemySurvival();
+  FillHeroPools();
   SpawnPlayerSurvival();
   SpawnEnemySurvival();
   ShowMatch();
@@ -144,6 +146,7 @@ engine::Routine ControlGame::StartTournament2() {
   PlayMusic(tournament);
   ActivateSkillButtons();
   ResetMatch();
+  FillHeroPools();
   SpawnPLayerTournament();
   SpawnEnemyTournament();
   ShowMatch();

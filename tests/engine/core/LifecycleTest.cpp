@@ -244,6 +244,28 @@ TEST_F(LifecycleTest, ChildTransformsFollowParentIncludingMirror) {
   EXPECT_EQ(hand->transform().position(), (Vector3{9, 2.5f, 0}));
 }
 
+TEST_F(LifecycleTest, ATurnedParentPlacesItsChildrenByItsAngleOfNow) {
+  // The angle's sine and cosine are kept between turns; each turn must be seen at once, there
+  // and back.
+  GameObject* arm = GameObject::Create("arm");
+  GameObject* hand = GameObject::Create("hand", &arm->transform());
+  hand->transform().localPosition = {1, 0, 0};
+  const struct {
+    float degrees;
+    Vector3 hand;
+  } turns[] = {{90, {0, 1, 0}}, {180, {-1, 0, 0}}, {0, {1, 0, 0}}, {-90, {0, -1, 0}}, {90, {0, 1, 0}}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.degrees);
+    arm->transform().localRotation = turn.degrees;
+    const Vector3 at = hand->transform().position();
+    EXPECT_NEAR(at.x, turn.hand.x, 1e-5f);
+    EXPECT_NEAR(at.y, turn.hand.y, 1e-5f);
+    const Vector3 back = arm->transform().InverseTransformPoint(at);
+    EXPECT_NEAR(back.x, 1, 1e-5f);
+    EXPECT_NEAR(back.y, 0, 1e-5f);
+  }
+}
+
 TEST_F(LifecycleTest, SiblingIndexOrdersChildren) {
   GameObject* list = GameObject::Create("list");
   GameObject* a = GameObject::Create("a", &list->transform());

@@ -647,4 +647,67 @@ TEST(PhysicsLifetime, DestroyedCollidersFreeTheirSlotsForNewOnes) {
                                              "5 E A B", "5 E B A", "6 X A B"}));
 }
 
+// ---- pairs nobody hears ----
+
+// A collider on an object of its own, with no component that handles triggers.
+BoxCollider2D* QuietBox(const std::string& name, Vector2 position, GameObject* parent = nullptr) {
+  GameObject* o = GameObject::Create(name, parent != nullptr ? &parent->transform() : nullptr);
+  o->transform().localPosition = Vector3(position);
+  return o->AddComponent<BoxCollider2D>();
+}
+
+TEST(UnheardPairs, AreNeverPairedYetTheOverlapQuerySeesThem) {
+  Stage s;
+  BoxCollider2D* a = QuietBox("a", {0, 0});
+  QuietBox("b", {0.3f, 0});
+  s.engine.Step();
+  EXPECT_EQ(s.engine.System<engine::PhysicsSystem>().TouchingPairCount(), 0u);
+  std::vector<Collider2D*> touching;
+  EXPECT_EQ(a->OverlapCollider(touching), 1);
+}
+
+TEST(UnheardPairs, OneSideThatHearsIsEnough) {
+  struct Case {
+    const char* name;
+    void (*setup)(Stage&);
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"a listener beside a quiet collider",
+       [](Stage& s) {
+         s.Box("A", {0, 0});
+         QuietBox("quiet", {0.3f, 0});
+       },
+       {"1 E A quiet"}},
+      {"a listener on the rigid body of a quiet child",
+       [](Stage& s) {
+         GameObject* hero = s.Object("Hero", {0, 0});
+         s.Body("Hero");
+         QuietBox("hurtbox", {0, 0}, hero);
+         QuietBox("quiet", {0.3f, 0});
+       },
+       {"1 E Hero quiet"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage s;
+    c.setup(s);
+    s.engine.Step();
+    EXPECT_EQ(s.log, c.expected);
+  }
+}
+
+TEST(UnheardPairs, AListenerAttachedLaterHearsTheOverlapAtTheNextStep) {
+  Stage s;
+  BoxCollider2D* a = QuietBox("A", {0, 0});
+  BoxCollider2D* quiet = QuietBox("quiet", {0.3f, 0});
+  s.engine.Step();
+  ASSERT_EQ(s.engine.System<engine::PhysicsSystem>().TouchingPairCount(), 0u);
+  a->gameObject()->AddComponent<Recorder>(s.log);
+  s.engine.Step();
+  quiet->transform().localPosition = Vector3(5, 0);
+  s.engine.Step();
+  EXPECT_EQ(s.log, (std::vector<std::string>{"2 E A quiet", "3 X A quiet"}));
+}
+
 }  // namespace

@@ -276,9 +276,18 @@ TEST_F(DrawingTest, UnchangedTextIsRasterisedOnce) {
 
   text->text = "HH";
   (void)render().CaptureToSurface();
-  text->color = kRed;  // a new colour is a tint, not a new raster
-  (void)render().CaptureToSurface();
   EXPECT_EQ(render().context().textRasterisations(), 2);
+  // A text drawn tinted has a raster of its own, kept apart from the plain one (switching one
+  // texture between the two makes the software renderer set its blit up again, which
+  // allocates); every other colour is a tint of it, not a new raster.
+  text->color = kRed;
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), 3);
+  text->color = engine::Color{0, 0, 1, 1};
+  (void)render().CaptureToSurface();
+  text->color = kWhite;
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), 3);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/store/PlayerPrefs.hpp"
+#include "engine/store/StoreWriter.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace {
@@ -593,12 +594,75 @@ TEST(PlayerPrefsGroup, SetsInsideAGroupAreReadBackAndNestedGroupsJoinTheOuterOne
     }
     EXPECT_EQ(PlayerPrefs::GetInt("Round"), 2);
     // Another connection sees nothing of the group until the outer one ends.
+    PlayerPrefs::Flush();
     EXPECT_EQ(Pragma(dir.Path() / PlayerPrefs::kFileName, "SELECT count(*) FROM prefs"), "0");
   }
+  PlayerPrefs::Flush();
   EXPECT_EQ(Pragma(dir.Path() / PlayerPrefs::kFileName, "SELECT count(*) FROM prefs"), "2");
   PlayerPrefs::Close();
   ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
   EXPECT_EQ(PlayerPrefs::GetString("Bracket"), "[1,2]");
+  PlayerPrefs::Close();
+}
+
+// Runs one statement on a connection of its own that does not wait for a lock; SQLite's code.
+int ExecNow(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return rc;
+}
+
+TEST(PlayerPrefsGroup, TakesTheWriteLockOnlyFromItsFirstWrite) {
+  // A group that writes nothing (every counter of a hit already at its goal) costs no
+  // transaction; from its first write it holds the file, so no later write of it can fail busy.
+  PlayerPrefs::Close();
+  TempDir dir;
+  ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+  const fs::path file = dir.Path() / PlayerPrefs::kFileName;
+  {
+    PlayerPrefs::Group nothingWritten;
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 0);
+    EXPECT_EQ(ExecNow(file, "INSERT INTO prefs VALUES ('Other', 'int', 7)"), SQLITE_OK);
+  }
+  {
+    PlayerPrefs::Group written;
+    PlayerPrefs::SetInt("Coin", 3);
+    PlayerPrefs::Flush();
+    EXPECT_EQ(ExecNow(file, "INSERT INTO prefs VALUES ('Late', 'int', 1)") & 0xff, SQLITE_BUSY);
+    PlayerPrefs::SetInt("Gem", 4);
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("Other"), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("Gem"), 4);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Late"));
+  PlayerPrefs::Close();
+}
+
+TEST(PlayerPrefsWriter, SetsLandInTheOrderMadeAndAFlushPutsThemAllInTheLog) {
+  // The writer thread runs the sets in order, the group among them whole; another connection
+  // finds all of them once Flush has returned, and a read waits for them on its own.
+  PlayerPrefs::Close();
+  TempDir dir;
+  ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+  const fs::path file = dir.Path() / PlayerPrefs::kFileName;
+  constexpr int kSets = 3 * static_cast<int>(engine::StoreWriter::kQueued);  // more than the queue holds
+  for (int i = 1; i <= kSets; ++i) {
+    PlayerPrefs::SetInt("Counter", i);
+    if (i % 100 == 0) {
+      PlayerPrefs::Group together;
+      PlayerPrefs::SetString("Hundreds", std::to_string(i));
+      PlayerPrefs::DeleteKey("Gone");
+      PlayerPrefs::SetInt("Gone", i);
+    }
+  }
+  PlayerPrefs::Flush();
+  EXPECT_EQ(Pragma(file, "SELECT value FROM prefs WHERE key = 'Counter'"), std::to_string(kSets));
+  EXPECT_EQ(Pragma(file, "SELECT value FROM prefs WHERE key = 'Gone'"), "700");
+  PlayerPrefs::SetInt("Counter", 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Counter"), 1);
+  EXPECT_EQ(PlayerPrefs::GetString("Hundreds"), "700");
   PlayerPrefs::Close();
 }
 

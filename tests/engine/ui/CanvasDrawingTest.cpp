@@ -2,6 +2,8 @@
 // world's renderers, tree order within a canvas, and the scaling and anchoring to the screen.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <tuple>
 
 #include <SDL_image.h>
 
@@ -194,6 +196,32 @@ TEST_F(CanvasDrawingTest, NativeSizeComesFromTheImagesPixels) {
   (void)render().CaptureToSurface();
   EXPECT_EQ(At({14, 5}), ToRgba(kGreen));
   EXPECT_EQ(At({17, 0}), ToRgba(kBackground));
+  engine::RenderAssets::SetDirectory(saved);
+}
+
+TEST_F(CanvasDrawingTest, NativeSizesLearnedAtTheStartNeedNoFileLater) {
+  // Learned from the files' headers before play, so a native size asked for during a fight
+  // reads nothing: here the files are gone by then.
+  auto dir = TestOutputDir() / "ui_learned_assets";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "images" / "ui");
+  for (const auto& [name, w, h] : {std::tuple{"images/ui/wide.png", 40, 10}, std::tuple{"images/tall.png", 7, 21}}) {
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(img, (dir / name).c_str()), 0);
+    SDL_FreeSurface(img);
+  }
+  std::ofstream(dir / "images" / "ui" / "broken.png") << "not an image";
+  std::string saved = engine::RenderAssets::Directory();
+  engine::RenderAssets::SetDirectory(dir.string());
+  EXPECT_EQ(engine::RenderAssets::LearnImageSizes("images"), 2u);
+  std::filesystem::remove_all(dir / "images");
+  Image* wide = Panel("Wide", {0, 0}, {1, 1}, kWhite);
+  wide->sprite = "images/ui/wide.png";
+  wide->SetNativeSize();
+  EXPECT_EQ(wide->GetComponent<engine::RectTransform>()->size, (Vector2{40, 10}));
+  Vector2 tall;
+  EXPECT_TRUE(engine::RenderAssets::ImageSize("images/tall.png", tall));
+  EXPECT_EQ(tall, (Vector2{7, 21}));
   engine::RenderAssets::SetDirectory(saved);
 }
 

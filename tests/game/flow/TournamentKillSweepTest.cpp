@@ -75,6 +75,9 @@ class TournamentKillSweep : public gametest::GameFixture {
 
   // The save's files as they stand: what a kill at this moment leaves behind.
   void KillPoint() {
+    // Every write made before this one is in the log, as the store's writer thread has it a
+    // moment later.
+    engine::PlayerPrefs::Flush();
     const fs::path copy = kills_.Path() / std::to_string(points.size());
     fs::create_directories(copy);
     const fs::path file = engine::PlayerPrefs::FilePath();

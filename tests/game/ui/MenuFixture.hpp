@@ -51,6 +51,8 @@ class MenuFixture : public GameFixture {
 
   // The value of a key as committed to the store file: what a crash at this moment would leave.
   [[nodiscard]] std::string Committed(const std::string& key) const {
+    // What the store's writer thread still holds is what it will have written a moment later.
+    engine::PlayerPrefs::Flush();
     const std::string file = (dataDir / engine::PlayerPrefs::kFileName).string();
     sqlite3* db = nullptr;
     std::string result = "(missing)";

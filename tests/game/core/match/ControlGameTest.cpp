@@ -149,6 +149,23 @@ TEST_F(ControlGameTest, AMatchStartFillsThePoolsToTheirExpectedCounts) {
   EXPECT_GE(SkillPool::pool->InstanceCount(*engine::TemplateLibrary::Get("pellis_rain_arrow")), 2u);
 }
 
+// The hero pools hold the line-up before the first spawn: the heroes that come later in the
+// match take idle instances and build nothing.
+TEST_F(ControlGameTest, AMatchStartFillsTheHeroPoolsForItsLineUp) {
+  CampaignLevel(0, {{1, 3, 1, 1}, {2, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(FramesUntilIngame(), 0);
+  ASSERT_GE(cg->enemies.size(), 2u);
+  const engine::Template& first = *cg->enemies[0];
+  const engine::Template& second = *cg->enemies[1];
+  EXPECT_GE(EnemyPool::pool->InstanceCount(first), 3u);
+  EXPECT_GE(EnemyPool::pool->InstanceCount(second), 1u);
+  const std::size_t made = EnemyPool::pool->InstanceCount(first) + EnemyPool::pool->InstanceCount(second);
+  for (int i = 0; i < 3; ++i) cg->SpawnEnemyCampaign();
+  EXPECT_EQ(cg->activeEnemys.size(), 4u);
+  EXPECT_EQ(EnemyPool::pool->InstanceCount(first) + EnemyPool::pool->InstanceCount(second), made);
+}
+
 TEST_F(ControlGameTest, SurvivalStartBringsInTheFirstHeroAndTheFirstWave) {
   LeaveLastMatch();
   cg->heroesSurvival = {-1, 2, -1, -1};

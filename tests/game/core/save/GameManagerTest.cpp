@@ -353,6 +353,8 @@ const auto Delete = [](const char* key) { return [=] { PlayerPrefs::DeleteKey(ke
 // An int entry whose number is written into the file as it stands, out of any int's range.
 const auto StoreRaw = [](const char* key, const char* number) {
   return [=] {
+    // The file as the store's writer thread leaves it once it has written what it holds.
+    PlayerPrefs::Flush();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(PlayerPrefs::FilePath().c_str(), &db), SQLITE_OK);
     const std::string sql =
