@@ -1,5 +1,7 @@
 #include "game/heroes/brisova/BrisovaAnim.hpp"
 
+#include <algorithm>
+
 #include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -201,6 +203,12 @@ bool BrisovaAnim::NextStage(const std::string& clip) {
 void BrisovaAnim::Blink() {
   if (isDie) return;
   const auto landAt = [this](engine::Vector3 p) {
+    // An opponent in the air (thrown, leaping) is struck where it stands over the field: the
+    // blink never carries her off the battlefield.
+    if (const ControlGame* cg = ControlGame::ins) {
+      p.x = std::clamp(p.x, cg->leftDown.x, std::max(cg->leftDown.x, cg->upRight.x));
+      p.y = std::clamp(p.y, cg->leftDown.y, std::max(cg->leftDown.y, cg->upRight.y));
+    }
     lane = LaneOf(p.y);
     transform().SetPosition(p);
   };

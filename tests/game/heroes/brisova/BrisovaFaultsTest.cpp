@@ -212,3 +212,19 @@ TEST_F(BrisovaFaultsTest, AKnifeWithoutItsTemplateIsSkippedAndTheSkillEndsAsUsua
   Place(brisova, -4.5f);
   EXPECT_GT(StepUntil([&] { return !brisova->knifes.empty(); }, 240), 0);
 }
+
+TEST_F(BrisovaFaultsTest, ABlinkOntoAnOpponentInTheAirLandsOnTheField) {
+  PlayerAnim* user = SpawnUser(kTestHero, 5, 1);
+  ASSERT_NE(user, nullptr);
+  BrisovaAnim* computer = ComputerBrisova(-5, 1);
+  ASSERT_NE(computer, nullptr);
+  Unlock(computer);
+  computer->Skill3();
+  ASSERT_EQ(Clip(computer), "skill3_1");
+  // Thrown up over the top of the field while she winds up.
+  Place(user, 5, cg->upRight.y + 1.2f);
+  ASSERT_GT(StepUntil([&] { return Clip(computer) == "skill3_2"; }, 120), 0);
+  EXPECT_NEAR(computer->transform().position().x, 5, 1e-4f);
+  EXPECT_FLOAT_EQ(computer->transform().position().y, cg->upRight.y);
+  EXPECT_EQ(computer->lane, EntityAnim::LaneOf(cg->upRight.y));
+}
