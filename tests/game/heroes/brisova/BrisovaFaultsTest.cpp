@@ -11,9 +11,24 @@
 #include "game/core/pool/EnemyPool.hpp"
 #include "game/heroes/brisova/BrisovaKnife.hpp"
 #include "game/heroes/brisova/BrisovaLandingKnife.hpp"
+#include "game/heroes/brisova/BrisovaLevel.hpp"
 #include "tests/game/heroes/brisova/BrisovaFixture.hpp"
 
 using namespace game;
+
+namespace {
+
+// A script that only holds after a two-cut combo, to see the hold end.
+class HoldProbe final : public BrisovaLevel {
+ public:
+  engine::Routine AutoAttack() override {
+    co_await HoldSecondCut();
+    held = true;
+  }
+  bool held = false;
+};
+
+}  // namespace
 
 class BrisovaFaultsTest : public gametest::BrisovaFixture {
  protected:
@@ -227,4 +242,20 @@ TEST_F(BrisovaFaultsTest, ABlinkOntoAnOpponentInTheAirLandsOnTheField) {
   EXPECT_NEAR(computer->transform().position().x, 5, 1e-4f);
   EXPECT_FLOAT_EQ(computer->transform().position().y, cg->upRight.y);
   EXPECT_EQ(computer->lane, EntityAnim::LaneOf(cg->upRight.y));
+}
+
+TEST_F(BrisovaFaultsTest, TheHoldAfterTwoCutsEndsWhenTheCountCannotMoveOn) {
+  SpawnUser(kTestHero, 6, 1);
+  BrisovaAnim* hero = ComputerBrisova(-6, 1);
+  ASSERT_NE(hero, nullptr);
+  auto* probe = hero->gameObject()->AddComponent<HoldProbe>();
+  probe->enemy = hero;
+  probe->maxHoldFrames = 10;
+  // A second cut whose clip never ends: nothing brings the count back to 0.
+  hero->attackCount = 2;
+  probe->StartAttack();
+  Step(9);
+  EXPECT_FALSE(probe->held);
+  Step(2);
+  EXPECT_TRUE(probe->held);
 }
