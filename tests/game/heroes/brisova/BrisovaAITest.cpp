@@ -210,3 +210,25 @@ TEST_F(BrisovaAITest, AWalkToAKnifeSheCannotReachEndsAtTheSideMarginAndTheScript
   EXPECT_EQ(std::count(strokes.begin(), strokes.end(), "attack1"), 2) << testing::PrintToString(strokes);
   EXPECT_LT(leftmost, cg->leftDown.x + EnemyAI::kSideMargin + 0.2f) << "she walked as far as the margin";
 }
+
+TEST_F(BrisovaAITest, Level2BlinksOntoHerKnifeOnlyWhileOneLiesOnTheField) {
+  for (bool knife : {true, false}) {
+    SCOPED_TRACE(knife ? "a knife lies" : "no knife");
+    TearDown();
+    SetUp();
+    // The throw already cooling: no knife of hers comes down but the one the test lays.
+    Spawn(2, 6, 0, {0});
+    Face(brisova, true);
+    brisova->StartCooldownSkill1();
+    if (knife) {
+      ASSERT_NE(GroundKnife(brisova, 3, 4), nullptr);
+    }
+    Place(user, -0.9f);
+    // The single hit after the combo presses nothing while the second cut still plays; the next
+    // run opens with the throw again.
+    const std::vector<std::string> expected =
+        knife ? std::vector<std::string>{"attack1", "attack2", "skill3_1", "skill3_3"}
+              : std::vector<std::string>{"attack1", "attack2", "skill1"};
+    EXPECT_EQ(Watch(expected.size()), expected);
+  }
+}
