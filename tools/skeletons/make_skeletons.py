@@ -884,12 +884,11 @@ HEROES["brisova"] = {
         "skin": "#c98c64", "hair": "#0b4a47", "eye": "#1d2330", "cloth": "#1f9c94",
         "cloth2": "#1d6d69", "pants": "#24343a", "boots": "#121c20", "weapon": "#e4f6f4",
         "weapon_grip": "#3a2a1c", "weapon_guard": "#8ff0e4", "quiver": "#0b4a47",
-        "scarf": "#a8fff4", "belt": "#3a2a1c", "blade2": "#cfe9e6", "aura": "#8ff0e488",
+        "belt": "#3a2a1c", "blade2": "#cfe9e6", "aura": "#8ff0e488",
     },
-    # Her own marks on the shared figure: a long scarf tail, a belt of spare knives and a ponytail.
+    # Her own marks on the shared figure: a belt of spare knives and a ponytail.
     "extras": [
         bone("ponytail", "head", box(0.28, 0.08, -0.14, 0.0, slot="hair"), x=0.02, y=-0.16, rotation=200),
-        bone("scarf", "torso", box(0.36, 0.07, -0.18, 0.0, slot="scarf"), x=0.6, y=0.1, rotation=160),
         bone("belt", "torso", box(0.06, 0.4, 0.02, slot="belt"), x=0.02),
         bone("belt_knife1", "belt", box(0.2, 0.035, -0.1, slot="blade2"), y=-0.12, rotation=70),
         bone("belt_knife2", "belt", box(0.2, 0.035, -0.1, slot="blade2"), y=0.06, rotation=70),
