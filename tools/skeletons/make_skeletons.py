@@ -1469,6 +1469,152 @@ FILES.update({
     "corvel_blast_shot.json": corvel_blast_shot,
 })
 
+# --- Brisova, the knife thrower ---------------------------------------------------------------
+
+# A slim throwing knife in the front hand, point forward.
+WEAPONS["knife"] = [
+    bone("weapon", "arm_f_l", box(0.1, 0.07, 0.02, slot="weapon_grip"), x=0.28, rotation=-20),
+    bone("knife_guard", "weapon", box(0.04, 0.16, 0.07, slot="weapon_guard")),
+    bone("blade", "weapon", poly([[0.08, -0.035], [0.42, -0.02], [0.5, 0.0], [0.42, 0.02], [0.08, 0.035]], slot="weapon")),
+]
+
+HEROES["brisova"] = {
+    "weapon": "knife",
+    "colours": {
+        "skin": "#c98c64", "hair": "#0b4a47", "eye": "#1d2330", "cloth": "#1f9c94",
+        "cloth2": "#1d6d69", "pants": "#24343a", "boots": "#121c20", "weapon": "#e4f6f4",
+        "weapon_grip": "#3a2a1c", "weapon_guard": "#8ff0e4", "quiver": "#0b4a47",
+        "belt": "#3a2a1c", "blade2": "#cfe9e6", "aura": "#8ff0e488",
+    },
+    # Her own marks on the shared figure: a belt of spare knives and a ponytail.
+    "extras": [
+        bone("ponytail", "head", box(0.28, 0.08, -0.14, 0.0, slot="hair"), x=0.02, y=-0.16, rotation=200),
+        bone("belt", "torso", box(0.06, 0.4, 0.02, slot="belt"), x=0.02),
+        bone("belt_knife1", "belt", box(0.2, 0.035, -0.1, slot="blade2"), y=-0.12, rotation=70),
+        bone("belt_knife2", "belt", box(0.2, 0.035, -0.1, slot="blade2"), y=0.06, rotation=70),
+    ],
+    # The spin cuts all round her; the strikes cut through the knife's box.
+    "boxes": [{"name": "hitbox", "bone": "weapon", "points": [[-0.1, -0.4], [0.6, -0.4], [0.6, 0.4], [-0.1, 0.4]]},
+              # Along the torso (it points up), in front of her (its +y is her front).
+              {"name": "strike", "bone": "torso", "points": [[-0.4, 0.0], [0.8, 0.0], [0.8, 0.45], [-0.4, 0.45]]},
+              {"name": "spin", "bone": "hip", "points": [[-1.2, -0.8], [1.2, -0.8], [1.2, 0.9], [-1.2, 0.9]]}],
+}
+
+
+def spin_keys(t0, t1, turns):
+    """The figure turning on the spot: the hip's x scale swings through -1 `turns` times."""
+    frames, step = [], (t1 - t0) / (turns * 2)
+    for k in range(turns * 2 + 1):
+        frames.append((t0 + k * step, {"scaleX": 1 if k % 2 == 0 else -1}))
+    return keys(*frames)
+
+
+def brisova_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The combo: quick knife cuts, a step between "move" and "move-end", the cut at "attack", a
+    # press before "call" chains the next.
+    for name, high, low, lean in (("attack1", -130, -40, 8), ("attack2", -50, -150, 6), ("attack3", -175, -15, 18)):
+        a.append(clip(name, 0.42, slash(0.08, 0.16, 0.42, high, low, lean),
+                      events=[("move", 0.03), ("attack", 0.14), ("move-end", 0.18), ("call", 0.28)]))
+    # The throw: an overhand cast of the knife from the shoulder.
+    a.append(clip("skill1", 0.5, {
+        "arm_f_u": rot((0, 0), (0.14, 150), (0.24, -95), (0.5, 0)),
+        "arm_f_l": rot((0, 0), (0.14, -50), (0.24, 0), (0.5, 0)),
+        "torso": rot((0, 0), (0.14, -14), (0.26, 16), (0.5, 0)),
+        "leg_f_u": rot((0, 0), (0.24, -25), (0.5, 0)),
+    }, events=[("attack", 0.24)]))
+    # The rain: both arms flung up to the sky, the knives leave at "call".
+    a.append(clip("skill2", 0.7, {
+        "arm_f_u": rot((0, 0), (0.2, 160), (0.32, -170), (0.55, -170), (0.7, 0)),
+        "arm_b_u": rot((0, 0), (0.2, 150), (0.32, -160), (0.55, -160), (0.7, 0)),
+        "torso": rot((0, 0), (0.2, -16), (0.32, -6), (0.7, 0)),
+        "hip": keys((0, {"y": 0}), (0.2, {"y": -0.1}), (0.32, {"y": 0.08}), (0.7, {"y": 0})),
+        "aura": glow((0, 1), (0.3, 90), (0.5, 1)),
+    }, events=[("call", 0.32)]))
+    # The blink: a crouch, the figure thins away.
+    a.append(clip("skill3_1", 0.35, {
+        "hip": keys((0, {"y": 0, "scaleX": 1}), (0.25, {"y": -0.14, "scaleX": 0.6}), (0.35, {"y": -0.14, "scaleX": 0.1})),
+        "torso": rot((0, 0), (0.25, 25), (0.35, 25)),
+        "aura": glow((0, 1), (0.3, 120)),
+    }))
+    # The strikes where she lands: a rising cut, wider after a blink onto her own knife.
+    for name, reach in (("skill3_2", 0.1), ("skill3_3", 0.16)):
+        a.append(clip(name, 0.45, dict(slash(0.05, 0.14, 0.45, -20, -175, 20),
+                                       hip=keys((0, {"y": -0.14, "x": 0}), (0.14, {"y": 0, "x": reach}), (0.45, {"x": 0})),
+                                       aura=glow((0, 120), (0.2, 1))),
+                      boxes=[("strike", 0.12, 0.22)]))
+    # The spin: arms out, turning on the spot; its box shows the whole loop.
+    a.append(clip("skill4", 0.4, {
+        "hip": spin_keys(0, 0.4, 2),
+        "arm_f_u": rot((0, -90), (0.4, -90)), "arm_b_u": rot((0, 90), (0.4, 90)),
+        "aura": glow((0, 70), (0.2, 85), (0.4, 70)),
+    }, boxes=[("spin", 0, 0.4)]))
+    # The pick-up spin: one quick turn with the knife out.
+    a.append(clip("passive", 0.4, {
+        "hip": spin_keys(0, 0.3, 1),
+        "arm_f_u": rot((0, 0), (0.06, -90), (0.3, -90), (0.4, 0)),
+        "aura": glow((0, 1), (0.1, 60), (0.3, 1)),
+    }, boxes=[("strike", 0.08, 0.2)]))
+    return a
+
+
+ANIMATIONS["brisova"] = brisova_animations
+
+
+def brisova_knife(flying="knife1", landed="knife5", lying="onGround", big=1.0):
+    """A throwing knife, point to the right: it spins in flight, sticks point down when it lands
+    and lies flat on the ground."""
+    blade = [[0.0, -0.04 * big], [0.36 * big, -0.025 * big], [0.46 * big, 0.0], [0.36 * big, 0.025 * big], [0.0, 0.04 * big]]
+    return {
+        "bones": [bone("root"),
+                  bone("knife", "root", y=0.1 * big),
+                  bone("grip", "knife", box(0.16 * big, 0.05 * big, -0.08 * big, slot="grip")),
+                  bone("guard", "knife", box(0.035 * big, 0.12 * big, slot="guard")),
+                  bone("blade", "knife", poly(blade, slot="blade"))],
+        "drawOrder": ["grip", "guard", "blade"],
+        "skins": {"default": {"grip": "#3a2a1c", "guard": "#8ff0e4", "blade": "#e4f6f4"}},
+        "animations": [clip(flying, 0.24, {"knife": rot((0, 0), (0.08, -120), (0.16, -240), (0.24, -360))}),
+                       clip(landed, 0.5, {"knife": rot((0, -110), (0.5, -110))}),
+                       clip(lying, 0.8, {"knife": keys((0, {"rotation": 8, "y": 0.04}), (0.4, {"rotation": 6, "y": 0.05}),
+                                                       (0.8, {"rotation": 8, "y": 0.04}))})],
+    }
+
+
+def brisova_rain_knife():
+    """A falling knife of the rain: point down, a teal streak above it; it sticks in the ground."""
+    fig = brisova_knife("skill2", "skill2_2", "unused")
+    fig["bones"].append(bone("streak", "root", box(0.5, 0.05, 0.0, 0.38, 90, slot="streak")))
+    fig["drawOrder"] = ["streak"] + fig["drawOrder"]
+    fig["skins"]["default"]["streak"] = "#8ff0e488"
+    fig["animations"] = [clip("skill2", 0.3, {"knife": rot((0, -90), (0.3, -90)),
+                                              "streak": keys((0, {"scaleX": 1}), (0.15, {"scaleX": 1.2}), (0.3, {"scaleX": 1}))}),
+                         clip("skill2_2", 0.5, {"knife": rot((0, -100), (0.5, -100)),
+                                                "streak": keys((0, {"scaleX": 0.01}), (0.5, {"scaleX": 0.01}))})]
+    return fig
+
+
+def brisova_glint():
+    """The glint over a ground knife: a small star that pops up and twinkles."""
+    star = [[0.0, 0.14], [0.03, 0.03], [0.14, 0.0], [0.03, -0.03], [0.0, -0.14], [-0.03, -0.03], [-0.14, 0.0], [-0.03, 0.03]]
+    return {
+        "bones": [bone("root"), bone("star", "root", poly(star, slot="star"), y=0.25)],
+        "skins": {"default": {"star": "#f4fffdee"}},
+        "animations": [clip("efx1", 0.25, {"star": keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (0.15, {"scaleX": 1.4, "scaleY": 1.4}),
+                                                        (0.25, {"scaleX": 1, "scaleY": 1}))}),
+                       clip("efx2", 0.9, {"star": keys((0, {"scaleX": 1, "scaleY": 1, "rotation": 0}),
+                                                       (0.45, {"scaleX": 0.5, "scaleY": 0.5, "rotation": 45}),
+                                                       (0.9, {"scaleX": 1, "scaleY": 1, "rotation": 90}))})],
+    }
+
+
+FILES.update({
+    "brisova.json": lambda: hero_file("brisova"),
+    "brisova_knife.json": brisova_knife,
+    "brisova_big_knife.json": lambda: brisova_knife(big=1.8),
+    "brisova_rain_knife.json": brisova_rain_knife,
+    "brisova_glint.json": brisova_glint,
+})
+
 
 def render(make):
     return json.dumps(make(), indent=1, sort_keys=False) + "\n"

@@ -843,6 +843,72 @@ EFFECTS.update({"pistol1": fx_pistol1, "pistol2": fx_pistol2, "pistol_double": f
                 "pierce": fx_pierce, "blast_shot": fx_blast_shot})
 
 
+# Brisova, the knife thrower: light blade cuts, a spinning throw, a rain of falling steel, the
+# blink and the spin's ringing sweep.
+def knife_cut(seed, pitch):
+    """Her knife cut: a short thin swish with a high tick of the blade."""
+    length = 0.2
+    return mix(length, [
+        (0, noise(0.11, seed, adsr(0.11, 0.01, 0.03, 0.5, 0.05), cutoff=sweep(1500, 8000, 0.08), highpass=1200), 0.7),
+        (0.04, tone(0.12, 3520 * pitch, "sine", env=decay(0.03)), 0.14),
+    ])
+
+
+def fx_knife1():
+    return knife_cut(71, 1.0)
+
+
+def fx_knife2():
+    return knife_cut(72, 1.15)
+
+
+def fx_knife3():
+    return knife_cut(73, 0.9)
+
+
+def fx_knife_throw():
+    """The thrown knife: a whirring flutter that rises away."""
+    length = 0.4
+    parts = []
+    for k in range(6):
+        parts.append((k * 0.05, noise(0.04, 74 + k, decay(0.012), cutoff=5000 + 500 * k, highpass=1500), 0.5 - 0.05 * k))
+    parts.append((0, tone(0.3, exp_sweep(900, 1800, 0.3), "triangle", env=decay(0.1)), 0.15))
+    return mix(length, parts)
+
+
+def fx_knife_rain():
+    """The rain: a sheaf of knives whistling down, then a scatter of steel ticks."""
+    length = 0.8
+    parts = [(0, tone(0.5, exp_sweep(2400, 900, 0.5), "sine", env=adsr(0.5, 0.05, 0.1, 0.6, 0.2)), 0.25)]
+    for k in range(5):
+        parts.append((0.42 + k * 0.06, tone(0.1, 2800 + 150 * k, "sine", env=decay(0.025)), 0.2))
+        parts.append((0.42 + k * 0.06, noise(0.03, 80 + k, decay(0.008), highpass=2500), 0.35))
+    return mix(length, parts)
+
+
+def fx_blink():
+    """The blink: a sucked-in breath of air and a bright snap where she lands."""
+    length = 0.45
+    return mix(length, [
+        (0, noise(0.3, 86, adsr(0.3, 0.25, 0.02, 0.5, 0.03), cutoff=exp_sweep(6000, 800, 0.3)), 0.6),
+        (0.3, noise(0.05, 87, decay(0.012), highpass=2000), 0.8),
+        (0.3, tone(0.12, 2093, "sine", env=decay(0.04)), 0.25),
+    ])
+
+
+def fx_knife_spin():
+    """One pass of the spin: a ringing circular sweep."""
+    length = 0.3
+    return mix(length, [
+        (0, noise(length, 88, adsr(length, 0.08, 0.05, 0.6, 0.12), cutoff=sweep(800, 5000, length * 0.5), highpass=500), 0.7),
+        (0.05, tone(0.2, 2637, "sine", env=decay(0.06), vibrato=(0.02, 18)), 0.15),
+    ])
+
+
+EFFECTS.update({"knife1": fx_knife1, "knife2": fx_knife2, "knife3": fx_knife3, "knife_throw": fx_knife_throw,
+                "knife_rain": fx_knife_rain, "blink": fx_blink, "knife_spin": fx_knife_spin})
+
+
 # ---------------------------------------------------------------------------------------------
 # Music: a tiny tracker. A song is a chord progression in a key; bass, arpeggio and drums
 # follow fixed patterns and the lead is a melody grown from a seed, repeated in phrases so it

@@ -254,22 +254,20 @@ engine::Vector3 SkeletonAI::PointBehind(float d, bool inFront) const {
   return p;
 }
 
+engine::Vector3 SkeletonAI::WithinSideMargins(engine::Vector3 p) const {
+  // A point past the field's side cannot be reached: the walk step turns the hero back toward
+  // the user's hero there. A walk goes no farther than the margin.
+  const ControlGame* cg = ControlGame::ins;
+  if (cg == nullptr) return p;
+  const bool ring = cg->gameMode == GameMode::Tournament;
+  const float low = (ring ? cg->leftDown.x / 3 + kTournamentSideMargin : cg->leftDown.x + kSideMargin) + kArrived;
+  const float high = (ring ? cg->upRight.x / 3 - kTournamentSideMargin : cg->upRight.x - kSideMargin) - kArrived;
+  p.x = std::clamp(p.x, low, std::max(low, high));
+  return p;
+}
+
 Routine SkeletonAI::WalkToPoint(float d0, float d1, bool inFront, bool untilAvoid, int maxFrames) {
-  // A point past the field's side cannot be reached while the user's hero stands by it: the
-  // walk step turns the hero back toward it every frame. It goes no farther than the margin.
-  float low = -1e9f;
-  float high = 1e9f;
-  if (const ControlGame* cg = ControlGame::ins) {
-    const bool ring = cg->gameMode == GameMode::Tournament;
-    low = ring ? cg->leftDown.x / 3 + kTournamentSideMargin : cg->leftDown.x + kSideMargin;
-    high = ring ? cg->upRight.x / 3 - kTournamentSideMargin : cg->upRight.x - kSideMargin;
-    low += kArrived;
-    high -= kArrived;
-  }
-  const auto inField = [&](engine::Vector3 p) {
-    p.x = std::clamp(p.x, low, std::max(low, high));
-    return p;
-  };
+  const auto inField = [this](engine::Vector3 p) { return WithinSideMargins(p); };
   engine::Vector3 target = inField(PointBehind(d0, inFront));
   for (int frame = 0; frame < maxFrames; ++frame) {
     if ((transform().position() - target).Magnitude() <= kArrived) co_return;

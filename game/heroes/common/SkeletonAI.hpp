@@ -123,6 +123,9 @@ class SkeletonAI : public HeroAI {
   // running reaction ends it too. It ends, as if the hero had arrived, at the field's side
   // margin or after `maxFrames`, so a point that cannot be reached never holds the hero.
   engine::Routine WalkToPoint(float d0, float d1, bool inFront, bool untilAvoid, int maxFrames);
+  // The point with its x kept inside the field's side margins (kArrived inside them), where a
+  // walk step goes on toward it rather than turning to the user's hero.
+  [[nodiscard]] engine::Vector3 WithinSideMargins(engine::Vector3 p) const;
 
   // --- Dodge branches ---
   // What a branch that takes over stops first: the attack script and the move phase.

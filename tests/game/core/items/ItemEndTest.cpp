@@ -70,6 +70,9 @@ TEST_F(ItemEndTest, AnItemEndsWithItsMatchOrItsHerosLife) {
          ASSERT_EQ(cg->player, first) << "the pool hands the first hero out again";
        }},
   };
+  // Every computer hero is the test hero: the waves are drawn at random, and a real hero that
+  // reaches the user's hero (a throw, a stun) would hold it past the items' end.
+  for (const engine::Template*& enemy : cg->enemies) enemy = cg->enemies[0];
   for (const End& e : ends) {
     for (const Boost& x : boosts) {
       SCOPED_TRACE(std::string(x.field) + " when " + e.name);

@@ -1,0 +1,69 @@
+// The knife thrower on her shipped templates in a match: the user's Brisova with her input,
+// computer ones to strike or to drive at a behaviour level, the test hero to stand in front of
+// her, and her knives as they lie on the field.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/core/pool/SkillPool.hpp"
+#include "engine/core/Template.hpp"
+#include "game/heroes/brisova/BrisovaAnim.hpp"
+#include "game/heroes/brisova/BrisovaLandingKnife.hpp"
+#include "game/heroes/brisova/BrisovaPassiveKnife.hpp"
+#include "tests/game/support/HeroMatchFixture.hpp"
+
+namespace gametest {
+
+class BrisovaFixture : public HeroMatchFixture {
+ protected:
+  static constexpr int kBrisova = 7;
+  static constexpr int kTestHero = 2;  // a test hero, melee
+  static constexpr int kArcher = 1;    // a ranged hero
+
+  void SetUp() override {
+    HeroMatchFixture::SetUp();
+    BuildHeroes({kTestHero});
+  }
+
+  game::BrisovaAnim* UserBrisova(float x = 0, int damage = 40) {
+    return dynamic_cast<game::BrisovaAnim*>(SpawnUser(kBrisova, x, damage));
+  }
+
+  game::BrisovaAnim* ComputerBrisova(float x, int level = 1, const std::vector<int>& rolls = {}) {
+    return dynamic_cast<game::BrisovaAnim*>(SpawnComputer(kBrisova, x, level, rolls));
+  }
+
+  // A ground knife of hers at x on `lane`'s landing line, as a landed knife leaves it.
+  game::BrisovaPassiveKnife* GroundKnife(game::BrisovaAnim* owner, float x, int lane) {
+    const engine::Template* prefab = engine::TemplateLibrary::Get("brisova_ground_knife");
+    if (prefab == nullptr) return nullptr;
+    auto* k = game::SkillPool::pool->SpawnAs<game::BrisovaPassiveKnife>(*prefab);
+    if (k != nullptr) k->OnSpawn(*owner, {x, game::BrisovaLandingKnife::LandingY(lane), 0}, lane);
+    return k;
+  }
+
+  // The test hero's hurtbox shaped as a real hero's: feet to head, so a knife thrown at chest
+  // height meets it.
+  static void HeroSizedBody(game::PlayerAnim* h) {
+    if (h == nullptr || h->body == nullptr) return;
+    if (auto* box = h->body->GetComponent<engine::BoxCollider2D>()) {
+      box->size = {0.5f, 1.5f};
+      box->offset = {0, 0.75f};
+    }
+  }
+
+  // True while the user's button of skill `skill` waits out its cooldown.
+  bool Cooling(int skill) const { return !cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->activeSelf(); }
+
+  // Runs until she is back in idle (or walking).
+  int UntilFree(game::BrisovaAnim* h, int limit = 600) {
+    return StepUntil([&] { return Clip(h) == "idle" || Clip(h) == "move"; }, limit);
+  }
+};
+
+}  // namespace gametest
