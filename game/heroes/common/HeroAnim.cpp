@@ -31,7 +31,7 @@ engine::TrackEntry* HeroAnim<Base>::Play(int track, const std::string& clip, boo
   if (this->anim == nullptr) return nullptr;
   if (track == EntityAnim::main) ShowHiddenBody();
   this->anim->state().ClearTrack(track);
-  return this->anim->state().SetAnimation(track, clip, loop);
+  return this->anim->state().SetAnimation(track, ClipNow(clip), loop);
 }
 
 template <class Base>
@@ -147,7 +147,7 @@ void HeroAnim<Base>::Attack() {
 template <class Base>
 void HeroAnim<Base>::OnEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) {
   Base::OnEvent(trackEntry, e);
-  const int number = AttackNumber(trackEntry.animationName());
+  const int number = AttackNumber(PlainClip(trackEntry.animationName()));
   if (number == 0) {
     OnClipEvent(trackEntry, e);
     return;
@@ -211,7 +211,7 @@ bool HeroAnim<Base>::PressSkill(int skill, const SkillPress& press) {
 template <class Base>
 void HeroAnim<Base>::OnComplete(engine::TrackEntry& trackEntry) {
   Base::OnComplete(trackEntry);
-  const std::string& clip = trackEntry.animationName();
+  const std::string& clip = PlainClip(trackEntry.animationName());
   // 1: a combo not chained before its clip ends starts again at hit 1 (the gunner's cycle goes on).
   if (AttackNumber(clip) != 0 && !this->KeepsAttackCountWhenHit()) this->attackCount = 0;
   // 2

@@ -146,6 +146,11 @@ class HeroAnim : public Base {
   [[nodiscard]] virtual bool HoldsAttackLock() const { return false; }
   // How much harder a basic hit strikes while Furyfang is on; the heavier blades hit harder.
   [[nodiscard]] virtual float FuryfangFactor() const { return kFuryfangFactor; }
+  // A hero with a second set of clips (twins it plays while a buff runs): the clip to play now
+  // for the plain name `clip`, and the plain name of a clip it played, so that the shared
+  // routines start and recognise either form. Both give the name back unchanged by default.
+  [[nodiscard]] virtual const std::string& ClipNow(const std::string& clip) const { return clip; }
+  [[nodiscard]] virtual const std::string& PlainClip(const std::string& clip) const { return clip; }
 
  private:
   void LockAll();

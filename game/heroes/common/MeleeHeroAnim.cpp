@@ -34,7 +34,9 @@ void MeleeHeroAnim::CopyLane(std::size_t slot) {
   for (engine::Collider2D* other : overlaps_) area->OnTriggerEnter2D(*other);
 }
 
-bool MeleeHeroAnim::LungeClip(const std::string& clip) const { return AttackNumber(clip) != 0 || IsLungeClip(clip); }
+bool MeleeHeroAnim::LungeClip(const std::string& clip) const {
+  return AttackNumber(PlainClip(clip)) != 0 || IsLungeClip(clip);
+}
 
 void MeleeHeroAnim::OnStart(engine::TrackEntry& trackEntry) {
   HeroAnim<MeleePlayer>::OnStart(trackEntry);

@@ -89,6 +89,9 @@ class SkeletonAI : public HeroAI {
   // the waiting opener does: by default both start the attack script.
   virtual void OpenerHandOver() { StartAttack(); }
   virtual void WaitingOpenerHandOver() { StartAttack(); }
+  // Which attack script the move phase starts once the user's hero is in reach: by default the
+  // one StartAttack starts (a level with a second script may switch to it).
+  virtual void MovePhaseHandOver() { StartAttack(); }
 
   // --- Attack-script steps ---
   // Attacks once a frame while the driven hero's attack count is at most k, setting its combo
