@@ -133,9 +133,9 @@ void OskavAnim::CopyLanes(const std::string& clip) {
   const std::string& plain = PlainClip(clip);
   if (AttackNumber(plain) != 0 || plain == skill3) CopyLane(kBladeSlot);
   if (plain == skill1) {
-    // The box first, so the lane copy takes its targets under the hero's lane now.
+    // The lane before the box comes on: what the box then touches is judged by the lane now.
+    if (Weapon* strike = Slot(kStrikeSlot)) strike->lane = lane;
     if (skill1Col != nullptr) skill1Col->SetEnabled(true);
-    CopyLane(kStrikeSlot);
     if (const ControlGame* cg = ControlGame::ins; cg != nullptr && cg->wardsoul != nullptr) {
       // Only the look: the guard object itself would end for good when hidden, and the item
       // with it. Its timer and its hurtbox go on.
