@@ -292,3 +292,53 @@ TEST_F(OskavTest, BasicSwingsAndTheFiveStrikesDealTheirAmountsOncePerWindow) {
     EXPECT_EQ(before - target->hp, c.hits * Taken(target, amount)) << "no further hit";
   }
 }
+
+TEST_F(OskavTest, ScreenshotsOfHisLookAndSkills) {
+  // A campaign match as a player starts it: him against a computer Oskav, under the match HUD.
+  SelectHero(kOskav, 1, 40, 100000);
+  CampaignLevel(0, {CampaignInfor{kOskav, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+  oskav = dynamic_cast<OskavAnim*>(cg->player);
+  auto* rival = dynamic_cast<OskavAnim*>(cg->activeEnemys[0]);
+  ASSERT_NE(oskav, nullptr);
+  ASSERT_NE(rival, nullptr);
+  rival->hp = rival->maxHP = 100000;
+  Place(oskav, -1.6f);
+  Place(rival, 1.6f);
+  Face(oskav, false);
+  Face(rival, true);
+  Step(30);
+  Shot("oskav_duel");
+  Unlock(oskav);
+  oskav->Attack();
+  Step(10);
+  Shot("oskav_attack");
+  UntilFree(oskav);
+  Place(oskav, 0.4f);
+  Unlock(oskav);
+  oskav->Skill1();
+  Step(16);
+  Shot("oskav_strike");
+  UntilFree(oskav);
+  Place(oskav, -1.6f);
+  Unlock(oskav);
+  oskav->Skill2();
+  StepUntil([&] { return Clip(oskav) == "skill2_2"; }, 60);
+  Step(20);
+  Shot("oskav_meditation");
+  Unlock(oskav);
+  oskav->Skill3();
+  Step(20);
+  Shot("oskav_flurry");
+  UntilFree(oskav);
+  Unlock(oskav);
+  oskav->Skill4();
+  Step(15);
+  Shot("oskav_buff");
+  UntilFree(oskav);
+  Unlock(oskav);
+  oskav->Attack();
+  Step(10);
+  Shot("oskav_buffed_attack");
+}
