@@ -65,11 +65,6 @@ void OskavAI4::StartOpener() {
   StartRoutine(r < 30 ? MoveFirst() : r < 40 ? MoveFirst2() : SkeletonAI::MoveFirst3());
 }
 
-void OskavAI4::RetreatBreakOff() {
-  movedAvoid = true;
-  StopForDodge();
-}
-
 Routine OskavAI4::AutoAttack() {
   co_await S(4);
   co_await S(3);

@@ -45,7 +45,6 @@ class OskavAI4 final : public OskavLevel {
 
  protected:
   void StartOpener() override;
-  void RetreatBreakOff() override;
 };
 
 class OskavAI5 final : public OskavLevel {

@@ -137,11 +137,12 @@ Routine OskavLevel::AwayOrHold(int skill, Turn turn) {
   End();
 }
 
-void OskavLevel::RetreatBreakOff() { StopForDodge(); }
-
 Routine OskavLevel::Run() {
   isRun = true;
-  RetreatBreakOff();
+  // An opener still walking him in would turn the retreat back toward the user's hero every
+  // frame and end its meditation at once: the take-over mark stops it. Nothing else reads it.
+  movedAvoid = true;
+  StopForDodge();
   StopAvoid();
   if (Roll() <= kRetreatDashRoll && Ready(kDash)) {
     co_await WaitSkillLock();

@@ -77,8 +77,6 @@ class OskavLevel : public SkeletonAI {
   // Breaks off, lock wait, the turn, the press (kDash: the dash), then waits while the skill
   // lock (or, for skill 2, the meditation) holds, and ends. A hold when it is not ready.
   engine::Routine AwayOrHold(int skill, Turn turn);
-  // The retreat's first step: what it stops besides the dodge. Level 4 also marks the take-over.
-  virtual void RetreatBreakOff();
 
  private:
   engine::Routine Avoid();

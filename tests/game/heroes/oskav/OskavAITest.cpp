@@ -306,3 +306,27 @@ TEST_F(OskavAITest, Level5WaitsInsideARangedHerosShotRangeAndTakesAMeleeHeroForO
   EXPECT_TRUE(level5->meleePlayer);
   EXPECT_TRUE(level5->CheckOutOfRange2());
 }
+
+TEST_F(OskavAITest, ARetreatDuringTheOpenerWalksAwayAndMeditatesWhileTheOpenerStops) {
+  for (int level : {3, 4, 5}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    TearDown();
+    SetUp();
+    // Far apart: the straight opener still walks him in when the fall comes.
+    Spawn(level, 6.5f, 0, {0, 0});
+    oskav->timeSkill2 = 0.5f;
+    Step(170);
+    ASSERT_GT(oskav->transform().position().x, 0) << "the opener walks him in";
+    oskav->hp = oskav->maxHP / 4;
+    engine::Random::ClearQueue();
+    engine::Random::QueueInts({99});  // no dash
+    Step();
+    ASSERT_TRUE(ai->isRun);
+    const float x0 = oskav->transform().position().x;
+    Step(60);
+    EXPECT_LT(oskav->transform().position().x, x0 - 1) << "away from the user's hero";
+    ASSERT_GT(StepUntil([&] { return oskav->Skill2Coroutine.Running(); }, 200), 0) << "he meditates";
+    Step(5);
+    EXPECT_TRUE(oskav->isUseSkill2) << "no opener step ends it";
+  }
+}
