@@ -18,6 +18,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/combat/items/Wardsoul.hpp"
+#include "game/core/pool/EnemyPool.hpp"
 #include "game/core/pool/PlayerPool.hpp"
 #include "game/heroes/oskav/OskavTemplates.hpp"
 #include "tests/game/heroes/oskav/OskavFixture.hpp"
@@ -171,6 +172,22 @@ TEST_F(OskavFaultsTest, AComputerStrikeHidesOnlyTheLookOfTheUsersGuardWhichKeeps
   // Its timer went on meanwhile: it ends when the item says, and the user's hero shows again.
   ASSERT_GT(StepUntil([&] { return cg->wardsoul == nullptr; }, static_cast<int>(Wardsoul::kLifeSeconds * 60)), 0);
   EXPECT_TRUE(user->body->activeSelf());
+  // A guard that ends while a strike hides its look, with the strike never ending (its hero gone
+  // back to the pool), comes back from its pool as a guard of its own, shown.
+  Equip(ControlGame::Item::Wardsoul);
+  cg->UseItem();
+  ASSERT_GT(StepUntil([&] { return cg->wardsoul != nullptr; }, 200), 0);
+  guard = cg->wardsoul;
+  Unlock(computer);
+  computer->Skill1();
+  ASSERT_FALSE(guard->GetComponent<engine::SpriteRenderer>()->enabled());
+  EnemyPool::pool->Despawn(computer);
+  guard->OnDespawn();
+  Step();
+  Equip(ControlGame::Item::Wardsoul);
+  cg->UseItem();
+  ASSERT_GT(StepUntil([&] { return cg->wardsoul != nullptr; }, 200), 0);
+  EXPECT_TRUE(cg->wardsoul->GetComponent<engine::SpriteRenderer>()->enabled());
 }
 
 TEST_F(OskavFaultsTest, AHitRoutineBelongsToItsClipSoNoLaterSwingIsHitTwice) {
