@@ -281,10 +281,10 @@ void OskavAnim::Skill2() {
 
 void OskavAnim::Skill2_2() {
   if (isDie) return;
-  // He may act again: any action ends the meditation.
+  // He may act again: any action ends the meditation. A tie keeps only his feet.
   lockedAttack = false;
   lockedSkill = false;
-  lockedMove = false;
+  lockedMove = isTied;
   Play(EntityAnim::main, skill2_2, true);
   StartRoutine(OnSkill2(CurrentMainClip()), Skill2Coroutine);
 }
