@@ -271,3 +271,14 @@ TEST_F(OskavFaultsTest, HisTuningIsRefusedUnlessItsTwoSlotsAreAsHisClipsAndStrik
     }
   }
 }
+
+TEST_F(OskavFaultsTest, ATieDuringTheOpeningKeepsHisFeetTiedWhenTheMeditationFreesHim) {
+  User();
+  oskav->Skill2();
+  oskav->Tied(3);
+  ASSERT_GT(StepUntil([&] { return Clip(oskav) == "skill2_2"; }, 120), 0);
+  EXPECT_FALSE(oskav->lockedAttack || oskav->lockedSkill);
+  EXPECT_TRUE(oskav->lockedMove) << "tied";
+  ASSERT_GT(StepUntil([&] { return !oskav->isTied; }, 300), 0);
+  EXPECT_FALSE(oskav->lockedMove);
+}
