@@ -131,6 +131,15 @@ WEAPONS["pistols"] = [
     bone("beam", "weapon", box(6.5, 0.07, 3.25, 0.0, slot="beam"), x=0.3, y=0.02, scaleX=0.01, scaleY=0.01),
 ]
 
+# A slender curved sabre with a round guard and a golden edge that his buff lights.
+WEAPONS["sabre"] = [
+    bone("weapon", "arm_f_l", box(0.12, 0.07, 0.02, slot="weapon_grip"), x=0.28, rotation=-45),
+    bone("sword_guard", "weapon", circle(0.07, 0.07, slot="weapon_guard")),
+    bone("blade", "weapon", poly([[0.1, -0.022], [0.6, -0.03], [0.98, 0.02], [1.04, 0.07], [0.6, 0.02],
+                                  [0.1, 0.022]], slot="weapon")),
+    bone("blade_glow", "blade", circle(0.28, 0.6, slot="flash"), scaleX=0.01, scaleY=0.01),
+]
+
 # Colours per hero: slot -> "#rrggbb(aa)".
 HEROES = {
     "pellis": {
@@ -284,6 +293,24 @@ HEROES["corvel"] = {
     ],
     # The piercing line: a long box in front of him, shown only by skill 1.
     "boxes": [{"name": "line", "bone": "torso", "points": [[0.2, 0.2], [0.9, 0.2], [0.9, 7.0], [0.2, 7.0]]}],
+}
+
+HEROES["oskav"] = {
+    "weapon": "sabre",
+    "colours": {
+        "skin": "#d8a780", "hair": "#121010", "eye": "#121010", "cloth": "#1c1a1a",
+        "cloth2": "#e5b22a", "pants": "#2a2418", "boots": "#121010", "weapon": "#f4f1e8",
+        "weapon_grip": "#6a4a08", "weapon_guard": "#e5b22a", "quiver": "#6a4a08",
+        "sash": "#e5b22a", "flash": "#fff0a0cc", "aura": "#ffd84a77",
+    },
+    # His own marks on the shared figure: a topknot and a golden sash with a hanging end.
+    "extras": [
+        bone("topknot", "head", circle(0.08, 0.22, 0.02, slot="hair")),
+        bone("sash", "torso", box(0.09, 0.4, 0.05, 0.0, slot="sash"), x=0.05),
+        bone("sash_end", "torso", box(0.32, 0.07, -0.16, 0.0, 200, slot="sash"), x=0.05, y=0.18),
+    ],
+    # His basic swings and the five strikes of skill 3 land through the blade's box.
+    "boxes": [{"name": "hitbox", "bone": "blade", "points": [[0.0, -0.3], [1.05, -0.3], [1.05, 0.3], [0.0, 0.3]]}],
 }
 
 # The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
@@ -904,6 +931,99 @@ def halvira_beam():
     }
 
 
+# --- Oskav's clips -----------------------------------------------------------------------------
+
+# His clips and the twins his buff plays: the same moves, quicker, with the stance glow and the
+# blade's light on.
+OSKAV_TWINS = {"idle": "idle_ULT", "move": "move_ULT", "attack1": "attack1_ULT", "attack2": "attack2_ULT",
+               "attack3": "attack3_ULT", "skill1": "skill1_ULT", "skill2_1": "skill2_1_ULT",
+               "skill2_2": "skill2_2_ULT", "skill2_3": "skill2_3_ULT", "skill3": "skill3_ULT",
+               "knock_back": "knock_back_ULT", "stun": "stun_ULT", "die": "die_ULT", "slip_1": "slip1_ULT",
+               "slip_2": "slip2_ULT", "slip_3": "slip3_ULT"}
+OSKAV_TWIN_PACE = 0.85
+
+
+def twin(c, name):
+    """The buffed form of clip c: its times scaled by OSKAV_TWIN_PACE, the glows lit throughout."""
+    k = OSKAV_TWIN_PACE
+    d = round(c["duration"] * k, 4)
+    bones = {}
+    for b, frames in c["bones"].items():
+        bones[b] = [dict(f, time=round(f["time"] * k, 4)) for f in frames]
+    bones["aura"] = glow((0, 90), (d / 2, 110), (d, 90))
+    bones["blade_glow"] = glow((0, 60), (d / 2, 80), (d, 60))
+    out = {"name": name, "duration": d, "bones": bones}
+    if "events" in c:
+        out["events"] = [{"name": e["name"], "time": round(e["time"] * k, 4)} for e in c["events"]]
+    if "boxes" in c:
+        out["boxes"] = [{"box": b["box"], "start": round(b["start"] * k, 4), "end": round(b["end"] * k, 4)}
+                        for b in c["boxes"]]
+    return out
+
+
+def oskav_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The combo: quick, flat cuts, a step in between "move" and "move-end", a press before "call"
+    # chains the next; the blade's box shows just after "attack".
+    for name, high, low, lean in (("attack1", -120, -10, 10), ("attack2", -20, -150, 8), ("attack3", -175, -15, 16)):
+        a.append(clip(name, 0.42, slash(0.09, 0.16, 0.42, high, low, lean),
+                      events=[("move", 0.03), ("attack", 0.14), ("move-end", 0.19), ("call", 0.28)],
+                      boxes=[("hitbox", 0.15, 0.24)]))
+    # The untargetable strike: he flickers low through the line, the blade drawn across.
+    a.append(clip("skill1", 0.7, {
+        "hip": keys((0, {"y": 0, "x": 0}), (0.15, {"y": -0.16, "x": -0.1}), (0.5, {"y": -0.16, "x": -0.3}),
+                    (0.7, {"y": 0, "x": 0})),
+        "torso": rot((0, 0), (0.15, 38), (0.5, 38), (0.7, 0)),
+        "arm_f_u": rot((0, 0), (0.15, 60), (0.3, -110), (0.5, -110), (0.7, 0)),
+        "weapon": rot((0, 0), (0.3, 30), (0.5, 30), (0.7, 0)),
+        "arm_b_u": rot((0, 0), (0.15, 80), (0.5, 80), (0.7, 0)),
+        "leg_f_u": rot((0, 0), (0.15, -60), (0.5, -60), (0.7, 0)), "leg_f_l": rot((0, 0), (0.15, 70), (0.5, 70), (0.7, 0)),
+        "leg_b_u": rot((0, 0), (0.15, 50), (0.5, 50), (0.7, 0)),
+        "blade_glow": glow((0, 1), (0.28, 120), (0.45, 1)),
+    }, events=[("attack", 0.3)]))
+    # The meditation: he kneels (opening), sits still in a slow golden glow, and rises (closing).
+    kneel = {"hip": -0.32, "leg_f_u": -80, "leg_f_l": 150, "leg_b_u": 70, "leg_b_l": 80, "arm_f_u": -40,
+             "arm_f_l": -90, "arm_b_u": -30, "arm_b_l": -100, "head": -10}
+
+    def pose(t0, t1, start, end):
+        out = {}
+        for b, v in kneel.items():
+            v0, v1 = v * start, v * end
+            out[b] = keys((t0, {"y": v0}), (t1, {"y": v1})) if b == "hip" else rot((t0, v0), (t1, v1))
+        return out
+
+    a.append(clip("skill2_1", 0.4, pose(0, 0.4, 0, 1)))
+    sit = pose(0, 1.0, 1, 1)
+    sit["torso"] = rot((0, 0), (0.5, 3), (1.0, 0))
+    sit["aura"] = glow((0, 70), (0.5, 95), (1.0, 70))
+    a.append(clip("skill2_2", 1.0, sit))
+    a.append(clip("skill2_3", 0.35, pose(0, 0.35, 1, 0)))
+    # The flurry: five quick cuts, one window of the blade's box each, "attack" before the first.
+    cuts = [(0.08 + 0.2 * k, 0.16 + 0.2 * k) for k in range(5)]
+    flurry = {
+        "arm_f_u": rot(*[(0, 0)] + [p for (t0, t1), hi in zip(cuts, (-150, -20, -160, -30, -170))
+                                    for p in ((t0 - 0.04, hi), (t1, -hi / 4))] + [(1.2, 0)]),
+        "arm_f_l": rot((0, 0), (0.1, -30), (1.0, -10), (1.2, 0)),
+        "torso": rot((0, 0), (0.1, 10), (0.5, 14), (1.0, 10), (1.2, 0)),
+        "leg_f_u": rot((0, 0), (0.1, -25), (1.0, -25), (1.2, 0)), "leg_b_u": rot((0, 0), (0.1, 20), (1.0, 20), (1.2, 0)),
+        "blade_glow": glow((0, 1), (0.1, 50), (1.0, 50), (1.2, 1)),
+    }
+    a.append(clip("skill3", 1.2, flurry, events=[("attack", 0.04)], boxes=[("hitbox", t0, t1) for t0, t1 in cuts]))
+    # The buff: the blade raised upright before him, the glow bursting out.
+    a.append(clip("skill4", 0.8, {
+        "arm_f_u": rot((0, 0), (0.2, -150), (0.6, -150), (0.8, 0)),
+        "arm_f_l": rot((0, 0), (0.2, -20), (0.6, -20), (0.8, 0)),
+        "weapon": rot((0, 0), (0.2, 60), (0.6, 60), (0.8, 0)),
+        "arm_b_u": rot((0, 0), (0.2, -140), (0.6, -140), (0.8, 0)),
+        "torso": rot((0, 0), (0.2, -6), (0.6, -6), (0.8, 0)),
+        "aura": glow((0, 1), (0.3, 150), (0.55, 120), (0.8, 90)),
+        "blade_glow": glow((0, 1), (0.25, 140), (0.8, 60)),
+    }))
+    by_name = {c["name"]: c for c in a}
+    a += [twin(by_name[plain], name) for plain, name in OSKAV_TWINS.items()]
+    return a
+
+
 # --- Tovrik's clips ----------------------------------------------------------------------------
 
 def aura_pulse(t_on, t_off, size=100):
@@ -1291,7 +1411,8 @@ def corvel_blast_shot():
 
 ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations,
               "dunna": dunna_animations, "tovrik": tovrik_animations, "kaerno": kaerno_animations,
-              "merrith": merrith_animations, "halvira": halvira_animations, "corvel": corvel_animations}
+              "merrith": merrith_animations, "halvira": halvira_animations, "corvel": corvel_animations,
+              "oskav": oskav_animations}
 
 
 def hero_file(name):
@@ -1614,6 +1735,7 @@ FILES.update({
     "brisova_rain_knife.json": brisova_rain_knife,
     "brisova_glint.json": brisova_glint,
 })
+FILES.update({"oskav.json": lambda: hero_file("oskav")})
 
 
 def render(make):

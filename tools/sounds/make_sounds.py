@@ -742,6 +742,56 @@ def fx_beam():
     ])
 
 
+def katana_cut(seed, pitch):
+    """The blade master's cut: a thin, fast hiss with a high, clean ring."""
+    length = 0.28
+    parts = [(0, noise(0.13, seed, adsr(0.13, 0.01, 0.04, 0.6, 0.06), cutoff=sweep(1800, 8000, 0.1), highpass=1200), 0.75)]
+    for freq, gain in ((1568 * pitch, 0.16), (2349 * pitch, 0.08)):
+        parts.append((0.04, tone(0.22, freq, "sine", env=decay(0.06)), gain))
+    return mix(length, parts)
+
+
+def fx_katana1():
+    return katana_cut(81, 1.0)
+
+
+def fx_katana2():
+    return katana_cut(82, 1.08)
+
+
+def fx_katana3():
+    return katana_cut(83, 0.92)
+
+
+def fx_phantom_strike():
+    """The untargetable strike: a hollow rush through the air and one sharp ring."""
+    length = 0.6
+    return mix(length, [
+        (0, noise(0.35, 84, adsr(0.35, 0.12, 0.05, 0.7, 0.15), cutoff=sweep(400, 5000, 0.3), highpass=200), 0.8),
+        (0.25, tone(0.3, 2093, "sine", env=decay(0.08)), 0.25),
+        (0.25, tone(0.3, exp_sweep(300, 150, 0.25), "triangle", env=decay(0.1)), 0.3),
+    ])
+
+
+def fx_meditation():
+    """The meditation: a soft, even hum with a slow shimmer; it loops."""
+    length = 1.0
+    return mix(length, [
+        (0, tone(length, 220, "sine", vibrato=(0.01, 3)), 0.3),
+        (0, tone(length, 330, "sine", vibrato=(0.015, 2)), 0.18),
+        (0, tone(length, 660, "triangle", vibrato=(0.02, 5)), 0.05),
+    ])
+
+
+def fx_flurry():
+    """One strike of the flurry: a very short, bright cut."""
+    length = 0.16
+    return mix(length, [
+        (0, noise(0.09, 85, decay(0.03, attack=0.004), cutoff=sweep(2500, 9000, 0.08), highpass=1500), 0.7),
+        (0.02, tone(0.12, 1760, "sine", env=decay(0.04)), 0.15),
+    ])
+
+
 EFFECTS = {
     "button": fx_button,
     "hit": fx_hit,
@@ -907,6 +957,8 @@ def fx_knife_spin():
 
 EFFECTS.update({"knife1": fx_knife1, "knife2": fx_knife2, "knife3": fx_knife3, "knife_throw": fx_knife_throw,
                 "knife_rain": fx_knife_rain, "blink": fx_blink, "knife_spin": fx_knife_spin})
+EFFECTS.update({"katana1": fx_katana1, "katana2": fx_katana2, "katana3": fx_katana3,
+                "phantom_strike": fx_phantom_strike, "meditation": fx_meditation, "flurry": fx_flurry})
 
 
 # ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "game/combat/items/Wardsoul.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/SpawnPool.hpp"
@@ -9,6 +10,8 @@ namespace game {
 
 void Wardsoul::OnSpawn() {
   PoolPrefab::OnSpawn();
+  // A guard put away while a skill had hidden its look (the blade master's strike) shows again.
+  if (auto* look = GetComponent<engine::SpriteRenderer>()) look->SetEnabled(true);
   engine::Transform* parent = transform().parent();
   wearer_ = parent != nullptr ? parent->gameObject()->GetComponentInParent<PlayerAnim>() : nullptr;
   if (wearer_ != nullptr) lane = wearer_->lane;

@@ -31,7 +31,7 @@ engine::TrackEntry* HeroAnim<Base>::Play(int track, const std::string& clip, boo
   if (this->anim == nullptr) return nullptr;
   if (track == EntityAnim::main) ShowHiddenBody();
   this->anim->state().ClearTrack(track);
-  return this->anim->state().SetAnimation(track, clip, loop);
+  return this->anim->state().SetAnimation(track, ClipNow(clip), loop);
 }
 
 template <class Base>
@@ -116,14 +116,14 @@ void HeroAnim<Base>::Idle() {
   if (this->isDie) return;
   Base::Idle();
   SetupPose();
-  Play(EntityAnim::main, StateClip(this->idle), true);
+  Play(EntityAnim::main, this->idle, true);
 }
 
 template <class Base>
 void HeroAnim<Base>::Move() {
   if (this->isDie) return;
   Base::Move();
-  Play(EntityAnim::main, StateClip(this->move), true);
+  Play(EntityAnim::main, this->move, true);
 }
 
 template <class Base>
@@ -133,7 +133,7 @@ void HeroAnim<Base>::KnockBack() {
   ShowHiddenBody();
   LockAll();
   SetupPose();
-  Play(EntityAnim::main, StateClip(this->knock_back), true);
+  Play(EntityAnim::main, this->knock_back, true);
 }
 
 template <class Base>
@@ -141,7 +141,7 @@ void HeroAnim<Base>::Die() {
   // A second death would restart the fade and despawn the hero twice.
   if (this->isDie) return;
   Base::Die();
-  Play(EntityAnim::main, StateClip(this->die), false);
+  Play(EntityAnim::main, this->die, false);
   SetupPose();
   this->StopRoutine(this->stunCoroutine);
   this->stunCoroutine = {};
@@ -165,7 +165,7 @@ void HeroAnim<Base>::Attack() {
 template <class Base>
 void HeroAnim<Base>::OnEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) {
   Base::OnEvent(trackEntry, e);
-  const int number = AttackNumber(trackEntry.animationName());
+  const int number = AttackNumber(PlainClip(trackEntry.animationName()));
   if (number == 0) {
     OnClipEvent(trackEntry, e);
     return;
@@ -288,7 +288,7 @@ void HeroAnim<Base>::Slip() {
   if (this->isTied) return;
   LockAll();
   if (PoseResetOnDash()) SetupPose();
-  engine::TrackEntry* entry = Play(EntityAnim::main, StateClip(this->slip_1), false);
+  engine::TrackEntry* entry = Play(EntityAnim::main, this->slip_1, false);
   if (entry != nullptr) entry->timeScale = this->timeScaleAnim * kFastClipFactor;
 }
 
@@ -296,7 +296,7 @@ template <class Base>
 void HeroAnim<Base>::Slip_2() {
   if (this->isDie) return;
   LockAll();
-  Play(EntityAnim::main, StateClip(this->slip_2), true);
+  Play(EntityAnim::main, this->slip_2, true);
   slipcoroutine = this->StartRoutine(OnSlip(CurrentMainClip()));
 }
 
@@ -328,7 +328,7 @@ void HeroAnim<Base>::Slip_3() {
   if (this->isDie) return;
   LockAll();
   if (PoseResetOnDash()) SetupPose();
-  engine::TrackEntry* entry = Play(EntityAnim::main, StateClip(this->slip_3), false);
+  engine::TrackEntry* entry = Play(EntityAnim::main, this->slip_3, false);
   if (entry != nullptr) entry->timeScale = this->timeScaleAnim * kFastClipFactor;
 }
 
@@ -340,7 +340,7 @@ void HeroAnim<Base>::Stun(float time) {
   if (this->isDie) return;
   Base::Stun(time);
   ShowHiddenBody();
-  Play(EntityAnim::main, StateClip(this->stun), true);
+  Play(EntityAnim::main, this->stun, true);
   SetupPose();
   // A new stun restarts the timer with its own time; the times do not add up.
   this->StopRoutine(this->stunCoroutine);

@@ -155,10 +155,12 @@ class HeroAnim : public Base {
   [[nodiscard]] virtual bool HoldsAttackLock() const { return false; }
   // How much harder a basic hit strikes while Furyfang is on; the heavier blades hit harder.
   [[nodiscard]] virtual float FuryfangFactor() const { return kFuryfangFactor; }
-  // A hero with a second look for its state clips (idle, walk, stun, push, death, the dash
-  // stages) plays the clip of its current look, chosen when the clip starts...
-  [[nodiscard]] virtual const std::string& StateClip(const std::string& clip) const { return clip; }
-  // ... and its completions read either look's clip as the plain one.
+  // A hero with a second set of clips (twins it plays while its ultimate or a buff runs): the
+  // clip to play now for the plain name `clip` (every clip `Play` starts goes through it, so the
+  // twin is chosen when the clip starts), and the plain name of a clip it played, so that the
+  // shared routines and the completions recognise either form. Both give the name back
+  // unchanged by default.
+  [[nodiscard]] virtual const std::string& ClipNow(const std::string& clip) const { return clip; }
   [[nodiscard]] virtual const std::string& PlainClip(const std::string& clip) const { return clip; }
 
  private:

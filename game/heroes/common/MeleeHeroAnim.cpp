@@ -18,7 +18,9 @@ Weapon* MeleeHeroAnim::Slot(std::size_t slot) const { return slot < weapons.size
 
 void MeleeHeroAnim::CopyLane(std::size_t slot) { weaponslots::CopyLane(Slot(slot), lane, overlaps_); }
 
-bool MeleeHeroAnim::LungeClip(const std::string& clip) const { return AttackNumber(clip) != 0 || IsLungeClip(clip); }
+bool MeleeHeroAnim::LungeClip(const std::string& clip) const {
+  return AttackNumber(PlainClip(clip)) != 0 || IsLungeClip(clip);
+}
 
 void MeleeHeroAnim::OnStart(engine::TrackEntry& trackEntry) {
   HeroAnim<MeleePlayer>::OnStart(trackEntry);

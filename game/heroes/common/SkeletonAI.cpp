@@ -144,7 +144,7 @@ void SkeletonAI::StopAttack() {
 void SkeletonAI::HandOverToAttack() {
   isMove = false;
   isAttack = true;
-  StartScript();
+  MovePhaseHandOver();
   StopMove();
 }
 

@@ -89,6 +89,9 @@ class SkeletonAI : public HeroAI {
   // the waiting opener does: by default both start the attack script.
   virtual void OpenerHandOver() { StartAttack(); }
   virtual void WaitingOpenerHandOver() { StartAttack(); }
+  // Which attack script the move phase starts once the user's hero is in reach: by default the
+  // one that runs now (StartScript); a level may pick another by what its opener chose.
+  virtual void MovePhaseHandOver() { StartScript(); }
 
   // --- Attack-script steps ---
   // Attacks once a frame while the driven hero's attack count is at most k, setting its combo

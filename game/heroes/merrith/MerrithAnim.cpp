@@ -62,7 +62,7 @@ const std::shared_ptr<engine::AudioClip>* MerrithAnim::AttackAudio(int number) c
 
 // --- The twins of the ultimate -----------------------------------------------------------------
 
-const std::string& MerrithAnim::StateClip(const std::string& clip) const {
+const std::string& MerrithAnim::ClipNow(const std::string& clip) const {
   if (!isUlti) return clip;
   const std::array<std::pair<const std::string*, const std::string*>, 10> twins{{
       {&idle, &idle_ULT}, {&move, &move_ULT}, {&stun, &stun_ULT}, {&die, &die_ULT}, {&slip_1, &slip1_ULT},
@@ -265,7 +265,7 @@ void MerrithAnim::Skill2() {
   lockedSkill = true;
   isAttackSkill2 = false;
   // The overlay starts the invisibility (OnStart); the action on the main track plays on.
-  Play(EntityAnim::high, StateClip(skill2), true);
+  Play(EntityAnim::high, skill2, true);
 }
 
 engine::Routine MerrithAnim::OnSkill2() {
@@ -306,7 +306,7 @@ void MerrithAnim::ShowAgain() {
 
 void MerrithAnim::Skill3() {
   RangeHeroAnim::Skill3();
-  PressSkill(3, {&StateClip(skill3), false, true, UseMark::None, false, kFastClipFactor});
+  PressSkill(3, {&ClipNow(skill3), false, true, UseMark::None, false, kFastClipFactor});
 }
 
 // --- Skill 4, the ultimate ---------------------------------------------------------------------

@@ -110,7 +110,7 @@ class MerrithAnim final : public RangeHeroAnim {
   [[nodiscard]] bool HidesBody(const std::string& clip) const override { return clip == skill1; }
   bool NextStage(const std::string& clip) override;
   [[nodiscard]] bool PoseResetOnDash() const override { return true; }
-  [[nodiscard]] const std::string& StateClip(const std::string& clip) const override;
+  [[nodiscard]] const std::string& ClipNow(const std::string& clip) const override;
   [[nodiscard]] const std::string& PlainClip(const std::string& clip) const override;
 
  private:

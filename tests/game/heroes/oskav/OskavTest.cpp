@@ -1,0 +1,344 @@
+// The blade master's controller on his shipped templates and skeleton: his place in the list of
+// heroes and his two weapons, the skill presses with their clips, locks, cooldowns and tie rule,
+// the twins his buff plays and what it adds, the meditation's heals and every way it ends, the
+// untargetable strike, and the five strikes of skill 3.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/combat/ControlAI.hpp"
+#include "game/combat/input/OskavInput.hpp"
+#include "game/combat/weapon/MeleeWeapon.hpp"
+#include "game/heroes/common/HeroList.hpp"
+#include "tests/game/heroes/oskav/OskavFixture.hpp"
+
+using namespace game;
+
+class OskavTest : public gametest::OskavFixture {
+ protected:
+  // The user's Oskav at x facing left, unlocked.
+  void User(float x = 0) {
+    oskav = UserOskav(x);
+    ASSERT_NE(oskav, nullptr);
+    Face(oskav, true);
+    Unlock(oskav);
+    Step();
+  }
+
+  static int Taken(const PlayerAnim* target, int amount) {
+    return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));
+  }
+
+  // Steps until the target's HP changes; what it lost, or -1.
+  int NextHit(PlayerAnim* target, int limit = 120) {
+    const int before = target->hp;
+    if (StepUntil([&] { return target->hp != before; }, limit) < 0) return -1;
+    return before - target->hp;
+  }
+
+  // Presses skill 2 and runs on into the meditation.
+  void Meditate() {
+    oskav->Skill2();
+    ASSERT_GT(StepUntil([&] { return Clip(oskav) == "skill2_2" || Clip(oskav) == "skill2_2_ULT"; }, 120), 0);
+  }
+
+  OskavAnim* oskav = nullptr;
+};
+
+TEST_F(OskavTest, HeIsTheEleventhHeroOnBothSidesWithHisTwoWeaponsAndHisInput) {
+  bool listed = false;
+  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kOskav && e.enemyTemplate == "oskav_enemy");
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(ControlGame::HeroTemplate(cg->players, kOskav), cg->players[kOskav - 1]) << "the archer no longer stands in";
+  EXPECT_EQ(cg->enemies[kOskav - 1]->name(), "oskav_enemy");
+  User();
+  ASSERT_EQ(oskav->weapons.size(), OskavAnim::kSlots);
+  for (Weapon* w : oskav->weapons) {
+    EXPECT_NE(dynamic_cast<MeleeWeapon*>(w), nullptr);
+    EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
+  }
+  ASSERT_NE(oskav->skill1Col, nullptr);
+  EXPECT_EQ(oskav->skill1Col, oskav->weapons[OskavAnim::kStrikeSlot]->GetComponent<engine::Collider2D>());
+  EXPECT_FALSE(oskav->skill1Col->enabled());
+  EXPECT_NE(oskav->GetComponent<OskavInput>(), nullptr);
+  EXPECT_EQ(Clip(oskav), "idle");
+  OskavAnim* computer = ComputerOskav(4, 3);
+  ASSERT_NE(computer, nullptr);
+  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
+  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+}
+
+TEST_F(OskavTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
+  struct Case {
+    int skill;  // 5: the dash
+    const char* clip;
+    bool cooldownAtPress;
+    bool marks;             // the half-second mark computer heroes dodge
+    bool refusedWhileTied;  // a tied hero does not use it (the dash still starts its cooldown)
+  } cases[] = {
+      {1, "skill1", true, true, true},   {2, "skill2_1", false, false, true}, {3, "skill3", true, false, false},
+      {4, "skill4", true, false, false}, {5, "slip_1", true, false, true},
+  };
+  for (const Case& c : cases) {
+    for (bool tied : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
+      TearDown();
+      SetUp();
+      User();
+      if (tied) oskav->Tied(5);
+      switch (c.skill) {
+        case 1: oskav->Skill1(); break;
+        case 2: oskav->Skill2(); break;
+        case 3: oskav->Skill3(); break;
+        case 4: oskav->Skill4(); break;
+        default: oskav->Slip(); break;
+      }
+      if (tied && c.refusedWhileTied) {
+        EXPECT_EQ(Clip(oskav), "idle");
+        EXPECT_FALSE(oskav->lockedAttack);
+        EXPECT_EQ(Cooling(c.skill), c.skill == 5) << "only the dash cools down";
+        EXPECT_FALSE(oskav->isUseSkill2);
+        continue;
+      }
+      EXPECT_EQ(Clip(oskav), c.clip);
+      EXPECT_TRUE(oskav->lockedAttack && oskav->lockedSkill && oskav->lockedMove);
+      EXPECT_EQ(Cooling(c.skill), c.cooldownAtPress);
+      EXPECT_EQ(oskav->playerUseSkill, c.marks);
+    }
+  }
+}
+
+TEST_F(OskavTest, TheBuffPlaysTheTwinsAddsItsSpeedAndDamageAndTakesBackExactlyThose) {
+  User();
+  const float speed0 = oskav->speed;
+  const int damage0 = oskav->damage;
+  const int bonus = oskav->CountDamageSkill(3);
+  oskav->Skill4();
+  EXPECT_EQ(Clip(oskav), "skill4") << "the buff's own clip has no twin";
+  EXPECT_TRUE(oskav->isUlti);
+  EXPECT_FLOAT_EQ(oskav->speed, speed0 * 1.3f);
+  EXPECT_EQ(oskav->damage, damage0 + bonus);
+  ASSERT_GT(UntilFree(oskav), 0);
+  EXPECT_EQ(Clip(oskav), "idle_ULT");
+  // Every clip he starts is the twin, and the shared routines know each twin for its clip.
+  oskav->Attack();
+  EXPECT_EQ(Clip(oskav), "attack1_ULT");
+  oskav->isAttack = true;
+  ASSERT_GT(StepUntil([&] { return Clip(oskav) == "attack2_ULT"; }, 60), 0) << "\"call\" chains the twin";
+  ASSERT_GT(UntilFree(oskav), 0);
+  EXPECT_EQ(Clip(oskav), "idle_ULT");
+  EXPECT_EQ(oskav->attackCount, 0);
+  EXPECT_FALSE(oskav->lockedAttack || oskav->lockedSkill || oskav->lockedMove);
+  oskav->Slip();
+  EXPECT_EQ(Clip(oskav), "slip1_ULT");
+  ASSERT_GT(StepUntil([&] { return Clip(oskav) == "slip2_ULT"; }, 60), 0);
+  ASSERT_GT(StepUntil([&] { return Clip(oskav) == "slip3_ULT"; }, 60), 0);
+  ASSERT_GT(UntilFree(oskav), 0);
+  // Its end: plain again, his own speed and damage back; the loop that plays goes on.
+  ASSERT_GT(StepUntil([&] { return !oskav->isUlti; }, static_cast<int>(oskav->timeSkill4 * 60) + 10), 0);
+  EXPECT_FLOAT_EQ(oskav->speed, speed0);
+  EXPECT_EQ(oskav->damage, damage0);
+  EXPECT_EQ(Clip(oskav), "idle_ULT");
+  oskav->Attack();
+  EXPECT_EQ(Clip(oskav), "attack1");
+}
+
+TEST_F(OskavTest, AFullMeditationHealsSevenTimesItsShareUnderItsReductionThenCloses) {
+  struct Case {
+    int maxHP, hp;
+    int healed;  // after the seven heals
+  } cases[] = {
+      {150, 100, 14},  // 1.5 rounds to 2 a heal
+      {50, 20, 0},     // 0.5 rounds to 0
+      {1000, 995, 5},  // never above maxHP
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "maxHP " << c.maxHP << " hp " << c.hp);
+    TearDown();
+    SetUp();
+    User();
+    oskav->maxHP = c.maxHP;
+    oskav->hp = c.hp;
+    const float reduce0 = oskav->reduceDamageRate;
+    Meditate();
+    EXPECT_TRUE(oskav->isUseSkill2);
+    EXPECT_FALSE(oskav->lockedAttack || oskav->lockedSkill || oskav->lockedMove) << "he may act again";
+    EXPECT_FLOAT_EQ(oskav->reduceDamageRate, reduce0 + oskav->reduceDamageSkill2);
+    EXPECT_FALSE(Cooling(2));
+    const int frames = StepUntil([&] { return Clip(oskav) == "skill2_3"; }, 600);
+    EXPECT_NEAR(frames, oskav->timeSkill2 * 60, 3);
+    EXPECT_EQ(oskav->hp, c.hp + c.healed);
+    EXPECT_FLOAT_EQ(oskav->reduceDamageRate, reduce0);
+    EXPECT_TRUE(Cooling(2)) << "the closing starts the cooldown";
+    EXPECT_TRUE(oskav->lockedSkill);
+    EXPECT_TRUE(oskav->isUseSkill2) << "until the closing clip completes";
+    ASSERT_GT(UntilFree(oskav), 0);
+    EXPECT_FALSE(oskav->isUseSkill2);
+    EXPECT_FALSE(oskav->lockedAttack || oskav->lockedSkill || oskav->lockedMove);
+  }
+}
+
+TEST_F(OskavTest, EveryActionEndsTheMeditationAtOnceAndASecondPressWithItsClosing) {
+  struct Case {
+    const char* what;
+    std::function<void(OskavAnim&)> act;
+    const char* clip;  // what plays then
+    bool ends;
+  } cases[] = {
+      {"attack", [](OskavAnim& o) { o.Attack(); }, "attack1", true},
+      {"walk", [](OskavAnim& o) { o.Move(); }, "move", true},
+      {"idle", [](OskavAnim& o) { o.Idle(); }, "idle", true},
+      {"skill 1", [](OskavAnim& o) { o.Skill1(); }, "skill1", true},
+      {"skill 3", [](OskavAnim& o) { o.Skill3(); }, "skill3", true},
+      {"skill 4", [](OskavAnim& o) { o.Skill4(); }, "skill4", true},
+      {"stun", [](OskavAnim& o) { o.Stun(1); }, "stun", true},
+      {"death", [](OskavAnim& o) { o.Die(); }, "die", true},
+      {"second press", [](OskavAnim& o) { o.Skill2(); }, "skill2_3", true},
+      {"dash", [](OskavAnim& o) { o.Slip(); }, "slip_1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    User();
+    const float reduce0 = oskav->reduceDamageRate;
+    Meditate();
+    c.act(*oskav);
+    EXPECT_EQ(Clip(oskav), c.clip);
+    EXPECT_EQ(oskav->isUseSkill2, !c.ends);
+    EXPECT_EQ(static_cast<bool>(oskav->Skill2Coroutine), !c.ends);
+    EXPECT_FLOAT_EQ(oskav->reduceDamageRate, c.ends ? reduce0 : reduce0 + oskav->reduceDamageSkill2);
+    EXPECT_EQ(Cooling(2), c.ends);
+  }
+  // The dash leaves it running until its final return to idle.
+  ASSERT_GT(UntilFree(oskav), 0);
+  EXPECT_FALSE(oskav->isUseSkill2);
+  EXPECT_TRUE(Cooling(2));
+}
+
+TEST_F(OskavTest, TheStrikeHitsInFrontWhileNoWeaponReachesHimAndGivesBackWhatItHid) {
+  User();
+  PlayerAnim* target = Dummy(-0.9f);
+  ASSERT_NE(target, nullptr);
+  Step(2);
+  const int before = target->hp;
+  oskav->Skill1();
+  EXPECT_FALSE(oskav->body->activeSelf()) << "no weapon can touch him";
+  EXPECT_FALSE(oskav->cd->activeSelf());
+  EXPECT_TRUE(oskav->skill1Col->enabled());
+  EXPECT_EQ(oskav->weapons[OskavAnim::kStrikeSlot]->lane, oskav->lane);
+  ASSERT_GT(StepUntil([&] { return target->hp != before; }, 120), 0);
+  EXPECT_EQ(before - target->hp, Taken(target, oskav->CountDamageSkill(0)));
+  ASSERT_GT(UntilFree(oskav), 0);
+  EXPECT_EQ(target->hp, before - Taken(target, oskav->CountDamageSkill(0))) << "one hit per use";
+  EXPECT_TRUE(oskav->body->activeSelf());
+  EXPECT_TRUE(oskav->cd->activeSelf());
+  EXPECT_FALSE(oskav->skill1Col->enabled());
+  // A computer Oskav hides his bar too, and shows it again.
+  OskavAnim* computer = ComputerOskav(4, 1);
+  ASSERT_NE(computer, nullptr);
+  Still(computer);
+  Unlock(computer);
+  Step();
+  ASSERT_TRUE(computer->hpBar->gameObject()->activeSelf());
+  computer->Skill1();
+  EXPECT_FALSE(computer->hpBar->gameObject()->activeSelf());
+  EXPECT_FALSE(computer->playerUseSkill) << "only the user's skills are dodged";
+  ASSERT_GT(UntilFree(computer), 0);
+  EXPECT_TRUE(computer->hpBar->gameObject()->activeSelf());
+}
+
+TEST_F(OskavTest, BasicSwingsAndTheFiveStrikesDealTheirAmountsOncePerWindow) {
+  struct Case {
+    const char* what;
+    int skill;  // 0: a basic swing
+    bool furyfang;
+    int hits;
+  } cases[] = {
+      {"a swing", 0, false, 1},
+      {"a swing under Furyfang", 0, true, 1},
+      {"skill 3", 3, false, OskavAnim::kSkill3Strikes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    User();
+    PlayerAnim* target = Dummy(-0.7f);
+    ASSERT_NE(target, nullptr);
+    Step(2);
+    oskav->damage = 25;
+    oskav->isFuryfang = c.furyfang;
+    const int amount = c.skill == 3 ? oskav->CountDamageSkill(2) : c.furyfang ? engine::Round(25 * 2.2f) : 25;
+    const int before = target->hp;
+    if (c.skill == 3) {
+      oskav->Skill3();
+    } else {
+      oskav->Attack();
+    }
+    std::vector<int> hits;
+    for (int h = 0; h < c.hits; ++h) hits.push_back(NextHit(target));
+    EXPECT_EQ(hits, std::vector<int>(static_cast<std::size_t>(c.hits), Taken(target, amount)));
+    ASSERT_GT(UntilFree(oskav), 0);
+    Step(30);
+    EXPECT_EQ(before - target->hp, c.hits * Taken(target, amount)) << "no further hit";
+  }
+}
+
+TEST_F(OskavTest, ScreenshotsOfHisLookAndSkills) {
+  // A campaign match as a player starts it: him against a computer Oskav, under the match HUD.
+  SelectHero(kOskav, 1, 40, 100000);
+  CampaignLevel(0, {CampaignInfor{kOskav, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+  oskav = dynamic_cast<OskavAnim*>(cg->player);
+  auto* rival = dynamic_cast<OskavAnim*>(cg->activeEnemys[0]);
+  ASSERT_NE(oskav, nullptr);
+  ASSERT_NE(rival, nullptr);
+  rival->hp = rival->maxHP = 100000;
+  Place(oskav, -1.6f);
+  Place(rival, 1.6f);
+  Face(oskav, false);
+  Face(rival, true);
+  Step(30);
+  Shot("oskav_duel");
+  Unlock(oskav);
+  oskav->Attack();
+  Step(10);
+  Shot("oskav_attack");
+  UntilFree(oskav);
+  Place(oskav, 0.4f);
+  Unlock(oskav);
+  oskav->Skill1();
+  Step(16);
+  Shot("oskav_strike");
+  UntilFree(oskav);
+  Place(oskav, -1.6f);
+  Unlock(oskav);
+  oskav->Skill2();
+  StepUntil([&] { return Clip(oskav) == "skill2_2"; }, 60);
+  Step(20);
+  Shot("oskav_meditation");
+  Unlock(oskav);
+  oskav->Skill3();
+  Step(20);
+  Shot("oskav_flurry");
+  UntilFree(oskav);
+  Unlock(oskav);
+  oskav->Skill4();
+  Step(15);
+  Shot("oskav_buff");
+  UntilFree(oskav);
+  Unlock(oskav);
+  oskav->Attack();
+  Step(10);
+  Shot("oskav_buffed_attack");
+}
