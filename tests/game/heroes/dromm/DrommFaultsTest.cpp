@@ -109,9 +109,11 @@ TEST_F(DrommFaultsTest, AMarkStrikesForHalfOfWhatItGathered) {
     TearDown();
     SetUp();
     User();
-    // Behind him, out of the strike's reach: only the mark hits him.
-    PlayerAnim* enemy = Dummy(2.9f);
+    // No flankers, so no strike either: only the mark hits him.
+    PlayerAnim* enemy = Dummy(1);
     Still(enemy);
+    enemy->reduceDamageRate = 0;
+    dromm->drommShadow = nullptr;
     dromm->Skill4();
     DrommImprint* mark = DrommImprint::On(*enemy);
     ASSERT_NE(mark, nullptr);
