@@ -1208,7 +1208,7 @@ def dromm_shadow():
     own.append(clip("appear", 0.3, {"root": keys((0, {"scaleX": 0.2, "scaleY": 0.2}), (0.3, {"scaleX": 1, "scaleY": 1}))}))
     own.append(clip("quit", 0.3, {"root": keys((0, {"scaleX": 1, "scaleY": 1}), (0.3, {"scaleX": 0.1, "scaleY": 0.1}))}))
     throw = throw_pose(0.12, 0.22, 0.6)
-    throw["hip"] = keys((0, {"y": 0.6}), (0.3, {"y": 0.8}), (0.6, {"y": 0.4}))
+    throw["hip"] = keys((0, {"y": 0.3}), (0.3, {"y": 0.45}), (0.6, {"y": 0.1}))
     own.append(clip("skill4_3", 0.6, throw, events=[("attack", 0.22), ("call", 0.3)]))
     fig["animations"] = own
     fig["boundingBoxes"] = [b for b in fig["boundingBoxes"] if b["name"] == "slash"]
@@ -1224,7 +1224,7 @@ def dromm_shuriken():
     star = poly([[0.22, 0], [0.05, 0.05], [0, 0.22], [-0.05, 0.05], [-0.22, 0], [-0.05, -0.05], [0, -0.22],
                  [0.05, -0.05]], slot="steel")
     return {
-        "bones": [bone("root"), bone("spin", "root", star, y=0.9), bone("hub", "spin", circle(0.05, slot="hub"))],
+        "bones": [bone("root"), bone("spin", "root", star), bone("hub", "spin", circle(0.05, slot="hub"))],
         "drawOrder": ["spin", "hub"],
         "skins": {"default": {"steel": "#d8d0e8", "hub": "#9b4dff"}},
         "animations": [clip("idle", 0.3, {"spin": rot((0, 0), (0.15, 180), (0.3, 360))})],

@@ -187,24 +187,48 @@ TEST_F(DrommTest, TheFlankersCallTheStrikeAndHeShowsAgainAtItsEnd) {
 }
 
 TEST_F(DrommTest, ScreenshotsOfHisLookAndSkills) {
-  User(-1);
-  PlayerAnim* enemy = Dummy(1.2f);
-  Still(enemy);
-  Step(5);
-  Shot("dromm_idle");
+  // A campaign match as a player starts it: him against a computer Dromm, under the match HUD.
+  SelectHero(kDromm, 1, 40, 100000);
+  CampaignLevel(0, {CampaignInfor{kDromm, 1, 1, 1}});
+  cg->StartCampaign();
+  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+  dromm = dynamic_cast<DrommAnim*>(cg->player);
+  auto* rival = dynamic_cast<DrommAnim*>(cg->activeEnemys[0]);
+  ASSERT_NE(dromm, nullptr);
+  ASSERT_NE(rival, nullptr);
+  Still(rival);
+  rival->hp = rival->maxHP = 100000;
+  Place(dromm, -1.6f);
+  Place(rival, 1.2f);
+  Face(dromm, false);
+  Face(rival, true);
+  Step(30);
+  Shot("dromm_duel");
+  Unlock(dromm);
+  dromm->Attack();
+  Step(9);
+  Shot("dromm_attack");
+  UntilFree(dromm);
+  Unlock(dromm);
   dromm->Skill2();
   StepUntil([&] { return dromm->shadow != nullptr; });
   Step(12);
   Shot("dromm_shadow");
   UntilFree(dromm);
   dromm->Skill1();
-  Step(18);
+  Step(16);
   Shot("dromm_shuriken");
   UntilFree(dromm);
+  dromm->Skill3();
+  Step(15);
+  Shot("dromm_slash");
+  UntilFree(dromm);
   dromm->Skill4();
-  Step(30);
+  Step(40);
   Shot("dromm_skill4_flankers");
   StepUntil([&] { return Clip(dromm) == "skill4_4"; }, 240);
-  Step(10);
+  Step(14);
   Shot("dromm_skill4_strike");
+  Step(60);
+  Shot("dromm_mark");
 }
