@@ -212,7 +212,7 @@ TEST_F(HeroScreenTest, TheChooserOffersOwnedHeroesOnlyAndTheScreenFollowsTheChoi
 }
 
 TEST_F(HeroScreenTest, OneFigureStandsOnShowPlayingItsIdleAndAHeroNotBuiltYetUsesTheMatchStandIn) {
-  SetLevel(12, 1);
+  SetLevel(3, 1);
   UICharacter* screen = OpenCharacter();
   for (int round = 0; round < 3; ++round) screen->Show(true);
   auto figures = [&] {
@@ -233,7 +233,7 @@ TEST_F(HeroScreenTest, OneFigureStandsOnShowPlayingItsIdleAndAHeroNotBuiltYetUse
   ASSERT_NE(track, nullptr);
   EXPECT_EQ(track->animationName(), first->idle);
   EXPECT_TRUE(track->loop);
-  screen->ChangeHero(12);
+  screen->ChangeHero(3);
   UIPlayerAnim* standIn = figures();
   ASSERT_NE(standIn, nullptr);
   EXPECT_EQ(standIn->animation->skeletonDataAsset, first->animation->skeletonDataAsset);

@@ -59,7 +59,7 @@ class PellisTest : public gametest::HeroMatchFixture {
 TEST_F(PellisTest, HerTemplatesAreTheFirstHeroAndStandInForTheOthers) {
   ASSERT_NE(cg->players[0], nullptr);
   ASSERT_NE(cg->enemies[0], nullptr);
-  EXPECT_EQ(ControlGame::HeroTemplate(cg->players, 12), cg->players[0]);
+  EXPECT_EQ(ControlGame::HeroTemplate(cg->players, 3), cg->players[0]);
   PellisAnim* hero = SpawnUser();
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->isOnGround);

@@ -55,7 +55,7 @@ TEST_F(SelvaneTest, TheListOfHeroesFindsHerTemplatesAndTheArcherStandsInForTheUn
   EXPECT_EQ(cg->players[kSelvane - 1]->name(), "selvane_player");
   EXPECT_EQ(cg->enemies[kSelvane - 1]->name(), "selvane_enemy");
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kSelvane), cg->enemies[kSelvane - 1]);
-  EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, 12), cg->enemies[0]) << "a hero not built yet";
+  EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, 3), cg->enemies[0]) << "a hero not built yet";
   SelvaneAnim* hero = UserSelvane();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->weapons.size(), 3u);
