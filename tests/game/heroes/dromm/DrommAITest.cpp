@@ -115,3 +115,101 @@ TEST_F(DrommAITest, TheShadowEscapeCastsAwayAndSwapsOntoTheShadowAtOnce) {
   EXPECT_TRUE(ai->movedAvoid);
   EXPECT_FALSE(dromm->hasSkill2) << "the swap started the cooldown";
 }
+
+enum class Dodge { None, Hold, Dash, Shadow, Skill4, WalkAway };
+
+TEST_F(DrommAITest, EachLevelDodgesTheUserSkillsByItsTable) {
+  struct Case {
+    int level;
+    std::vector<int> opener;
+    int roll;
+    Dodge dodge;
+  } cases[] = {
+      {1, {}, 0, Dodge::None},
+      {2, {0}, 39, Dodge::Dash},        {2, {0}, 40, Dodge::Hold},
+      {3, {0}, 29, Dodge::Dash},        {3, {0}, 30, Dodge::Shadow},   {3, {0}, 69, Dodge::Shadow},
+      {3, {0}, 70, Dodge::Hold},
+      {4, {0}, 24, Dodge::Dash},        {4, {0}, 25, Dodge::Shadow},   {4, {0}, 59, Dodge::Shadow},
+      {4, {0}, 60, Dodge::Hold},
+      {5, {0, 0}, 4, Dodge::Dash},      {5, {0, 0}, 5, Dodge::Shadow}, {5, {0, 0}, 19, Dodge::Shadow},
+      {5, {0, 0}, 20, Dodge::Skill4},   {5, {0, 0}, 29, Dodge::Skill4}, {5, {0, 0}, 30, Dodge::WalkAway},
+      {5, {0, 0}, 59, Dodge::WalkAway}, {5, {0, 0}, 60, Dodge::Hold},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
+    TearDown();
+    SetUp();
+    Spawn(c.level, 7.5f, 0, c.opener);
+    Step(170);  // past the opening lock, walking in
+    engine::Random::QueueInts({c.roll, 20});  // the dodge's roll, then a walk-away's length
+    user->playerUseSkill = true;
+    Step();
+    user->playerUseSkill = false;
+    const bool avoiding = ai->isOnAvoid;
+    const float away = ai->dirMove.x;
+    std::string first = Clip(dromm);
+    if (first == "idle" || first == "move") {
+      const std::vector<std::string> clips = Watch(1, 40);
+      first = clips.empty() ? "" : clips[0];
+    }
+    switch (c.dodge) {
+      case Dodge::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_EQ(first, ""); break;
+      case Dodge::Hold:
+        EXPECT_TRUE(ai->isOnAvoid);
+        EXPECT_FALSE(ai->movedAvoid);
+        EXPECT_EQ(first, "");
+        break;
+      case Dodge::Dash: EXPECT_EQ(first, "slip_1"); EXPECT_TRUE(ai->movedAvoid); break;
+      case Dodge::Shadow: EXPECT_EQ(first, "skill2"); EXPECT_TRUE(ai->movedAvoid); break;
+      case Dodge::Skill4: EXPECT_EQ(first, "skill4_1"); EXPECT_TRUE(ai->movedAvoid); break;
+      case Dodge::WalkAway:
+        EXPECT_TRUE(ai->movedAvoid);
+        EXPECT_TRUE(avoiding);
+        EXPECT_LT(away, 0) << "away from the user's hero";
+        break;
+    }
+  }
+}
+
+TEST_F(DrommAITest, Level5sWaitingAndFifthOpenersStartTheirBackgroundScripts) {
+  struct Case {
+    std::vector<int> rolls;
+    float userX;
+    int script;  // the background script running once the user's hero is near enough
+  } cases[] = {
+      {{46, 29}, 5.5f, 2},  // within 6.0 across at once
+      {{63, 30}, 3.2f, 3},  // within 3.3
+      {{64}, 1.0f, 4},      // the fifth opener, in reach
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.rolls));
+    TearDown();
+    SetUp();
+    Spawn(5, c.userX, 0, c.rolls);
+    auto* five = dynamic_cast<DrommAI5*>(ai);
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->attackCoroutine2.Running(), c.script == 2);
+    EXPECT_EQ(five->attackCoroutine3.Running(), c.script == 3);
+    EXPECT_EQ(five->attackCoroutine4.Running(), c.script == 4);
+    // A dodge that takes over stops every script.
+    Step(170);
+    engine::Random::QueueInts({30, 5});
+    user->playerUseSkill = true;
+    Step();
+    user->playerUseSkill = false;
+    EXPECT_FALSE(five->attackCoroutine2.Running() || five->attackCoroutine3.Running() ||
+                 five->attackCoroutine4.Running());
+  }
+}
+
+TEST_F(DrommAITest, Level5sWaitingOpenerFallsBackToTheStraightOneWhenTheUserStaysFar) {
+  Spawn(5, 7.5f, 0, {46, 0});
+  auto* five = dynamic_cast<DrommAI5*>(ai);
+  ASSERT_NE(five, nullptr);
+  const float x = dromm->transform().position().x;
+  Step(300);
+  EXPECT_EQ(dromm->transform().position().x, x) << "waiting";
+  Step(300);
+  EXPECT_GT(dromm->transform().position().x, x) << "after 560 frames he walks in";
+  EXPECT_FALSE(five->attackCoroutine2.Running());
+}
