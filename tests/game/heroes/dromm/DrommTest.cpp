@@ -11,6 +11,7 @@
 #include "game/combat/weapon/MeleeWeapon.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/heroes/common/HeroList.hpp"
+#include "game/core/pool/SkillPool.hpp"
 #include "game/heroes/dromm/DrommAtkWeapon.hpp"
 #include "tests/game/heroes/dromm/DrommFixture.hpp"
 
@@ -184,6 +185,137 @@ TEST_F(DrommTest, TheFlankersCallTheStrikeAndHeShowsAgainAtItsEnd) {
   EXPECT_TRUE(dromm->body->activeSelf());
   EXPECT_FALSE(dromm->skill4Col->enabled());
   EXPECT_FALSE(dromm->lockedSkill);
+}
+
+TEST_F(DrommTest, HisHitsFeedEveryMarkWithTheirOwnAmountFuryfangOrNot) {
+  struct Case {
+    int skill;       // 0: a basic hit
+    bool furyfang;
+    int dealt;       // to the hero in front of him
+    int fed;         // to each mark
+  } cases[] = {
+      {0, false, 40, 40},
+      {0, true, 88, 40},  // round(40 x 2.2); the marks gain his plain damage
+      {3, false, -1, -1},  // the slash: skill 3's damage, both ways
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "skill " << c.skill << (c.furyfang ? " furyfang" : ""));
+    TearDown();
+    SetUp();
+    User(0);
+    PlayerAnim* near = Dummy(-0.8f);
+    PlayerAnim* far = Dummy(-2.5f);  // marked, out of the blade's reach
+    Still(near);
+    Still(far);
+    near->reduceDamageRate = 0;
+    near->rateDodge = 0;
+    dromm->drommShadow = nullptr;  // no flankers: skill 4 places the marks and ends
+    dromm->Skill4();
+    DrommImprint* nearMark = DrommImprint::On(*near);
+    DrommImprint* farMark = DrommImprint::On(*far);
+    ASSERT_NE(nearMark, nullptr);
+    ASSERT_NE(farMark, nullptr);
+    UntilFree(dromm);
+    nearMark->damage = farMark->damage = 0;
+    dromm->isFuryfang = c.furyfang;
+    const int before = near->hp;
+    if (c.skill == 3) {
+      dromm->Skill3();
+    } else {
+      dromm->Attack();
+    }
+    ASSERT_GE(StepUntil([&] { return farMark->damage != 0; }, 60), 0);
+    const int dealt = c.dealt < 0 ? dromm->CountDamageSkill(2) : c.dealt;
+    const int fed = c.fed < 0 ? dromm->CountDamageSkill(2) : c.fed;
+    EXPECT_EQ(before - near->hp, dealt);
+    EXPECT_EQ(nearMark->damage, fed);
+    EXPECT_EQ(farMark->damage, fed) << "a mark is fed whether or not the hit reached its host";
+  }
+}
+
+TEST_F(DrommTest, AComputerDrommMarksTheUserAtItsFeetAndFeedsOnlyThatMark) {
+  PlayerAnim* hero = SpawnUser(kTestHero, 1.0f, 1);
+  ASSERT_NE(hero, nullptr);
+  DrommAnim* enemy = ComputerDromm(0);
+  ASSERT_NE(enemy, nullptr);
+  Still(enemy);
+  Unlock(enemy);
+  PlayerAnim* other = Dummy(0.5f);
+  enemy->drommShadow = nullptr;
+  enemy->Skill4();
+  DrommImprint* mark = DrommImprint::On(*hero);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_NEAR(mark->transform().position().y, hero->transform().position().y, 1e-4) << "no offset";
+  EXPECT_EQ(DrommImprint::On(*other), nullptr) << "a computer Dromm marks only the user's hero";
+  enemy->FeedMarks(enemy->damage);
+  EXPECT_EQ(mark->damage, enemy->damage);
+}
+
+TEST_F(DrommTest, TheShadowsSlashStrikesInTheLaneHeHadWhenItCameOut) {
+  User(0);
+  dromm->Skill2();
+  ASSERT_GE(StepUntil([&] { return dromm->shadow != nullptr; }), 0);
+  UntilFree(dromm);
+  DrommSkill2* shadow = dromm->shadow;
+  const int shadowLane = shadow->lane;
+  // He walks two lanes up; the shadow's slash keeps its own lane.
+  Place(dromm, 0, kGround + 0.6f);
+  PlayerAnim* byShadow = Dummy(shadow->transform().position().x - 0.6f);
+  Still(byShadow);
+  byShadow->rateDodge = 0;
+  const int before = byShadow->hp;
+  dromm->Skill3();
+  ASSERT_GE(StepUntil([&] { return byShadow->hp != before; }, 60), 0);
+  EXPECT_EQ(shadow->weapon->lane, shadowLane);
+  EXPECT_NE(dromm->lane, shadowLane);
+}
+
+TEST_F(DrommTest, AShurikenFliesItsRangeAndAFlankersFliesDownChargingWithSkill1Damage) {
+  User(0);
+  PlayerAnim* target = Dummy(-9);
+  Still(target);
+  dromm->drommShadow = nullptr;
+  auto* shuriken = SkillPool::pool->SpawnAs<DrommSkill1>(*dromm->drommShuriken);
+  ASSERT_NE(shuriken, nullptr);
+  shuriken->OnSpawn(*dromm, {0, 0, 0}, true, true);
+  EXPECT_FLOAT_EQ(shuriken->transform().localScale.x, 1);
+  const engine::Vector3 dir = shuriken->Direction();
+  EXPECT_LT(dir.x, 0);
+  EXPECT_LT(dir.y, 0);
+  EXPECT_NEAR(dir.x * dir.x + dir.y * dir.y, 1, 1e-5);
+  const int frames = StepUntil([&] { return !shuriken->gameObject()->activeSelf(); }, 600);
+  // range / speed seconds along the diagonal, whatever its direction.
+  EXPECT_NEAR(frames, shuriken->range / shuriken->speed * 60, 2);
+
+  // A shuriken that strikes a marked hero charges its mark with skill 1's damage.
+  PlayerAnim* marked = Dummy(-1);
+  Still(marked);
+  dromm->Skill4();
+  UntilFree(dromm);
+  DrommImprint* mark = DrommImprint::On(*marked);
+  ASSERT_NE(mark, nullptr);
+  mark->damage = 0;
+  // Thrown at the test hero's height (its hurtbox is lower than a shipped hero's).
+  auto* thrown = SkillPool::pool->SpawnAs<DrommSkill1>(*dromm->drommShuriken);
+  ASSERT_NE(thrown, nullptr);
+  thrown->OnSpawn(*dromm, {0, kGround, 0}, true, false);
+  ASSERT_GE(StepUntil([&] { return mark->damage != 0; }, 60), 0);
+  EXPECT_EQ(mark->damage, dromm->CountDamageSkill(0));
+}
+
+TEST_F(DrommTest, WithBloodScentOnlyTheContactListWeaponCarriesTheFlag) {
+  User(0);
+  PlayerAnim* target = Dummy(-0.8f);
+  Still(target);
+  dromm->isBloodScent = true;
+  dromm->Attack();
+  ASSERT_GE(StepUntil([&] { return dromm->weapons[0]->isBloodScent; }, 60), 0);
+  // The finishing blade is armed like every basic hit but passes no flag on: the hit landed plain.
+  target->rateDodge = 0;
+  target->reduceDamageRate = 0;
+  const int before = target->hp;
+  dromm->weapons[0]->DealDamage(10);
+  EXPECT_EQ(before - target->hp, 10);
 }
 
 TEST_F(DrommTest, ScreenshotsOfHisLookAndSkills) {
