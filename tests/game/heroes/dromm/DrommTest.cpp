@@ -318,6 +318,26 @@ TEST_F(DrommTest, WithBloodScentOnlyTheContactListWeaponCarriesTheFlag) {
   EXPECT_EQ(before - target->hp, 10);
 }
 
+TEST_F(DrommTest, BothFlankersCallInOneWindowAndTheStrikeLandsOnce) {
+  User(0);
+  PlayerAnim* enemy = Dummy(-0.8f);
+  Still(enemy);
+  enemy->rateDodge = 0;
+  enemy->reduceDamageRate = 0;
+  const int strike = dromm->CountDamageSkill(3);
+  int strikes = 0;
+  int hp = enemy->hp;
+  dromm->Skill4();
+  for (int f = 0; f < 240 && Clip(dromm) != "idle"; ++f) {
+    Step();
+    if (hp - enemy->hp == strike) ++strikes;
+    hp = enemy->hp;
+  }
+  // The second call restarts the strike's clip before its box shows: the first clip's strike
+  // belongs to it and is dropped.
+  EXPECT_EQ(strikes, 1);
+}
+
 TEST_F(DrommTest, ScreenshotsOfHisLookAndSkills) {
   // A campaign match as a player starts it: him against a computer Dromm, under the match HUD.
   SelectHero(kDromm, 1, 40, 100000);
