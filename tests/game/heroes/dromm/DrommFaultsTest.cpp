@@ -151,3 +151,22 @@ TEST_F(DrommFaultsTest, TheFinishingBladeStrikesLowHealthHarderAndEachHeroOnce) 
   blade->DealDamage(10);
   EXPECT_EQ(enemy->hp, 100000 - 10);
 }
+
+TEST_F(DrommFaultsTest, AShadowSlashCutOffBeforeItsBoxShowsNeverHitsTheNextOne) {
+  User(0);
+  dromm->Skill2();
+  ASSERT_GE(StepUntil([&] { return dromm->shadow != nullptr; }), 0);
+  UntilFree(dromm);
+  DrommSkill2* shadow = dromm->shadow;
+  PlayerAnim* target = Dummy(shadow->transform().position().x - 0.6f);
+  Still(target);
+  target->rateDodge = 0;
+  target->reduceDamageRate = 0;
+  const int slash = dromm->CountDamageSkill(2);
+  shadow->Skill3();
+  Step(14);  // its "attack" has come, its box not yet
+  shadow->Skill3();
+  const int before = target->hp;
+  Step(40);
+  EXPECT_EQ(before - target->hp, slash) << "one hit: the first slash ended with its clip";
+}
