@@ -313,6 +313,34 @@ HEROES["oskav"] = {
     "boxes": [{"name": "hitbox", "bone": "blade", "points": [[0.0, -0.3], [1.05, -0.3], [1.05, 0.3], [0.0, 0.3]]}],
 }
 
+# A short straight ninja blade held point down the forearm, with a square guard.
+WEAPONS["ninjato"] = [
+    bone("weapon", "arm_f_l", box(0.1, 0.08, 0.02, slot="weapon_grip"), x=0.28, rotation=-60),
+    bone("sword_guard", "weapon", box(0.06, 0.16, 0.07, slot="weapon_guard")),
+    bone("blade", "weapon", poly([[0.08, -0.025], [0.62, -0.022], [0.7, 0.02], [0.08, 0.025]], slot="weapon")),
+]
+
+HEROES["dromm"] = {
+    "weapon": "ninjato",
+    "colours": {
+        "skin": "#c99575", "hair": "#15121c", "eye": "#c08aff", "cloth": "#3a2a4e",
+        "cloth2": "#2a1e3a", "pants": "#120c1c", "boots": "#0a0810", "weapon": "#d8d0e8",
+        "weapon_grip": "#9b4dff", "weapon_guard": "#15121c", "quiver": "#9b4dff",
+        "mask": "#120c1c", "sash": "#9b4dff", "aura": "#9b4dff77",
+    },
+    # His own marks on the shared figure: a face mask below the eyes and a long violet sash.
+    "extras": [
+        bone("mask", "head", box(0.1, 0.34, -0.06, 0.02, slot="mask")),
+        bone("sash", "torso", box(0.5, 0.07, -0.22, 0.0, 165, slot="sash"), x=0.62, y=0.06),
+    ],
+    # Hit 1 through the blade's box, hits 2 and 3 through a wider one; the slash and the strike
+    # through their own.
+    "boxes": [{"name": "hitbox", "bone": "blade", "points": [[0.0, -0.3], [0.8, -0.3], [0.8, 0.3], [0.0, 0.3]]},
+              {"name": "hitbox2", "bone": "blade", "points": [[0.0, -0.4], [0.9, -0.4], [0.9, 0.4], [0.0, 0.4]]},
+              {"name": "slash", "bone": "torso", "points": [[-0.6, -1.3], [0.9, -1.3], [0.9, 0.3], [-0.6, 0.3]]},
+              {"name": "strike", "bone": "torso", "points": [[-0.8, -1.4], [1.0, -1.4], [1.0, 0.6], [-0.8, 0.6]]}],
+}
+
 # The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
 # gives back and the user's decoy wears). "white" is the computer's side: the same figure in the
 # rival colours, pale cloth with crimson sleeves and navy legs, so that the two heroes of one kind
@@ -1409,10 +1437,125 @@ def corvel_blast_shot():
     }
 
 
+# --- Dromm's clips -----------------------------------------------------------------------------
+
+def throw_pose(t_wind, t_throw, t_end):
+    """A throw from the shoulder: the front arm winds back and snaps forward."""
+    return {
+        "arm_f_u": rot((0, 0), (t_wind, 60), (t_throw, -100), (t_end, 0)),
+        "arm_f_l": rot((0, 0), (t_wind, -90), (t_throw, 0), (t_end, 0)),
+        "arm_b_u": rot((0, 0), (t_wind, -30), (t_throw, 30), (t_end, 0)),
+        "torso": rot((0, 0), (t_wind, -10), (t_throw, 14), (t_end, 0)),
+    }
+
+
+def dromm_animations():
+    a = [c for c in pellis_animations() if c["name"] in SHARED_CLIPS]
+    # The combo: quick low cuts, a step between "move" and "move-end", a press before "call"
+    # chains the next; hit 1 through the blade's box, hits 2 and 3 through the wider one.
+    for name, high, low, lean, hit in (("attack1", -150, -20, 14, "hitbox"), ("attack2", -30, -160, 10, "hitbox2"),
+                                       ("attack3", -175, 10, 22, "hitbox2")):
+        a.append(clip(name, 0.42, slash(0.1, 0.17, 0.42, high, low, lean),
+                      events=[("move", 0.04), ("attack", 0.15), ("move-end", 0.2), ("call", 0.28)],
+                      boxes=[(hit, 0.16, 0.26)]))
+    # Skill 1: the shuriken leaves the hand at "attack".
+    a.append(clip("skill1", 0.5, throw_pose(0.12, 0.2, 0.5), events=[("attack", 0.2)]))
+    # Skill 2: hands together, the shadow steps out at "call".
+    a.append(clip("skill2", 0.55, {
+        "arm_f_u": rot((0, 0), (0.15, -80), (0.4, -80), (0.55, 0)),
+        "arm_b_u": rot((0, 0), (0.15, -70), (0.4, -70), (0.55, 0)),
+        "arm_f_l": rot((0, 0), (0.15, -90), (0.4, -90), (0.55, 0)),
+        "arm_b_l": rot((0, 0), (0.15, -90), (0.4, -90), (0.55, 0)),
+        "hip": keys((0, {"y": 0}), (0.15, {"y": -0.08}), (0.55, {"y": 0})),
+        "aura": glow((0, 1), (0.25, 110), (0.45, 1)),
+    }, events=[("call", 0.28)]))
+    # Skill 3: a wide turning slash.
+    a.append(clip("skill3", 0.6, {
+        "arm_f_u": rot((0, 0), (0.12, -190), (0.26, 10), (0.6, 0)),
+        "arm_f_l": rot((0, 0), (0.12, -20), (0.26, 10), (0.6, 0)),
+        "torso": rot((0, 0), (0.12, -16), (0.26, 26), (0.6, 0)),
+        "leg_f_u": rot((0, 0), (0.26, -40), (0.6, 0)), "leg_b_u": rot((0, 0), (0.26, 30), (0.6, 0)),
+        "hip": keys((0, {"y": 0}), (0.26, {"y": -0.1}), (0.6, {"y": 0})),
+    }, events=[("attack", 0.22)], boxes=[("slash", 0.24, 0.34)]))
+    # Skill 4: he sinks into his smoke (1), crouches hidden while the flankers go out at "call" (2),
+    # then rises in one strike (4).
+    a.append(clip("skill4_1", 0.35, {
+        "hip": keys((0, {"y": 0}), (0.35, {"y": -0.3})),
+        "torso": rot((0, 0), (0.35, 40)),
+        "aura": glow((0, 1), (0.2, 160), (0.35, 120)),
+    }))
+    a.append(clip("skill4_2", 0.6, {
+        "hip": keys((0, {"y": -0.3}), (0.6, {"y": -0.3})),
+        "torso": rot((0, 40), (0.6, 40)),
+        "leg_f_u": rot((0, -70), (0.6, -70)), "leg_f_l": rot((0, 100), (0.6, 100)),
+        "leg_b_u": rot((0, 50), (0.6, 50)), "leg_b_l": rot((0, 90), (0.6, 90)),
+        "aura": glow((0, 120), (0.3, 140), (0.6, 120)),
+    }, events=[("call", 0.1)]))
+    a.append(clip("skill4_4", 0.6, {
+        "hip": keys((0, {"y": -0.3}), (0.15, {"y": 0.25}), (0.4, {"y": 0}), (0.6, {"y": 0})),
+        "arm_f_u": rot((0, -60), (0.15, -200), (0.3, 20), (0.6, 0)),
+        "arm_b_u": rot((0, 30), (0.15, -150), (0.3, 30), (0.6, 0)),
+        "torso": rot((0, 40), (0.15, -12), (0.3, 24), (0.6, 0)),
+        "aura": glow((0, 120), (0.25, 150), (0.45, 1)),
+    }, events=[("attack", 0.26)], boxes=[("strike", 0.28, 0.38)]))
+    return a
+
+
+def dromm_shadow():
+    """His shadow and flankers: his figure in one see-through violet, with its own copies of the
+    throw and the slash, the flanker's leap and throw, and its coming and going."""
+    fig = hero_file("dromm")
+    tone = {slot: "#4a2a7aaa" for slot in HEROES["dromm"]["colours"]}
+    tone["eye"] = "#e0c0ffcc"
+    tone["aura"] = "#9b4dff55"
+    fig["skins"] = {"default": tone}
+    own = [c for c in fig["animations"] if c["name"] in ("idle", "skill1", "skill3")]
+    own.append(clip("appear", 0.3, {"root": keys((0, {"scaleX": 0.2, "scaleY": 0.2}), (0.3, {"scaleX": 1, "scaleY": 1}))}))
+    own.append(clip("quit", 0.3, {"root": keys((0, {"scaleX": 1, "scaleY": 1}), (0.3, {"scaleX": 0.1, "scaleY": 0.1}))}))
+    throw = throw_pose(0.12, 0.22, 0.6)
+    throw["hip"] = keys((0, {"y": 0.3}), (0.3, {"y": 0.45}), (0.6, {"y": 0.1}))
+    own.append(clip("skill4_3", 0.6, throw, events=[("attack", 0.22), ("call", 0.3)]))
+    fig["animations"] = own
+    fig["boundingBoxes"] = [b for b in fig["boundingBoxes"] if b["name"] == "slash"]
+    for c in fig["animations"]:
+        if c["name"] == "skill3":
+            c["boxes"] = [{"box": "hitbox", "start": 0.24, "end": 0.34}]
+    fig["boundingBoxes"][0]["name"] = "hitbox"
+    return fig
+
+
+def dromm_shuriken():
+    """The shuriken: a four-pointed star with a bright hub, spinning."""
+    star = poly([[0.22, 0], [0.05, 0.05], [0, 0.22], [-0.05, 0.05], [-0.22, 0], [-0.05, -0.05], [0, -0.22],
+                 [0.05, -0.05]], slot="steel")
+    return {
+        "bones": [bone("root"), bone("spin", "root", star), bone("hub", "spin", circle(0.05, slot="hub"))],
+        "drawOrder": ["spin", "hub"],
+        "skins": {"default": {"steel": "#d8d0e8", "hub": "#9b4dff"}},
+        "animations": [clip("idle", 0.3, {"spin": rot((0, 0), (0.15, 180), (0.3, 360))})],
+    }
+
+
+def dromm_imprint():
+    """The mark: a violet ring that tightens over four stages and bursts at the fourth."""
+    ring = ellipse(0.34, 0.34, "ring")
+    return {
+        "bones": [bone("root"), bone("ring", "root", ring, y=0.4), bone("core", "ring", circle(0.08, slot="core"))],
+        "drawOrder": ["ring", "core"],
+        "skins": {"default": {"ring": "#9b4dff88", "core": "#e0c0ffcc"}},
+        "animations": [
+            clip("i1", 0.6, {"ring": keys((0, {"scaleX": 1.4, "scaleY": 1.4}), (0.6, {"scaleX": 1.1, "scaleY": 1.1}))}),
+            clip("i2", 0.6, {"ring": keys((0, {"scaleX": 1.1, "scaleY": 1.1}), (0.6, {"scaleX": 0.85, "scaleY": 0.85}))}),
+            clip("i3", 0.6, {"ring": keys((0, {"scaleX": 0.85, "scaleY": 0.85}), (0.6, {"scaleX": 0.6, "scaleY": 0.6}))}),
+            clip("i4", 0.35, {"ring": keys((0, {"scaleX": 0.6, "scaleY": 0.6}), (0.1, {"scaleX": 2.2, "scaleY": 2.2}),
+                                           (0.35, {"scaleX": 0.1, "scaleY": 0.1}))}),
+        ],
+    }
+
 ANIMATIONS = {"pellis": pellis_animations, "selvane": selvane_animations, "omrik": omrik_animations,
               "dunna": dunna_animations, "tovrik": tovrik_animations, "kaerno": kaerno_animations,
               "merrith": merrith_animations, "halvira": halvira_animations, "corvel": corvel_animations,
-              "oskav": oskav_animations}
+              "oskav": oskav_animations, "dromm": dromm_animations}
 
 
 def hero_file(name):
@@ -1580,6 +1723,10 @@ FILES.update({
     "halvira.json": lambda: hero_file("halvira"),
     "halvira_burst.json": halvira_burst,
     "halvira_beam.json": halvira_beam,
+    "dromm.json": lambda: hero_file("dromm"),
+    "dromm_shadow.json": dromm_shadow,
+    "dromm_shuriken.json": dromm_shuriken,
+    "dromm_imprint.json": dromm_imprint,
 })
 
 

@@ -961,6 +961,76 @@ EFFECTS.update({"katana1": fx_katana1, "katana2": fx_katana2, "katana3": fx_kata
                 "phantom_strike": fx_phantom_strike, "meditation": fx_meditation, "flurry": fx_flurry})
 
 
+# --- Dromm, the shadow ninja ---------------------------------------------------------------------
+
+def ninja_cut(seed, pitch):
+    """The ninja's short blade: a quick thin hiss with a high, dry ring."""
+    length = 0.24
+    parts = [(0, noise(0.12, seed, adsr(0.12, 0.01, 0.03, 0.5, 0.06), cutoff=sweep(1500, 8000, 0.1), highpass=1200), 0.7)]
+    for freq, gain in ((2093 * pitch, 0.14), (3136 * pitch, 0.07)):
+        parts.append((0.04, tone(0.16, freq, "sine", env=decay(0.04)), gain))
+    return mix(length, parts)
+
+
+def fx_ninja1():
+    return ninja_cut(81, 1.0)
+
+
+def fx_ninja2():
+    return ninja_cut(82, 1.12)
+
+
+def fx_ninja3():
+    return ninja_cut(83, 0.9)
+
+
+def fx_shuriken():
+    """A shuriken leaving the hand: a spinning whirr that fades as it flies."""
+    length = 0.35
+    return mix(length, [
+        (0, noise(length, 84, decay(0.12, attack=0.005), cutoff=sweep(2500, 6000, length), highpass=1500), 0.6),
+        (0, tone(length, 1320, "triangle", env=decay(0.12), vibrato=(0.2, 38)), 0.2),
+    ])
+
+
+def fx_shadow_step():
+    """The shadow coming out, or the step onto it: a dark falling swoosh with a soft chime."""
+    length = 0.5
+    return mix(length, [
+        (0, noise(0.4, 85, adsr(0.4, 0.05, 0.1, 0.6, 0.2), cutoff=sweep(3000, 400, 0.4)), 0.8),
+        (0.05, tone(0.4, exp_sweep(660, 330, 0.35), "sine", env=decay(0.15)), 0.3),
+    ])
+
+
+def fx_shadow_slash():
+    """The slash: two blades at once, the shadow's a little lower."""
+    length = 0.4
+    return mix(length, [(0, ninja_cut(86, 0.95), 0.8), (0.05, ninja_cut(87, 0.8), 0.6)])
+
+
+def fx_vanish():
+    """Skill 4: he vanishes in a hush of smoke, low and wide."""
+    length = 0.7
+    return mix(length, [
+        (0, noise(length, 88, adsr(length, 0.02, 0.1, 0.5, 0.4), cutoff=sweep(5000, 300, length)), 0.9),
+        (0, tone(0.5, exp_sweep(220, 70, 0.5), "sine", env=decay(0.2)), 0.5),
+    ])
+
+
+def fx_mark_burst():
+    """A mark going off: a sharp crack and a short dark boom."""
+    length = 0.6
+    return mix(length, [
+        (0, noise(0.06, 89, decay(0.02), highpass=2500), 0.7),
+        (0, noise(length, 90, decay(0.15, attack=0.003), cutoff=exp_sweep(2500, 120, length)), 0.9),
+        (0, tone(0.4, exp_sweep(160, 40, 0.35), "sine", env=decay(0.12)), 0.9),
+    ])
+
+
+EFFECTS.update({"ninja1": fx_ninja1, "ninja2": fx_ninja2, "ninja3": fx_ninja3, "shuriken": fx_shuriken,
+                "shadow_step": fx_shadow_step, "shadow_slash": fx_shadow_slash, "vanish": fx_vanish,
+                "mark_burst": fx_mark_burst})
+
 # ---------------------------------------------------------------------------------------------
 # Music: a tiny tracker. A song is a chord progression in a key; bass, arpeggio and drums
 # follow fixed patterns and the lead is a melody grown from a seed, repeated in phrases so it

@@ -211,8 +211,8 @@ TEST_F(HeroScreenTest, TheChooserOffersOwnedHeroesOnlyAndTheScreenFollowsTheChoi
   EXPECT_FALSE(Shown(screen->skillChooseImage[0]));
 }
 
-TEST_F(HeroScreenTest, OneFigureStandsOnShowPlayingItsIdleAndAHeroNotBuiltYetUsesTheMatchStandIn) {
-  SetLevel(12, 1);
+TEST_F(HeroScreenTest, OneFigureStandsOnShowPlayingItsIdleAndAHeroWithoutAFigureUsesTheMatchStandIn) {
+  for (int id = 2; id <= 12; ++id) SetLevel(id, 1);
   UICharacter* screen = OpenCharacter();
   for (int round = 0; round < 3; ++round) screen->Show(true);
   auto figures = [&] {
@@ -233,7 +233,17 @@ TEST_F(HeroScreenTest, OneFigureStandsOnShowPlayingItsIdleAndAHeroNotBuiltYetUse
   ASSERT_NE(track, nullptr);
   EXPECT_EQ(track->animationName(), first->idle);
   EXPECT_TRUE(track->loop);
-  screen->ChangeHero(12);
+  // Every hero shows its own figure.
+  for (int id = 2; id <= static_cast<int>(screen->heroes.size()); ++id) {
+    SCOPED_TRACE(testing::Message() << "hero " << id);
+    screen->ChangeHero(id);
+    UIPlayerAnim* own = figures();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own->animation->skeletonDataAsset, first->animation->skeletonDataAsset);
+  }
+  // A hero whose figure is missing (its template failed to load) gets the one a match would use.
+  screen->heroes[2] = nullptr;
+  screen->ChangeHero(3);
   UIPlayerAnim* standIn = figures();
   ASSERT_NE(standIn, nullptr);
   EXPECT_EQ(standIn->animation->skeletonDataAsset, first->animation->skeletonDataAsset);

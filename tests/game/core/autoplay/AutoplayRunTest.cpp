@@ -215,14 +215,14 @@ void PrintTo(const HeroCase& c, std::ostream* os) {
 
 class AutoplayHero : public AutoplayTables, public ::testing::WithParamInterface<HeroCase> {};
 
-// Hero 12 is not built yet: the archer stands in for it, and the line says so.
+// The last hero of the list plays as itself, owned at the asked level.
 TEST_P(AutoplayHero, PlaysTheAskedHeroOwnedAtItsLevel) {
   TempDir data("autoplay-data");
   std::vector<std::string> args = GetParam().args;
   args.insert(args.end(), {"--hero", "12", "--hero-level", "7", "--seed", "1"});
   const json line = Line(AutoplayIn(data, args));
   EXPECT_EQ(line.value("hero", 0), 12) << line.dump();
-  EXPECT_EQ(line.value("standin", false), true) << line.dump();
+  EXPECT_EQ(line.value("standin", true), false) << line.dump();
   const std::string result = line.value("result", "");
   EXPECT_TRUE(result == "win" || result == "lose") << line.dump();
 

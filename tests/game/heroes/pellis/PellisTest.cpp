@@ -56,10 +56,12 @@ class PellisTest : public gametest::HeroMatchFixture {
   }
 };
 
-TEST_F(PellisTest, HerTemplatesAreTheFirstHeroAndStandInForTheOthers) {
+TEST_F(PellisTest, HerTemplatesAreTheFirstHeroAndStandInForAHeroWhoseTemplateIsMissing) {
   ASSERT_NE(cg->players[0], nullptr);
   ASSERT_NE(cg->enemies[0], nullptr);
-  EXPECT_EQ(ControlGame::HeroTemplate(cg->players, 12), cg->players[0]);
+  std::vector<const engine::Template*> players = cg->players;
+  players[2] = nullptr;
+  EXPECT_EQ(ControlGame::HeroTemplate(players, 3), cg->players[0]);
   PellisAnim* hero = SpawnUser();
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->isOnGround);

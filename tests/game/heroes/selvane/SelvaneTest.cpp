@@ -46,7 +46,7 @@ class SelvaneTest : public gametest::SelvaneFixture {
   PlayerAnim* target = nullptr;
 };
 
-TEST_F(SelvaneTest, TheListOfHeroesFindsHerTemplatesAndTheArcherStandsInForTheUnbuilt) {
+TEST_F(SelvaneTest, TheListOfHeroesFindsHerTemplatesAndTheArcherStandsInForAMissingOne) {
   const auto& heroes = HeroList::All();
   bool listed = false;
   for (const HeroEntry& e : heroes) listed = listed || (e.heroID == kSelvane && e.enemyTemplate == "selvane_enemy");
@@ -55,7 +55,9 @@ TEST_F(SelvaneTest, TheListOfHeroesFindsHerTemplatesAndTheArcherStandsInForTheUn
   EXPECT_EQ(cg->players[kSelvane - 1]->name(), "selvane_player");
   EXPECT_EQ(cg->enemies[kSelvane - 1]->name(), "selvane_enemy");
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kSelvane), cg->enemies[kSelvane - 1]);
-  EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, 12), cg->enemies[0]) << "a hero not built yet";
+  std::vector<const engine::Template*> enemies = cg->enemies;
+  enemies[2] = nullptr;
+  EXPECT_EQ(ControlGame::HeroTemplate(enemies, 3), cg->enemies[0]) << "a hero whose template is missing";
   SelvaneAnim* hero = UserSelvane();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->weapons.size(), 3u);
