@@ -13,7 +13,7 @@ using namespace game;
 class DunnaFaultsTest : public gametest::DunnaFixture {
  protected:
   void User() {
-    dunna = UserDunna(0);
+    dunna = UserHero(0);
     ASSERT_NE(dunna, nullptr);
     Face(dunna, true);
     Unlock(dunna);

@@ -24,7 +24,7 @@ class DunnaTest : public gametest::DunnaFixture {
  protected:
   // The user's Dunna at 0 facing left, unlocked.
   void User() {
-    dunna = UserDunna(0);
+    dunna = UserHero(0);
     ASSERT_NE(dunna, nullptr);
     Face(dunna, true);
     Unlock(dunna);
@@ -56,7 +56,7 @@ TEST_F(DunnaTest, SheIsTheNinthHeroOnBothSidesWithHerOwnFourWeapons) {
   EXPECT_EQ(Clip(dunna), "idle");
   ASSERT_NE(dunna->slamArea, nullptr);
   EXPECT_FALSE(dunna->slamArea->enabled()) << "the slam's area is off until the slam";
-  DunnaAnim* computer = ComputerDunna(4, 3);
+  DunnaAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
@@ -190,7 +190,7 @@ TEST_F(DunnaTest, AComputerChargesItsDrawnStepsAndIsNeverReleasedEarly) {
     SetUp();
     PlayerAnim* user = SpawnUser(kTestHero, 7, 1);
     ASSERT_NE(user, nullptr);
-    dunna = ComputerDunna(-7, 1);
+    dunna = ComputerHero(-7, 1);
     ASSERT_NE(dunna, nullptr);
     Unlock(dunna);
     engine::Random::ClearQueue();

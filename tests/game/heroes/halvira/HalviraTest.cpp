@@ -28,7 +28,7 @@ class HalviraTest : public gametest::HalviraFixture {
  protected:
   // The user's Halvira at x facing left, unlocked.
   void User(float x = 0) {
-    halvira = UserHalvira(x);
+    halvira = UserHero(x);
     ASSERT_NE(halvira, nullptr);
     Face(halvira, true);
     Unlock(halvira);
@@ -62,7 +62,7 @@ TEST_F(HalviraTest, SheIsTheEighthHeroOnBothSidesWithHerThreeWeapons) {
   EXPECT_FALSE(shield->isBullet);
   EXPECT_NE(halvira->GetComponent<GetInput>(), nullptr);
   for (Weapon* w : halvira->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
-  HalviraAnim* computer = ComputerHalvira(4, 3);
+  HalviraAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);

@@ -25,7 +25,7 @@ class MerrithTest : public gametest::MerrithFixture {
  protected:
   // The user's Merrith at 0, facing left when `left`, unlocked.
   void User(bool left = true, int damage = 40) {
-    merrith = UserMerrith(0, damage);
+    merrith = UserHero(0, damage);
     ASSERT_NE(merrith, nullptr);
     Face(merrith, left);
     Unlock(merrith);
@@ -66,7 +66,7 @@ TEST_F(MerrithTest, SheIsTheFourthHeroOnBothSidesWithFiveLevels) {
   EXPECT_EQ(Clip(merrith), "idle");
   EXPECT_EQ(merrith->anim->skeleton().skinName(), "black");
   EXPECT_TRUE(merrith->IsMerrith());
-  MerrithAnim* computer = ComputerMerrith(4, 3);
+  MerrithAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   EXPECT_EQ(computer->anim->skeleton().skinName(), "white");
@@ -238,7 +238,7 @@ TEST_F(MerrithTest, InvisibilityLeavesADecoyOfHerSideAndHerFirstShotEndsIt) {
     if (computer) {
       // Far out of her reach, so her level only walks.
       SpawnUser(kTestHero, 30);
-      merrith = ComputerMerrith(0);
+      merrith = ComputerHero(0);
       ASSERT_NE(merrith, nullptr);
       Unlock(merrith);
       merrith->hp = 777;

@@ -28,7 +28,7 @@ using namespace game;
 class OskavFaultsTest : public gametest::OskavFixture {
  protected:
   void User(float x = 0) {
-    oskav = UserOskav(x);
+    oskav = UserHero(x);
     ASSERT_NE(oskav, nullptr);
     Face(oskav, true);
     Unlock(oskav);
@@ -156,7 +156,7 @@ TEST_F(OskavFaultsTest, AComputerStrikeHidesOnlyTheLookOfTheUsersGuardWhichKeeps
   Wardsoul* guard = cg->wardsoul;
   auto* look = guard->GetComponent<engine::SpriteRenderer>();
   ASSERT_NE(look, nullptr);
-  OskavAnim* computer = ComputerOskav(-4, 1);
+  OskavAnim* computer = ComputerHero(-4, 1);
   ASSERT_NE(computer, nullptr);
   Still(computer);
   Unlock(computer);

@@ -26,7 +26,7 @@ class OskavTest : public gametest::OskavFixture {
  protected:
   // The user's Oskav at x facing left, unlocked.
   void User(float x = 0) {
-    oskav = UserOskav(x);
+    oskav = UserHero(x);
     ASSERT_NE(oskav, nullptr);
     Face(oskav, true);
     Unlock(oskav);
@@ -70,7 +70,7 @@ TEST_F(OskavTest, HeIsTheEleventhHeroOnBothSidesWithHisTwoWeaponsAndHisInput) {
   EXPECT_FALSE(oskav->skill1Col->enabled());
   EXPECT_NE(oskav->GetComponent<OskavInput>(), nullptr);
   EXPECT_EQ(Clip(oskav), "idle");
-  OskavAnim* computer = ComputerOskav(4, 3);
+  OskavAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
@@ -243,7 +243,7 @@ TEST_F(OskavTest, TheStrikeHitsInFrontWhileNoWeaponReachesHimAndGivesBackWhatItH
   EXPECT_TRUE(oskav->cd->activeSelf());
   EXPECT_FALSE(oskav->skill1Col->enabled());
   // A computer Oskav hides his bar too, and shows it again.
-  OskavAnim* computer = ComputerOskav(4, 1);
+  OskavAnim* computer = ComputerHero(4, 1);
   ASSERT_NE(computer, nullptr);
   Still(computer);
   Unlock(computer);

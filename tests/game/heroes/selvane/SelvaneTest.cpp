@@ -21,7 +21,7 @@ class SelvaneTest : public gametest::SelvaneFixture {
  protected:
   // The user's Selvane facing left at 0, and a computer test hero `gap` in front of her.
   void Duel(float gap = 0.9f) {
-    selvane = UserSelvane(0);
+    selvane = UserHero(0);
     ASSERT_NE(selvane, nullptr);
     target = SpawnComputer(kTestHero, -gap);
     ASSERT_NE(target, nullptr);
@@ -56,7 +56,7 @@ TEST_F(SelvaneTest, TheListOfHeroesFindsHerTemplatesAndTheArcherStandsInForTheUn
   EXPECT_EQ(cg->enemies[kSelvane - 1]->name(), "selvane_enemy");
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kSelvane), cg->enemies[kSelvane - 1]);
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, 12), cg->enemies[0]) << "a hero not built yet";
-  SelvaneAnim* hero = UserSelvane();
+  SelvaneAnim* hero = UserHero();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->weapons.size(), 3u);
   EXPECT_EQ(Clip(hero), "idle");
@@ -132,7 +132,7 @@ TEST_F(SelvaneTest, EachSkillPlaysItsClipStartsItsCooldownAndMarksItsUse) {
       SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
       TearDown();
       SetUp();
-      SelvaneAnim* hero = UserSelvane();
+      SelvaneAnim* hero = UserHero();
       ASSERT_NE(hero, nullptr);
       if (tied) hero->Tied(5);
       switch (c.skill) {
@@ -172,7 +172,7 @@ TEST_F(SelvaneTest, TheSkillHitsDealTheirRatesAtTheirFrames) {
 }
 
 TEST_F(SelvaneTest, TheDashStrikeKeepsItsFirstDirectionAndEndsWithItsClip) {
-  SelvaneAnim* hero = UserSelvane(0);
+  SelvaneAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   Face(hero, true);
   hero->Skill1();
@@ -194,7 +194,7 @@ TEST_F(SelvaneTest, TheGuardHidesHerFromWeaponsAndWhateverCutsItShowsHerAgain) {
     SCOPED_TRACE(static_cast<int>(cut));
     TearDown();
     SetUp();
-    SelvaneAnim* hero = UserSelvane();
+    SelvaneAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     hero->Skill2();
     EXPECT_FALSE(hero->body->activeSelf());
@@ -216,7 +216,7 @@ TEST_F(SelvaneTest, TheLungeEndsWithItsClipWhateverEndsIt) {
     SCOPED_TRACE(static_cast<int>(end));
     TearDown();
     SetUp();
-    SelvaneAnim* hero = UserSelvane();
+    SelvaneAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     hero->Attack();
     ASSERT_GT(StepUntil([&] { return hero->isMoveAttack; }, 20), 0);
@@ -268,7 +268,7 @@ TEST_F(SelvaneTest, SkillThreeSendsTwoWavesAlongHerFacingInHerLane) {
     SCOPED_TRACE(left);
     TearDown();
     SetUp();
-    SelvaneAnim* hero = UserSelvane();
+    SelvaneAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     Face(hero, left);
     Step();
@@ -293,7 +293,7 @@ TEST_F(SelvaneTest, SkillThreeSendsTwoWavesAlongHerFacingInHerLane) {
 }
 
 TEST_F(SelvaneTest, AWaveMovesAFixedCountOfStepsAndStandsStillWhileTheMatchIsPaused) {
-  SelvaneAnim* hero = UserSelvane();
+  SelvaneAnim* hero = UserHero();
   ASSERT_NE(hero, nullptr);
   Face(hero, false);
   const engine::Template* first = engine::TemplateLibrary::Get("selvane_wave");
@@ -314,7 +314,7 @@ TEST_F(SelvaneTest, AWaveMovesAFixedCountOfStepsAndStandsStillWhileTheMatchIsPau
 }
 
 TEST_F(SelvaneTest, ASkillThreeCutAfterItsFirstWaveOpensTheNextWithTheSecond) {
-  SelvaneAnim* hero = UserSelvane();
+  SelvaneAnim* hero = UserHero();
   ASSERT_NE(hero, nullptr);
   hero->Skill3();
   ASSERT_GT(StepUntil([&] { return Active<SelvaneSkill3>().size() == 1; }, 60), 0);

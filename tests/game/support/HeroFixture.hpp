@@ -1,0 +1,61 @@
+// A hero on its shipped templates in a match: the user's one, computer ones to strike or to drive
+// at a behaviour level, and the test hero to stand in front of it. A hero's own fixture adds what
+// only that hero needs.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/combat/ControlAI.hpp"
+#include "game/combat/EnemyAI.hpp"
+#include "tests/game/support/HeroMatchFixture.hpp"
+
+namespace gametest {
+
+template <class HeroAnim, int HeroId, int TestHeroId = 2>
+class HeroFixture : public HeroMatchFixture {
+ protected:
+  using Anim = HeroAnim;
+  static constexpr int kHero = HeroId;
+  static constexpr int kTestHero = TestHeroId;  // a test hero, melee
+  static constexpr int kArcher = 1;             // a ranged hero
+
+  void SetUp() override {
+    HeroMatchFixture::SetUp();
+    BuildHeroes({kTestHero});
+  }
+
+  Anim* UserHero(float x = 0, int damage = 40) { return dynamic_cast<Anim*>(SpawnUser(kHero, x, damage)); }
+
+  Anim* ComputerHero(float x, int level = 1, const std::vector<int>& rolls = {}) {
+    return dynamic_cast<Anim*>(SpawnComputer(kHero, x, level, rolls));
+  }
+
+  // A computer test hero at x that stands still (its levels do nothing of their own).
+  game::PlayerAnim* Dummy(float x, int hp = 100000) {
+    game::PlayerAnim* target = SpawnComputer(kTestHero, x, 1, {}, hp);
+    if (target != nullptr) Unlock(target);
+    return target;
+  }
+
+  // A computer hero whose behaviour levels stop driving it.
+  static void Still(game::PlayerAnim* h) {
+    if (auto* selector = h->GetComponent<game::ControlAI>()) {
+      for (game::EnemyAI* level : selector->AI) {
+        level->StopAllRoutines();
+        level->SetEnabled(false);
+      }
+    }
+  }
+
+  // True while the user's button of skill `skill` (1 to 4, 5 the dash) waits out its cooldown.
+  bool Cooling(int skill) const { return !cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->activeSelf(); }
+
+  // Runs until the hero is back in idle (or walking) on the main track.
+  int UntilFree(Anim* h, int limit = 600) {
+    return StepUntil([&] { return Clip(h) == "idle" || Clip(h) == "move"; }, limit);
+  }
+};
+
+}  // namespace gametest
