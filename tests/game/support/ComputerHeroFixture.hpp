@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.hpp"
+#include "engine/core/Transform.hpp"
 #include "game/combat/ControlAI.hpp"
 
 namespace gametest {
@@ -50,6 +52,18 @@ class ComputerHeroFixture : public Fixture {
       main = now;
     }
     return seen;
+  }
+
+  // The user's hero uses a skill for `frames` frames, the hero's reaction rolling `roll` (then 10);
+  // the hero's x before the first.
+  float UserUsesSkill(int roll, int frames = 1) {
+    engine::Random::ClearQueue();
+    engine::Random::QueueInts({roll, 10});
+    user->playerUseSkill = true;
+    const float x0 = hero->transform().position().x;
+    this->Step(frames);
+    user->playerUseSkill = false;
+    return x0;
   }
 
   // After the hero is spawned, before its level is looked up.

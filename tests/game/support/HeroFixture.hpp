@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/combat/ControlAI.hpp"
@@ -32,6 +34,15 @@ class HeroFixture : public HeroMatchFixture {
     return dynamic_cast<Anim*>(SpawnComputer(kHero, x, level, rolls));
   }
 
+  // The user's hero at x into `h`, facing left and unlocked, one frame on.
+  void ReadyUser(Anim*& h, float x = 0) {
+    h = UserHero(x);
+    ASSERT_NE(h, nullptr);
+    Face(h, true);
+    Unlock(h);
+    Step();
+  }
+
   // A computer test hero at x that stands still (its levels do nothing of their own).
   game::PlayerAnim* Dummy(float x, int hp = 100000) {
     game::PlayerAnim* target = SpawnComputer(kTestHero, x, 1, {}, hp);
@@ -51,6 +62,24 @@ class HeroFixture : public HeroMatchFixture {
 
   // True while the user's button of skill `skill` (1 to 4, 5 the dash) waits out its cooldown.
   bool Cooling(int skill) const { return !cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->activeSelf(); }
+
+  // A campaign match as a player starts it: the user's hero against a computer one of the same
+  // hero, under the match HUD, `halfGap` either side of the middle and facing each other.
+  void CampaignDuel(Anim*& mine, Anim*& rival, float halfGap) {
+    SelectHero(kHero, 1, 40, 100000);
+    CampaignLevel(0, {game::CampaignInfor{kHero, 1, 1, 1}});
+    cg->StartCampaign();
+    ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+    mine = dynamic_cast<Anim*>(cg->player);
+    rival = dynamic_cast<Anim*>(cg->activeEnemys[0]);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(rival, nullptr);
+    rival->hp = rival->maxHP = 100000;
+    Place(mine, -halfGap);
+    Place(rival, halfGap);
+    Face(mine, false);
+    Face(rival, true);
+  }
 
   // Runs until the hero is back in idle (or walking) on the main track.
   int UntilFree(Anim* h, int limit = 600) {

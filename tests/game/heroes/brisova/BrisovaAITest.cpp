@@ -125,12 +125,7 @@ TEST_F(BrisovaAITest, EachLevelReactsToTheUserSkillsByItsTable) {
     Step(200);  // past the opening lock
     Unlock(hero);
     hero->hasSlip = c.dashReady;
-    engine::Random::ClearQueue();
-    engine::Random::QueueInts({c.roll, 10});
-    user->playerUseSkill = true;
-    const float x0 = hero->transform().position().x;
-    Step();
-    user->playerUseSkill = false;
+    const float x0 = UserUsesSkill(c.roll);
     if (c.level >= 4) Step();  // these levels roll a frame after the trigger
     switch (c.reaction) {
       case Reaction::None:

@@ -32,13 +32,7 @@ class HoldProbe final : public BrisovaLevel {
 
 class BrisovaFaultsTest : public gametest::BrisovaFixture {
  protected:
-  void User(float x = 0) {
-    brisova = UserHero(x);
-    ASSERT_NE(brisova, nullptr);
-    Face(brisova, true);
-    Unlock(brisova);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(brisova, x); }
 
   [[nodiscard]] bool Free() const {
     return Clip(brisova) == "idle" && !brisova->lockedAttack && !brisova->lockedSkill && !brisova->lockedMove;

@@ -17,13 +17,7 @@ using namespace game;
 
 class BrisovaKnivesTest : public gametest::BrisovaFixture {
  protected:
-  void User(float x = 0) {
-    brisova = UserHero(x);
-    ASSERT_NE(brisova, nullptr);
-    Face(brisova, true);
-    Unlock(brisova);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(brisova, x); }
 
   PlayerAnim* Target(float x, int lane) {
     PlayerAnim* t = SpawnComputer(kTestHero, x);

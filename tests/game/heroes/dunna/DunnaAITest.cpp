@@ -127,12 +127,7 @@ TEST_F(DunnaAITest, EachLevelReactsToTheUserSkillsByItsTable) {
       hero->hasSlip = false;
       hero->hasSkill1 = false;
     }
-    engine::Random::ClearQueue();
-    engine::Random::QueueInts({c.roll, 10});
-    user->playerUseSkill = true;
-    const float x0 = hero->transform().position().x;
-    Step();
-    user->playerUseSkill = false;
+    const float x0 = UserUsesSkill(c.roll);
     switch (c.reaction) {
       case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); break;
       case Reaction::WalkAway:

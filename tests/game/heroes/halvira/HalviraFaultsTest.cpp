@@ -17,13 +17,7 @@ using namespace game;
 
 class HalviraFaultsTest : public gametest::HalviraFixture {
  protected:
-  void User(float x = 0) {
-    halvira = UserHero(x);
-    ASSERT_NE(halvira, nullptr);
-    Face(halvira, true);
-    Unlock(halvira);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(halvira, x); }
 
   HalviraAnim* halvira = nullptr;
 };

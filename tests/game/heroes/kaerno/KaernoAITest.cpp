@@ -181,12 +181,7 @@ TEST_F(KaernoAITest, EachLevelReactsToTheUserSkillsByItsTable) {
       hero->hasSkill1 = false;
       hero->hasSkill3 = false;
     }
-    engine::Random::ClearQueue();
-    engine::Random::QueueInts({c.roll, 10});
-    user->playerUseSkill = true;
-    const float x0 = hero->transform().position().x;
-    Step();
-    user->playerUseSkill = false;
+    const float x0 = UserUsesSkill(c.roll);
     switch (c.reaction) {
       case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); break;
       case Reaction::WalkAway:

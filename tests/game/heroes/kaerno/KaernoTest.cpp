@@ -365,19 +365,8 @@ TEST_F(KaernoTest, AComputerFinisherAlwaysStrikesTheUserHeroAndHidesItsBarMeanwh
 
 TEST_F(KaernoTest, ScreenshotsOfHisLookAndSkills) {
   // A campaign match as a player starts it: him against a computer Kaerno, under the match HUD.
-  SelectHero(kKaerno, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kKaerno, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  kaerno = dynamic_cast<KaernoAnim*>(cg->player);
-  auto* rival = dynamic_cast<KaernoAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(kaerno, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(kaerno, -1.6f);
-  Place(rival, 1.6f);
-  Face(kaerno, false);
-  Face(rival, true);
+  KaernoAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(kaerno, rival, 1.6f));
   Step(30);
   Shot("kaerno_duel");
   Unlock(kaerno);

@@ -319,19 +319,8 @@ TEST_F(MerrithTest, TheThirdSkillLoosesAFastPushBackBolt) {
 
 TEST_F(MerrithTest, ScreenshotsOfHerLookAndSkills) {
   // A campaign match as a player starts it: her against a computer Merrith, under the match HUD.
-  SelectHero(kMerrith, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kMerrith, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  merrith = dynamic_cast<MerrithAnim*>(cg->player);
-  auto* rival = dynamic_cast<MerrithAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(merrith, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(merrith, -2.5f);
-  Place(rival, 2.5f);
-  Face(merrith, false);
-  Face(rival, true);
+  MerrithAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(merrith, rival, 2.5f));
   Step(30);
   Shot("merrith_duel");
   // Two bolts in: the mark shows its second stage over the rival.

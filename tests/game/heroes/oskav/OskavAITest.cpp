@@ -129,14 +129,8 @@ TEST_F(OskavAITest, EachLevelReactsToTheUserSkillsByItsTableAndEveryDodgeLeavesI
       hero->hasSkill1 = false;
       hero->hasSkill2 = false;
     }
-    engine::Random::ClearQueue();
-    engine::Random::QueueInts({c.roll, 10});
-    user->playerUseSkill = true;
-    const float x0 = hero->transform().position().x;
-    Step();
     // A second use of a skill while the reaction runs starts nothing.
-    Step();
-    user->playerUseSkill = false;
+    const float x0 = UserUsesSkill(c.roll, 2);
     switch (c.reaction) {
       case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); continue;
       case Reaction::WalkAway:

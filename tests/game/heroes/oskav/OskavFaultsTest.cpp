@@ -27,13 +27,7 @@ using namespace game;
 
 class OskavFaultsTest : public gametest::OskavFixture {
  protected:
-  void User(float x = 0) {
-    oskav = UserHero(x);
-    ASSERT_NE(oskav, nullptr);
-    Face(oskav, true);
-    Unlock(oskav);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(oskav, x); }
 
   static int Taken(const PlayerAnim* target, int amount) {
     return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));

@@ -339,19 +339,8 @@ TEST_F(SelvaneTest, ASkillThreeCutAfterItsFirstWaveOpensTheNextWithTheSecond) {
 
 TEST_F(SelvaneTest, ScreenshotsOfHerLookAndSkills) {
   // A campaign match as a player starts it: her against a computer Selvane, under the match HUD.
-  SelectHero(kSelvane, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kSelvane, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  selvane = dynamic_cast<SelvaneAnim*>(cg->player);
-  auto* rival = dynamic_cast<SelvaneAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(selvane, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(selvane, -1.2f);
-  Place(rival, 1.2f);
-  Face(selvane, false);
-  Face(rival, true);
+  SelvaneAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(selvane, rival, 1.2f));
   Step(30);
   Shot("selvane_duel");
   selvane->Attack();

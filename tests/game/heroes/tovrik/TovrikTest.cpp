@@ -354,19 +354,9 @@ TEST_F(TovrikTest, EverySpawnStartsHisLevelAndSkillThreeAfresh) {
 
 TEST_F(TovrikTest, ScreenshotsOfHisLookAndSkills) {
   // A campaign match as a player starts it: him against a computer Tovrik, under the match HUD.
-  SelectHero(kTovrik, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kTovrik, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  auto* hero = dynamic_cast<TovrikAnim*>(cg->player);
-  auto* rival = dynamic_cast<TovrikAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(hero, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(hero, -2.5f);
-  Place(rival, 2.5f);
-  Face(hero, false);
-  Face(rival, true);
+  TovrikAnim* hero = nullptr;
+  TovrikAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(hero, rival, 2.5f));
   Step(30);
   Shot("tovrik_duel");
   Place(hero, 0.5f);
