@@ -127,7 +127,7 @@ TEST_F(BetweenMatchesFlowTest, BuyHeroesAndItemsEquipOneAndFindItInTheNextMatch)
   engine::Button* itemButton = UI::ins->ingame->itemBtn;
   ASSERT_TRUE(Shown(itemButton));
   EXPECT_EQ(itemButton->GetComponent<engine::Image>()->sprite, scent.image);
-  // The bought hero fights at its new level (in the stand-in's body while it is not built).
+  // The bought hero fights at its new level.
   ASSERT_NE(ControlGame::ins->player, nullptr);
   EXPECT_EQ(ControlGame::ins->player->damage, corvel.levels[1].damage);
   EXPECT_EQ(ControlGame::ins->player->hp, corvel.levels[1].health);

@@ -13,44 +13,15 @@
 #include "game/heroes/brisova/BrisovaAI45.hpp"
 #include "game/heroes/brisova/BrisovaLevel.hpp"
 #include "tests/game/heroes/brisova/BrisovaFixture.hpp"
+#include "tests/game/support/ComputerHeroFixture.hpp"
+#include "tests/game/support/Opener.hpp"
 
 using namespace game;
 
-class BrisovaAITest : public gametest::BrisovaFixture {
- protected:
-  // The user's hero at userX facing left, then Brisova at `level` at x; `rolls` from her spawn on.
-  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}, int userHero = kTestHero) {
-    user = SpawnUser(userHero, userX, 1);
-    ASSERT_NE(user, nullptr);
-    Face(user, true);
-    brisova = ComputerBrisova(x, level, rolls);
-    ASSERT_NE(brisova, nullptr);
-    auto* selector = brisova->GetComponent<ControlAI>();
-    ASSERT_NE(selector, nullptr);
-    ai = dynamic_cast<BrisovaLevel*>(selector->AI[static_cast<std::size_t>(level - 1)]);
-    ASSERT_NE(ai, nullptr);
-    ASSERT_TRUE(ai->enabled());
-  }
-
-  // Her clips as they start (not idle or walking), until `count` are seen.
-  std::vector<std::string> Watch(std::size_t count, int frames = 1500) {
-    std::vector<std::string> seen;
-    std::string main = Clip(brisova);
-    for (int f = 0; f < frames && seen.size() < count; ++f) {
-      Step();
-      const std::string now = Clip(brisova);
-      if (now != main && now != "idle" && now != "move") seen.push_back(now);
-      main = now;
-    }
-    return seen;
-  }
-
-  PlayerAnim* user = nullptr;
-  BrisovaAnim* brisova = nullptr;
-  BrisovaLevel* ai = nullptr;
+class BrisovaAITest : public gametest::ComputerHeroFixture<gametest::BrisovaFixture, BrisovaLevel> {
 };
 
-enum class Opener { Straight, Wavy, Waiting };
+using gametest::Opener;
 
 TEST_F(BrisovaAITest, EachLevelPicksItsOpenerByItsRoll) {
   struct Case {
@@ -68,12 +39,7 @@ TEST_F(BrisovaAITest, EachLevelPicksItsOpenerByItsRoll) {
     TearDown();
     SetUp();
     Spawn(c.level, 4, -4, c.level == 1 ? std::vector<int>{3} : std::vector<int>{c.roll, 3});
-    const engine::Vector3 dir = ai->dirMove;
-    switch (c.opener) {
-      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
-      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
-      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
-    }
+    gametest::ExpectOpener(ai->dirMove, c.opener);
   }
 }
 
@@ -108,9 +74,9 @@ TEST_F(BrisovaAITest, EachScriptOpensWithItsStrokesInOrder) {
     SetUp();
     // Out of reach at first, so the script starts only once the throw is cooling down.
     Spawn(c.level, c.throwReady ? -0.9f : 6, 0, c.rolls, c.userHero);
-    Face(brisova, true);
+    Face(hero, true);
     if (!c.throwReady) {
-      brisova->StartCooldownSkill1();
+      hero->StartCooldownSkill1();
       Place(user, -0.9f);
     }
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
@@ -127,7 +93,7 @@ TEST_F(BrisovaAITest, ASpinRouteWithoutItsSpinReadyFallsBack) {
     TearDown();
     SetUp();
     Spawn(c.level, -0.9f, 0, {0, 50, 0});  // the throw-blink-spin route
-    brisova->StartCooldownSkill4();
+    hero->StartCooldownSkill4();
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
   }
   auto* top = dynamic_cast<BrisovaTopLevel*>(ai);
@@ -157,14 +123,9 @@ TEST_F(BrisovaAITest, EachLevelReactsToTheUserSkillsByItsTable) {
     // Far apart: no script runs while the reaction is judged.
     Spawn(c.level, 6, -6, {0, 99});
     Step(200);  // past the opening lock
-    Unlock(brisova);
-    brisova->hasSlip = c.dashReady;
-    engine::Random::ClearQueue();
-    engine::Random::QueueInts({c.roll, 10});
-    user->playerUseSkill = true;
-    const float x0 = brisova->transform().position().x;
-    Step();
-    user->playerUseSkill = false;
+    Unlock(hero);
+    hero->hasSlip = c.dashReady;
+    const float x0 = UserUsesSkill(c.roll);
     if (c.level >= 4) Step();  // these levels roll a frame after the trigger
     switch (c.reaction) {
       case Reaction::None:
@@ -175,12 +136,12 @@ TEST_F(BrisovaAITest, EachLevelReactsToTheUserSkillsByItsTable) {
         EXPECT_TRUE(ai->isOnAvoid);
         EXPECT_TRUE(ai->movedAvoid);
         Step(5);
-        EXPECT_LT(brisova->transform().position().x, x0) << "away from the user's hero";
+        EXPECT_LT(hero->transform().position().x, x0) << "away from the user's hero";
         break;
       case Reaction::Dash:
         EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_EQ(Clip(brisova), "slip_1");
-        EXPECT_GT(brisova->transform().localScale.x, 0) << "turned away from the user's hero";
+        EXPECT_EQ(Clip(hero), "slip_1");
+        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
         break;
       case Reaction::Hold:
         EXPECT_TRUE(ai->isOnAvoid);
@@ -194,16 +155,16 @@ TEST_F(BrisovaAITest, EachLevelReactsToTheUserSkillsByItsTable) {
 
 TEST_F(BrisovaAITest, AWalkToAKnifeSheCannotReachEndsAtTheSideMarginAndTheScriptGoesOn) {
   Spawn(1, -0.9f, 0);
-  Face(brisova, true);
+  Face(hero, true);
   // Her oldest knife lies past the field's side margin, where a walk step turns her back.
-  ASSERT_NE(GroundKnife(brisova, cg->leftDown.x + 0.3f, 4), nullptr);
+  ASSERT_NE(GroundKnife(hero, cg->leftDown.x + 0.3f, 4), nullptr);
   float leftmost = 0;
   std::vector<std::string> strokes;
-  std::string main = Clip(brisova);
+  std::string main = Clip(hero);
   for (int f = 0; f < 2400 && std::count(strokes.begin(), strokes.end(), "attack1") < 2; ++f) {
     Step();
-    leftmost = std::min(leftmost, brisova->transform().position().x);
-    const std::string now = Clip(brisova);
+    leftmost = std::min(leftmost, hero->transform().position().x);
+    const std::string now = Clip(hero);
     if (now != main && now != "idle" && now != "move") strokes.push_back(now);
     main = now;
   }
@@ -218,10 +179,10 @@ TEST_F(BrisovaAITest, Level2BlinksOntoHerKnifeOnlyWhileOneLiesOnTheField) {
     SetUp();
     // The throw already cooling: no knife of hers comes down but the one the test lays.
     Spawn(2, 6, 0, {0});
-    Face(brisova, true);
-    brisova->StartCooldownSkill1();
+    Face(hero, true);
+    hero->StartCooldownSkill1();
     if (knife) {
-      ASSERT_NE(GroundKnife(brisova, 3, 4), nullptr);
+      ASSERT_NE(GroundKnife(hero, 3, 4), nullptr);
     }
     Place(user, -0.9f);
     // The single hit after the combo presses nothing while the second cut still plays; the next

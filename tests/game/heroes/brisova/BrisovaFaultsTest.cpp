@@ -32,13 +32,7 @@ class HoldProbe final : public BrisovaLevel {
 
 class BrisovaFaultsTest : public gametest::BrisovaFixture {
  protected:
-  void User(float x = 0) {
-    brisova = UserBrisova(x);
-    ASSERT_NE(brisova, nullptr);
-    Face(brisova, true);
-    Unlock(brisova);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(brisova, x); }
 
   [[nodiscard]] bool Free() const {
     return Clip(brisova) == "idle" && !brisova->lockedAttack && !brisova->lockedSkill && !brisova->lockedMove;
@@ -116,14 +110,14 @@ TEST_F(BrisovaFaultsTest, AStrikeThatKillsStillReachesTheOpponentsListedAfterThe
 
 TEST_F(BrisovaFaultsTest, AHeroThatLeftTheFieldSpinningStartsHerNextLifeInIdle) {
   SpawnUser(kTestHero, 7, 1);
-  BrisovaAnim* hero = ComputerBrisova(-4, 1);
+  BrisovaAnim* hero = ComputerHero(-4, 1);
   ASSERT_NE(hero, nullptr);
   Unlock(hero);
   hero->Skill4();
   Step(3);
   ASSERT_TRUE(hero->isUlti);
   EnemyPool::pool->Despawn(hero);
-  BrisovaAnim* again = ComputerBrisova(-4, 1);
+  BrisovaAnim* again = ComputerHero(-4, 1);
   ASSERT_EQ(again, hero) << "the pool hands the same hero back";
   EXPECT_FALSE(again->isUlti);
   EXPECT_EQ(Clip(again), "idle");
@@ -179,17 +173,17 @@ TEST_F(BrisovaFaultsTest, AKnifeWhoseOwnerIsGoneOrInALaterLifeOnlyGoes) {
     TearDown();
     SetUp();
     SpawnUser(kTestHero, 7, 1);
-    BrisovaAnim* hero = ComputerBrisova(-6, 1);
+    BrisovaAnim* hero = ComputerHero(-6, 1);
     ASSERT_NE(hero, nullptr);
     BrisovaPassiveKnife* k = GroundKnife(hero, 0, 4);
     ASSERT_NE(k, nullptr);
-    BrisovaAnim* taker = ComputerBrisova(-3, 1);
+    BrisovaAnim* taker = ComputerHero(-3, 1);
     ASSERT_NE(taker, nullptr);
     if (owner == Owner::Dead) {
       hero->Die();
     } else {
       EnemyPool::pool->Despawn(hero);
-      ASSERT_EQ(ComputerBrisova(-6, 1), hero);
+      ASSERT_EQ(ComputerHero(-6, 1), hero);
     }
     const std::string clip = Clip(hero);
     Place(taker, 0);
@@ -231,7 +225,7 @@ TEST_F(BrisovaFaultsTest, AKnifeWithoutItsTemplateIsSkippedAndTheSkillEndsAsUsua
 TEST_F(BrisovaFaultsTest, ABlinkOntoAnOpponentInTheAirLandsOnTheField) {
   PlayerAnim* user = SpawnUser(kTestHero, 5, 1);
   ASSERT_NE(user, nullptr);
-  BrisovaAnim* computer = ComputerBrisova(-5, 1);
+  BrisovaAnim* computer = ComputerHero(-5, 1);
   ASSERT_NE(computer, nullptr);
   Unlock(computer);
   computer->Skill3();
@@ -246,7 +240,7 @@ TEST_F(BrisovaFaultsTest, ABlinkOntoAnOpponentInTheAirLandsOnTheField) {
 
 TEST_F(BrisovaFaultsTest, TheHoldAfterTwoCutsEndsWhenTheCountCannotMoveOn) {
   SpawnUser(kTestHero, 6, 1);
-  BrisovaAnim* hero = ComputerBrisova(-6, 1);
+  BrisovaAnim* hero = ComputerHero(-6, 1);
   ASSERT_NE(hero, nullptr);
   auto* probe = hero->gameObject()->AddComponent<HoldProbe>();
   probe->enemy = hero;

@@ -6,37 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/ui/Button.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "engine/core/Template.hpp"
 #include "game/heroes/brisova/BrisovaAnim.hpp"
 #include "game/heroes/brisova/BrisovaLandingKnife.hpp"
 #include "game/heroes/brisova/BrisovaPassiveKnife.hpp"
-#include "tests/game/support/HeroMatchFixture.hpp"
+#include "tests/game/support/HeroFixture.hpp"
 
 namespace gametest {
 
-class BrisovaFixture : public HeroMatchFixture {
+class BrisovaFixture : public HeroFixture<game::BrisovaAnim, 7> {
  protected:
-  static constexpr int kBrisova = 7;
-  static constexpr int kTestHero = 2;  // a test hero, melee
-  static constexpr int kArcher = 1;    // a ranged hero
-
-  void SetUp() override {
-    HeroMatchFixture::SetUp();
-    BuildHeroes({kTestHero});
-  }
-
-  game::BrisovaAnim* UserBrisova(float x = 0, int damage = 40) {
-    return dynamic_cast<game::BrisovaAnim*>(SpawnUser(kBrisova, x, damage));
-  }
-
-  game::BrisovaAnim* ComputerBrisova(float x, int level = 1, const std::vector<int>& rolls = {}) {
-    return dynamic_cast<game::BrisovaAnim*>(SpawnComputer(kBrisova, x, level, rolls));
-  }
+  static constexpr int kBrisova = kHero;
 
   // A ground knife of hers at x on `lane`'s landing line, as a landed knife leaves it.
   game::BrisovaPassiveKnife* GroundKnife(game::BrisovaAnim* owner, float x, int lane) {
@@ -55,14 +38,6 @@ class BrisovaFixture : public HeroMatchFixture {
       box->size = {0.5f, 1.5f};
       box->offset = {0, 0.75f};
     }
-  }
-
-  // True while the user's button of skill `skill` waits out its cooldown.
-  bool Cooling(int skill) const { return !cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->activeSelf(); }
-
-  // Runs until she is back in idle (or walking).
-  int UntilFree(game::BrisovaAnim* h, int limit = 600) {
-    return StepUntil([&] { return Clip(h) == "idle" || Clip(h) == "move"; }, limit);
   }
 };
 

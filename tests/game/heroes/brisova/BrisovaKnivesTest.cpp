@@ -17,13 +17,7 @@ using namespace game;
 
 class BrisovaKnivesTest : public gametest::BrisovaFixture {
  protected:
-  void User(float x = 0) {
-    brisova = UserBrisova(x);
-    ASSERT_NE(brisova, nullptr);
-    Face(brisova, true);
-    Unlock(brisova);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(brisova, x); }
 
   PlayerAnim* Target(float x, int lane) {
     PlayerAnim* t = SpawnComputer(kTestHero, x);
@@ -143,7 +137,7 @@ TEST_F(BrisovaKnivesTest, HerSidePicksAGroundKnifeUpWithinOneLane) {
       hero = brisova;
     } else {
       SpawnUser(kTestHero, 7, 1);
-      hero = ComputerBrisova(-3, 1);
+      hero = ComputerHero(-3, 1);
       ASSERT_NE(hero, nullptr);
       Unlock(hero);
     }
@@ -165,7 +159,7 @@ TEST_F(BrisovaKnivesTest, HerSidePicksAGroundKnifeUpWithinOneLane) {
 
 TEST_F(BrisovaKnivesTest, AnotherHeroOfHerSideLeavesHerKnifeWhereItLies) {
   SpawnUser(kTestHero, 7, 1);
-  BrisovaAnim* hero = ComputerBrisova(-5, 1);
+  BrisovaAnim* hero = ComputerHero(-5, 1);
   ASSERT_NE(hero, nullptr);
   BrisovaPassiveKnife* k = GroundKnife(hero, 0, 4);
   ASSERT_NE(k, nullptr);

@@ -22,7 +22,7 @@ class BrisovaTest : public gametest::BrisovaFixture {
  protected:
   // The user's Brisova at 0 facing left, unlocked.
   void User(int damage = 40) {
-    brisova = UserBrisova(0, damage);
+    brisova = UserHero(0, damage);
     ASSERT_NE(brisova, nullptr);
     Face(brisova, true);
     Unlock(brisova);
@@ -70,7 +70,7 @@ TEST_F(BrisovaTest, SheIsTheSeventhHeroOnBothSidesWithHerOwnFourWeapons) {
   ASSERT_NE(brisova->knife, nullptr);
   ASSERT_NE(brisova->knifeSkill2, nullptr);
   ASSERT_NE(brisova->knifeSkill22, nullptr);
-  BrisovaAnim* computer = ComputerBrisova(4, 3);
+  BrisovaAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
@@ -187,7 +187,7 @@ TEST_F(BrisovaTest, WhatEndsTheSpinEndsItOnceAndTheHitReactionDoesNot) {
 
 TEST_F(BrisovaTest, AComputerSpinNeverTouchesTheUserSkillButton) {
   User();
-  BrisovaAnim* computer = ComputerBrisova(5, 1);
+  BrisovaAnim* computer = ComputerHero(5, 1);
   ASSERT_NE(computer, nullptr);
   Unlock(computer);
   computer->Skill4();
@@ -210,7 +210,7 @@ TEST_F(BrisovaTest, TheBlinkOntoHerKnifeTakesItWithoutASpinAndShortensTheCooldow
       hero = brisova;
     } else {
       SpawnUser(kTestHero, 6, 1);
-      hero = ComputerBrisova(0, 1);
+      hero = ComputerHero(0, 1);
       ASSERT_NE(hero, nullptr);
       Face(hero, true);
       Unlock(hero);
@@ -277,9 +277,9 @@ TEST_F(BrisovaTest, TheBlinkFindsKnivesAndOpponentsNearerThanFiveTheFirstOnATie)
 TEST_F(BrisovaTest, AComputerBlinkReachesTheUserHeroAtAnyDistanceAndStrikesOnlyIt) {
   PlayerAnim* user = SpawnUser(kTestHero, 7, 1);
   ASSERT_NE(user, nullptr);
-  BrisovaAnim* computer = ComputerBrisova(-7, 1);
+  BrisovaAnim* computer = ComputerHero(-7, 1);
   ASSERT_NE(computer, nullptr);
-  BrisovaAnim* other = ComputerBrisova(-7.3f, 1);
+  BrisovaAnim* other = ComputerHero(-7.3f, 1);
   ASSERT_NE(other, nullptr);
   Unlock(computer);
   const int otherHp = other->hp;

@@ -11,57 +11,34 @@
 #include "game/combat/ControlAI.hpp"
 #include "game/heroes/dunna/DunnaLevel.hpp"
 #include "tests/game/heroes/dunna/DunnaFixture.hpp"
+#include "tests/game/support/ComputerHeroFixture.hpp"
+#include "tests/game/support/Opener.hpp"
 
 using namespace game;
 
-class DunnaAITest : public gametest::DunnaFixture {
+class DunnaAITest : public gametest::ComputerHeroFixture<gametest::DunnaFixture, DunnaLevel> {
  protected:
-  // The user's hero at userX facing left, then Dunna at `level` at x; `rolls` from her spawn on.
-  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}, int userHero = kTestHero) {
-    buffSeen_ = false;
-    user = SpawnUser(userHero, userX, 1);
-    ASSERT_NE(user, nullptr);
-    Face(user, true);
-    dunna = ComputerDunna(x, level, rolls);
-    ASSERT_NE(dunna, nullptr);
-    auto* selector = dunna->GetComponent<ControlAI>();
-    ASSERT_NE(selector, nullptr);
-    ai = dynamic_cast<DunnaLevel*>(selector->AI[static_cast<std::size_t>(level - 1)]);
-    ASSERT_NE(ai, nullptr);
-    ASSERT_TRUE(ai->enabled());
-  }
+  void Spawned() override { buffSeen_ = false; }
+  void WatchStarted() override { high_ = Clip(hero, EntityAnim::high); }
 
-  // Her clips as they start on either track (not idle or walking), until `count` are seen.
-  std::vector<std::string> Watch(std::size_t count, int frames = 1500) {
-    std::vector<std::string> seen;
-    std::string main = Clip(dunna);
-    std::string high = Clip(dunna, EntityAnim::high);
-    for (int f = 0; f < frames && seen.size() < count; ++f) {
-      Step();
-      // The buff plays no clip; in a frame that also starts a clip it was cast first.
-      if (!buffSeen_ && dunna->attackSpeed > 1.01f) {
-        seen.push_back("buff");
-        buffSeen_ = true;
-      }
-      const std::string nowHigh = Clip(dunna, EntityAnim::high);
-      if (nowHigh != high && nowHigh == "skill1_1") seen.push_back(nowHigh);
-      high = nowHigh;
-      const std::string now = Clip(dunna);
-      if (now != main && now != "idle" && now != "move") seen.push_back(now);
-      main = now;
+  // The buff, and skill 1's opening on the high track.
+  void Noted(std::vector<std::string>& seen) override {
+    // The buff plays no clip; in a frame that also starts a clip it was cast first.
+    if (!buffSeen_ && hero->attackSpeed > 1.01f) {
+      seen.push_back("buff");
+      buffSeen_ = true;
     }
-    return seen;
+    const std::string nowHigh = Clip(hero, EntityAnim::high);
+    if (nowHigh != high_ && nowHigh == "skill1_1") seen.push_back(nowHigh);
+    high_ = nowHigh;
   }
-
-  PlayerAnim* user = nullptr;
-  DunnaAnim* dunna = nullptr;
-  DunnaLevel* ai = nullptr;
 
  private:
   bool buffSeen_ = false;
+  std::string high_;
 };
 
-enum class Opener { Straight, Wavy, Waiting };
+using gametest::Opener;
 
 TEST_F(DunnaAITest, EachLevelPicksItsOpenerByItsRoll) {
   struct Case {
@@ -81,12 +58,7 @@ TEST_F(DunnaAITest, EachLevelPicksItsOpenerByItsRoll) {
     TearDown();
     SetUp();
     Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
-    const engine::Vector3 dir = ai->dirMove;
-    switch (c.opener) {
-      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
-      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
-      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
-    }
+    gametest::ExpectOpener(ai->dirMove, c.opener);
     EXPECT_EQ(ai->meleePlayer, c.user == kTestHero);
   }
 }
@@ -115,7 +87,7 @@ TEST_F(DunnaAITest, EachScriptOpensWithItsStrokesInOrder) {
     TearDown();
     SetUp();
     Spawn(c.level, -0.9f, 0, c.rolls);
-    Face(dunna, true);
+    Face(hero, true);
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
   }
 }
@@ -123,7 +95,7 @@ TEST_F(DunnaAITest, EachScriptOpensWithItsStrokesInOrder) {
 TEST_F(DunnaAITest, Level5WithoutSeveralSkillsReadyPressesACombo) {
   // Out of reach at first, so the script starts only once skill 4 is cooling down.
   Spawn(5, 6, 0, {0, 0, 0});
-  dunna->StartCooldownSkill4();
+  hero->StartCooldownSkill4();
   Place(user, -0.9f);
   EXPECT_EQ(Watch(2), (std::vector<std::string>{"attack1", "attack2"}));
 }
@@ -150,32 +122,27 @@ TEST_F(DunnaAITest, EachLevelReactsToTheUserSkillsByItsTable) {
     // Far apart: no script runs while the reaction is judged.
     Spawn(c.level, 6, -6, {0, 99});
     Step(200);  // past the opening lock
-    Unlock(dunna);
+    Unlock(hero);
     if (!c.ready) {
-      dunna->hasSlip = false;
-      dunna->hasSkill1 = false;
+      hero->hasSlip = false;
+      hero->hasSkill1 = false;
     }
-    engine::Random::ClearQueue();
-    engine::Random::QueueInts({c.roll, 10});
-    user->playerUseSkill = true;
-    const float x0 = dunna->transform().position().x;
-    Step();
-    user->playerUseSkill = false;
+    const float x0 = UserUsesSkill(c.roll);
     switch (c.reaction) {
       case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); break;
       case Reaction::WalkAway:
         EXPECT_TRUE(ai->isOnAvoid);
         Step(5);
-        EXPECT_LT(dunna->transform().position().x, x0) << "away from the user's hero";
+        EXPECT_LT(hero->transform().position().x, x0) << "away from the user's hero";
         break;
       case Reaction::Dash:
         EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_EQ(Clip(dunna), "slip_1");
+        EXPECT_EQ(Clip(hero), "slip_1");
         break;
       case Reaction::DashPunch:
         EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_EQ(Clip(dunna, EntityAnim::high), "skill1_1");
-        EXPECT_GT(dunna->transform().localScale.x, 0) << "turned away from the user's hero";
+        EXPECT_EQ(Clip(hero, EntityAnim::high), "skill1_1");
+        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
         break;
       case Reaction::Hold:
         EXPECT_TRUE(ai->isOnAvoid);

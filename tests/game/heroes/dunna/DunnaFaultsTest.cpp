@@ -12,13 +12,7 @@ using namespace game;
 
 class DunnaFaultsTest : public gametest::DunnaFixture {
  protected:
-  void User() {
-    dunna = UserDunna(0);
-    ASSERT_NE(dunna, nullptr);
-    Face(dunna, true);
-    Unlock(dunna);
-    Step();
-  }
+  void User() { ReadyUser(dunna, 0); }
 
   // Into the stage of the dash punch named by its clip.
   void Reach(const std::string& clip) {

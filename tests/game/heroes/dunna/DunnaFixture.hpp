@@ -3,42 +3,21 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/core/GameObject.hpp"
-#include "engine/ui/Button.hpp"
 #include "game/combat/input/DunnaInput.hpp"
 #include "game/heroes/dunna/DunnaAnim.hpp"
-#include "tests/game/support/HeroMatchFixture.hpp"
+#include "tests/game/support/HeroFixture.hpp"
 
 namespace gametest {
 
-class DunnaFixture : public HeroMatchFixture {
+class DunnaFixture : public HeroFixture<game::DunnaAnim, 9> {
  protected:
-  static constexpr int kDunna = 9;
-  static constexpr int kTestHero = 2;  // a test hero, melee
-  static constexpr int kArcher = 1;    // a ranged hero
-
-  void SetUp() override {
-    HeroMatchFixture::SetUp();
-    BuildHeroes({kTestHero});
-  }
-
-  game::DunnaAnim* UserDunna(float x = 0, int damage = 40) {
-    return dynamic_cast<game::DunnaAnim*>(SpawnUser(kDunna, x, damage));
-  }
-
-  game::DunnaAnim* ComputerDunna(float x, int level = 1, const std::vector<int>& rolls = {}) {
-    return dynamic_cast<game::DunnaAnim*>(SpawnComputer(kDunna, x, level, rolls));
-  }
+  static constexpr int kDunna = kHero;
 
   // Lets go of skill button 1, as the user's finger does.
   static void Release(game::DunnaAnim* h) {
     if (auto* input = h->GetComponent<game::DunnaInput>()) input->Skill1Up();
   }
-
-  // True while the user's button of skill `skill` waits out its cooldown.
-  bool Cooling(int skill) const { return !cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->activeSelf(); }
 
   // Steps until the charge is running (the wind-up has played).
   int UntilCharging(game::DunnaAnim* h, int limit = 120) { return StepUntil([&] { return h->isSkill1; }, limit); }

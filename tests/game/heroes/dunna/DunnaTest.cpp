@@ -23,13 +23,7 @@ using namespace game;
 class DunnaTest : public gametest::DunnaFixture {
  protected:
   // The user's Dunna at 0 facing left, unlocked.
-  void User() {
-    dunna = UserDunna(0);
-    ASSERT_NE(dunna, nullptr);
-    Face(dunna, true);
-    Unlock(dunna);
-    Step();
-  }
+  void User() { ReadyUser(dunna, 0); }
 
   [[nodiscard]] float FullLength() const {
     return dunna->minRangeSkill1 + static_cast<float>(DunnaAnim::kFullSteps) *
@@ -56,7 +50,7 @@ TEST_F(DunnaTest, SheIsTheNinthHeroOnBothSidesWithHerOwnFourWeapons) {
   EXPECT_EQ(Clip(dunna), "idle");
   ASSERT_NE(dunna->slamArea, nullptr);
   EXPECT_FALSE(dunna->slamArea->enabled()) << "the slam's area is off until the slam";
-  DunnaAnim* computer = ComputerDunna(4, 3);
+  DunnaAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
@@ -190,7 +184,7 @@ TEST_F(DunnaTest, AComputerChargesItsDrawnStepsAndIsNeverReleasedEarly) {
     SetUp();
     PlayerAnim* user = SpawnUser(kTestHero, 7, 1);
     ASSERT_NE(user, nullptr);
-    dunna = ComputerDunna(-7, 1);
+    dunna = ComputerHero(-7, 1);
     ASSERT_NE(dunna, nullptr);
     Unlock(dunna);
     engine::Random::ClearQueue();
@@ -270,19 +264,8 @@ TEST_F(DunnaTest, ThePunchAndTheSlamHitWhatStandsInTheirAreas) {
 
 TEST_F(DunnaTest, ScreenshotsOfHerLookAndSkills) {
   // A campaign match as a player starts it: her against a computer Dunna, under the match HUD.
-  SelectHero(kDunna, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kDunna, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  dunna = dynamic_cast<DunnaAnim*>(cg->player);
-  auto* rival = dynamic_cast<DunnaAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(dunna, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(dunna, -1.6f);
-  Place(rival, 1.6f);
-  Face(dunna, false);
-  Face(rival, true);
+  DunnaAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(dunna, rival, 1.6f));
   Step(30);
   Shot("dunna_duel");
   Unlock(dunna);

@@ -14,44 +14,15 @@
 #include "game/combat/EnemyAI.hpp"
 #include "game/heroes/halvira/HalviraAI.hpp"
 #include "tests/game/heroes/halvira/HalviraFixture.hpp"
+#include "tests/game/support/ComputerHeroFixture.hpp"
+#include "tests/game/support/Opener.hpp"
 
 using namespace game;
 
-class HalviraAITest : public gametest::HalviraFixture {
- protected:
-  // The user's hero at userX facing left, then Halvira at `level` at x; `rolls` from her spawn on.
-  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}, int userHero = kTestHero) {
-    user = SpawnUser(userHero, userX, 1);
-    ASSERT_NE(user, nullptr);
-    Face(user, true);
-    halvira = ComputerHalvira(x, level, rolls);
-    ASSERT_NE(halvira, nullptr);
-    auto* selector = halvira->GetComponent<ControlAI>();
-    ASSERT_NE(selector, nullptr);
-    ai = dynamic_cast<HalviraLevel*>(selector->AI[static_cast<std::size_t>(level - 1)]);
-    ASSERT_NE(ai, nullptr);
-    ASSERT_TRUE(ai->enabled());
-  }
-
-  // Her main-track clips as they start (not idle or walking), until `count` are seen.
-  std::vector<std::string> Watch(std::size_t count, int frames = 1500) {
-    std::vector<std::string> seen;
-    std::string main = Clip(halvira);
-    for (int f = 0; f < frames && seen.size() < count; ++f) {
-      Step();
-      const std::string now = Clip(halvira);
-      if (now != main && now != "idle" && now != "move") seen.push_back(now);
-      main = now;
-    }
-    return seen;
-  }
-
-  PlayerAnim* user = nullptr;
-  HalviraAnim* halvira = nullptr;
-  HalviraLevel* ai = nullptr;
+class HalviraAITest : public gametest::ComputerHeroFixture<gametest::HalviraFixture, HalviraLevel> {
 };
 
-enum class Opener { Straight, Wavy, Waiting };
+using gametest::Opener;
 
 TEST_F(HalviraAITest, EachLevelPicksItsOpenerByItsRoll) {
   struct Case {
@@ -72,12 +43,7 @@ TEST_F(HalviraAITest, EachLevelPicksItsOpenerByItsRoll) {
     TearDown();
     SetUp();
     Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
-    const engine::Vector3 dir = ai->dirMove;
-    switch (c.opener) {
-      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
-      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
-      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
-    }
+    gametest::ExpectOpener(ai->dirMove, c.opener);
     EXPECT_EQ(ai->meleePlayer, c.user == kTestHero);
   }
 }
@@ -122,7 +88,7 @@ TEST_F(HalviraAITest, EachScriptStrikesInItsOrder) {
     TearDown();
     SetUp();
     Spawn(c.level, -0.9f, 0, c.rolls, c.userHero);
-    Face(halvira, true);
+    Face(hero, true);
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
   }
 }
@@ -130,7 +96,7 @@ TEST_F(HalviraAITest, EachScriptStrikesInItsOrder) {
 TEST_F(HalviraAITest, ALevel5SkillScriptRunsOnlyWithAllItsSkillsReady) {
   // Script 1 needs all four skills and the dash: without skill 4 the three hits run instead.
   Spawn(5, -4, 0, {0, 54, 0});
-  halvira->hasSkill4 = false;
+  hero->hasSkill4 = false;
   EXPECT_FALSE(dynamic_cast<HalviraAI5*>(ai)->ScriptReady(1));
   EXPECT_TRUE(dynamic_cast<HalviraAI5*>(ai)->ScriptReady(5));
   Place(user, -1.0f);
@@ -158,8 +124,8 @@ TEST_F(HalviraAITest, EachLevelAnswersTheUsersSkillByItsTable) {
     TearDown();
     SetUp();
     Spawn(c.level, -6, 3, {0});  // the straight opener; the user's hero far away
-    Unlock(halvira);
-    if (!c.ready) halvira->hasSkill1 = halvira->hasSlip = false;
+    Unlock(hero);
+    if (!c.ready) hero->hasSkill1 = hero->hasSlip = false;
     Step();
     engine::Random::QueueInts({c.roll});
     user->playerUseSkill = true;
@@ -177,8 +143,8 @@ TEST_F(HalviraAITest, EachLevelAnswersTheUsersSkillByItsTable) {
         break;
       case Reaction::ShieldDash:
       case Reaction::Dash:
-        EXPECT_EQ(Clip(halvira), c.reaction == Reaction::Dash ? "slip_1" : "skill1");
-        EXPECT_LT(halvira->transform().localScale.x, 0) << "turned away from the user's hero";
+        EXPECT_EQ(Clip(hero), c.reaction == Reaction::Dash ? "slip_1" : "skill1");
+        EXPECT_LT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
         EXPECT_TRUE(ai->isOnAvoid);
         EXPECT_TRUE(ai->movedAvoid);
         break;
@@ -195,22 +161,22 @@ TEST_F(HalviraAITest, TheWalkBehindTheUserEndsAtTheSideMarginAndTheScriptGoesOn)
   // script. The point 2 behind a user's hero by the right side lies past the margin, where the
   // walk step turns her back toward the user's hero every frame.
   Spawn(3, 6.5f, 5.6f, {0, 65, 0, 65, 0});
-  Face(halvira, false);
-  halvira->hasSkill1 = halvira->hasSkill2 = halvira->hasSkill3 = halvira->hasSkill4 = halvira->hasSlip = false;
+  Face(hero, false);
+  hero->hasSkill1 = hero->hasSkill2 = hero->hasSkill3 = hero->hasSkill4 = hero->hasSlip = false;
   EXPECT_EQ(Watch(3), (std::vector<std::string>{"attack1", "attack2", "attack1"}));
-  const float x = halvira->transform().position().x;
+  const float x = hero->transform().position().x;
   EXPECT_GT(x, 6.5f) << "she got behind the user's hero";
   EXPECT_LE(x, cg->upRight.x - EnemyAI::kSideMargin);
 }
 
 TEST_F(HalviraAITest, Level5sWaitingOpenerWalksInAfterItsWaitAlsoAgainstARangedHero) {
   Spawn(5, -5, 3, {85}, kArcher);
-  Unlock(halvira);
-  const float x = halvira->transform().position().x;
+  Unlock(hero);
+  const float x = hero->transform().position().x;
   Step(500);
-  EXPECT_FLOAT_EQ(halvira->transform().position().x, x) << "she waits";
+  EXPECT_FLOAT_EQ(hero->transform().position().x, x) << "she waits";
   Step(100);
-  EXPECT_LT(halvira->transform().position().x, x) << "then walks in rather than standing for ever";
+  EXPECT_LT(hero->transform().position().x, x) << "then walks in rather than standing for ever";
 }
 
 TEST_F(HalviraAITest, Level5sFarDashClosesInOnlyWhenTheUserIsFarOrOffHerLanes) {
@@ -231,9 +197,9 @@ TEST_F(HalviraAITest, Level5sFarDashClosesInOnlyWhenTheUserIsFarOrOffHerLanes) {
     TearDown();
     SetUp();
     Spawn(5, -0.9f, 0, {0, 0, 0});
-    Face(halvira, true);
+    Face(hero, true);
     ASSERT_EQ(Watch(1), (std::vector<std::string>{"skill2_1"}));
-    const engine::Vector3 at = halvira->transform().position();
+    const engine::Vector3 at = hero->transform().position();
     // Facing left, in front of her is to the left.
     Place(user, at.x - c.dx, at.y + c.lift);
     EXPECT_EQ(Watch(5), (std::vector<std::string>{"skill3_1", "skill3_2", "skill3_3", "skill3_4", c.next}));

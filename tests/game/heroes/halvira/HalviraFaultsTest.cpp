@@ -17,13 +17,7 @@ using namespace game;
 
 class HalviraFaultsTest : public gametest::HalviraFixture {
  protected:
-  void User(float x = 0) {
-    halvira = UserHalvira(x);
-    ASSERT_NE(halvira, nullptr);
-    Face(halvira, true);
-    Unlock(halvira);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(halvira, x); }
 
   HalviraAnim* halvira = nullptr;
 };
@@ -147,7 +141,7 @@ TEST_F(HalviraFaultsTest, EachComboHitCarriesTheBloodScentSheHasWhenItLands) {
     SCOPED_TRACE(hit);
     TearDown();
     SetUp();
-    halvira = UserHalvira(0, 100);
+    halvira = UserHero(0, 100);
     ASSERT_NE(halvira, nullptr);
     Face(halvira, true);
     Unlock(halvira);

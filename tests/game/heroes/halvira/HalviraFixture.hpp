@@ -3,37 +3,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/animation/SkeletonAnimation.hpp"
-#include "engine/core/GameObject.hpp"
-#include "engine/ui/Button.hpp"
 #include "game/heroes/halvira/HalviraAnim.hpp"
-#include "tests/game/support/HeroMatchFixture.hpp"
+#include "tests/game/support/HeroFixture.hpp"
 
 namespace gametest {
 
-class HalviraFixture : public HeroMatchFixture {
+class HalviraFixture : public HeroFixture<game::HalviraAnim, 8> {
  protected:
-  static constexpr int kHalvira = 8;
-  static constexpr int kTestHero = 2;  // a test hero, melee
-  static constexpr int kArcher = 1;    // a ranged hero
-
-  void SetUp() override {
-    HeroMatchFixture::SetUp();
-    BuildHeroes({kTestHero});
-  }
-
-  game::HalviraAnim* UserHalvira(float x = 0, int damage = 40) {
-    return dynamic_cast<game::HalviraAnim*>(SpawnUser(kHalvira, x, damage));
-  }
-
-  game::HalviraAnim* ComputerHalvira(float x, int level = 1, const std::vector<int>& rolls = {}) {
-    return dynamic_cast<game::HalviraAnim*>(SpawnComputer(kHalvira, x, level, rolls));
-  }
-
-  // True while the user's button of skill `skill` waits out its cooldown.
-  bool Cooling(int skill) const { return !cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->activeSelf(); }
+  static constexpr int kHalvira = kHero;
 
   // The clip on a skill object's main track, or "" for none.
   static std::string Playing(const game::EntityAnim* o) {

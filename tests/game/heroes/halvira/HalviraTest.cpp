@@ -27,13 +27,7 @@ using namespace game;
 class HalviraTest : public gametest::HalviraFixture {
  protected:
   // The user's Halvira at x facing left, unlocked.
-  void User(float x = 0) {
-    halvira = UserHalvira(x);
-    ASSERT_NE(halvira, nullptr);
-    Face(halvira, true);
-    Unlock(halvira);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(halvira, x); }
 
   // A computer test hero at x that stands still and does not die.
   PlayerAnim* Target(float x) {
@@ -62,7 +56,7 @@ TEST_F(HalviraTest, SheIsTheEighthHeroOnBothSidesWithHerThreeWeapons) {
   EXPECT_FALSE(shield->isBullet);
   EXPECT_NE(halvira->GetComponent<GetInput>(), nullptr);
   for (Weapon* w : halvira->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
-  HalviraAnim* computer = ComputerHalvira(4, 3);
+  HalviraAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
@@ -260,19 +254,8 @@ TEST_F(HalviraTest, TheBeamGathersRisesAndStrikesOnTheLaneSheStandsInThen) {
 
 TEST_F(HalviraTest, ScreenshotsOfHerLookAndSkills) {
   // A campaign match as a player starts it: her against a computer Halvira, under the match HUD.
-  SelectHero(kHalvira, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kHalvira, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  halvira = dynamic_cast<HalviraAnim*>(cg->player);
-  auto* rival = dynamic_cast<HalviraAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(halvira, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(halvira, -1.6f);
-  Place(rival, 1.6f);
-  Face(halvira, false);
-  Face(rival, true);
+  HalviraAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(halvira, rival, 1.6f));
   Step(30);
   Shot("halvira_duel");
   Unlock(halvira);

@@ -13,45 +13,19 @@
 #include "game/combat/ControlAI.hpp"
 #include "game/heroes/kaerno/KaernoAI.hpp"
 #include "tests/game/heroes/kaerno/KaernoFixture.hpp"
+#include "tests/game/support/ComputerHeroFixture.hpp"
+#include "tests/game/support/Opener.hpp"
 
 using namespace game;
 
-class KaernoAITest : public gametest::KaernoFixture {
+class KaernoAITest : public gametest::ComputerHeroFixture<gametest::KaernoFixture, KaernoLevel> {
  protected:
-  // The user's hero at userX facing left, then Kaerno at `level` at x; `rolls` from his spawn on.
-  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}, int userHero = kTestHero) {
-    user = SpawnUser(userHero, userX, 1);
-    ASSERT_NE(user, nullptr);
-    Face(user, true);
-    kaerno = ComputerKaerno(x, level, rolls);
-    ASSERT_NE(kaerno, nullptr);
-    kaerno->critRate = 0;
-    auto* selector = kaerno->GetComponent<ControlAI>();
-    ASSERT_NE(selector, nullptr);
-    ai = dynamic_cast<KaernoLevel*>(selector->AI[static_cast<std::size_t>(level - 1)]);
-    ASSERT_NE(ai, nullptr);
-    ASSERT_TRUE(ai->enabled());
-  }
+  KaernoAITest() { watchFrames = 2400; }
 
-  // His clips as they start on the main track (not idle or walking), until `count` are seen.
-  std::vector<std::string> Watch(std::size_t count, int frames = 2400) {
-    std::vector<std::string> seen;
-    std::string main = Clip(kaerno);
-    for (int f = 0; f < frames && seen.size() < count; ++f) {
-      Step();
-      const std::string now = Clip(kaerno);
-      if (now != main && now != "idle" && now != "move") seen.push_back(now);
-      main = now;
-    }
-    return seen;
-  }
-
-  PlayerAnim* user = nullptr;
-  KaernoAnim* kaerno = nullptr;
-  KaernoLevel* ai = nullptr;
+  void Spawned() override { hero->critRate = 0; }
 };
 
-enum class Opener { Straight, Wavy, Waiting };
+using gametest::Opener;
 
 TEST_F(KaernoAITest, EachLevelPicksItsOpenerByItsRoll) {
   struct Case {
@@ -72,12 +46,7 @@ TEST_F(KaernoAITest, EachLevelPicksItsOpenerByItsRoll) {
     TearDown();
     SetUp();
     Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
-    const engine::Vector3 dir = ai->dirMove;
-    switch (c.opener) {
-      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
-      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
-      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
-    }
+    gametest::ExpectOpener(ai->dirMove, c.opener);
     if (c.level == 5) {
       // Named after what it means: set against a hero that fights from afar.
       EXPECT_EQ(dynamic_cast<KaernoAI5*>(ai)->rangedUser, c.user == kArcher);
@@ -135,7 +104,7 @@ TEST_F(KaernoAITest, Level5AgainstARangedHeroTakesTheCombosFromEightyAndItsChain
     Spawn(5, -0.9f, 0, c.rolls, kArcher);
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
     if (c.strokes.size() > 3) {
-      EXPECT_FALSE(kaerno->hasSkill3) << "the dash was pressed, and cut by the slash";
+      EXPECT_FALSE(hero->hasSkill3) << "the dash was pressed, and cut by the slash";
     }
   }
 }
@@ -159,9 +128,9 @@ TEST_F(KaernoAITest, AChainThatNeedsSkillsOnCooldownIsItsFallback) {
     Spawn(c.level, 6, 0, {0});
     Step(170);
     switch (c.cooling) {
-      case 2: kaerno->StartCooldownSkill2(); break;
-      case 3: kaerno->StartCooldownSkill3(); break;
-      default: kaerno->StartCooldownSkill4(); break;
+      case 2: hero->StartCooldownSkill2(); break;
+      case 3: hero->StartCooldownSkill3(); break;
+      default: hero->StartCooldownSkill4(); break;
     }
     engine::Random::ClearQueue();
     for (int r : c.rolls) engine::Random::QueueInts({r});
@@ -174,13 +143,13 @@ TEST_F(KaernoAITest, TheClosingAfterADashWaitsForItsEndSoTheDashEndsFree) {
   // Level 3's finisher branch with the user's hero on the ground: skill 3, then the closing at
   // once, while the dash still runs.
   Spawn(3, -0.9f, 0, {0, 81, 70, 0});
-  ASSERT_GT(StepUntil([&] { return kaerno->isSkill3; }, 1200), 0);
-  const float x0 = kaerno->transform().position().x;
-  ASSERT_GT(StepUntil([&] { return !kaerno->isSkill3; }, 30), 0);
-  EXPECT_GT(std::abs(kaerno->transform().position().x - x0), kaerno->rangeSkill3 / 2)
+  ASSERT_GT(StepUntil([&] { return hero->isSkill3; }, 1200), 0);
+  const float x0 = hero->transform().position().x;
+  ASSERT_GT(StepUntil([&] { return !hero->isSkill3; }, 30), 0);
+  EXPECT_GT(std::abs(hero->transform().position().x - x0), hero->rangeSkill3 / 2)
       << "the whole dash: its closing idle did not cut it";
-  EXPECT_EQ(Clip(kaerno), "idle");
-  EXPECT_FALSE(kaerno->lockedAttack || kaerno->lockedSkill || kaerno->lockedMove);
+  EXPECT_EQ(Clip(hero), "idle");
+  EXPECT_FALSE(hero->lockedAttack || hero->lockedSkill || hero->lockedMove);
 }
 
 TEST_F(KaernoAITest, EachLevelReactsToTheUserSkillsByItsTable) {
@@ -206,38 +175,33 @@ TEST_F(KaernoAITest, EachLevelReactsToTheUserSkillsByItsTable) {
     // Far apart: no script runs while the reaction is judged.
     Spawn(c.level, 6, -6, {0, 99});
     Step(200);  // past the opening lock
-    Unlock(kaerno);
+    Unlock(hero);
     if (!c.ready) {
-      kaerno->hasSlip = false;
-      kaerno->hasSkill1 = false;
-      kaerno->hasSkill3 = false;
+      hero->hasSlip = false;
+      hero->hasSkill1 = false;
+      hero->hasSkill3 = false;
     }
-    engine::Random::ClearQueue();
-    engine::Random::QueueInts({c.roll, 10});
-    user->playerUseSkill = true;
-    const float x0 = kaerno->transform().position().x;
-    Step();
-    user->playerUseSkill = false;
+    const float x0 = UserUsesSkill(c.roll);
     switch (c.reaction) {
       case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); break;
       case Reaction::WalkAway:
         EXPECT_TRUE(ai->isOnAvoid);
         Step(5);
-        EXPECT_LT(kaerno->transform().position().x, x0) << "away from the user's hero";
+        EXPECT_LT(hero->transform().position().x, x0) << "away from the user's hero";
         break;
       case Reaction::DashSlash:
         EXPECT_TRUE(ai->movedAvoid);
-        EXPECT_EQ(Clip(kaerno), "skill3_1");
-        EXPECT_GT(kaerno->transform().localScale.x, 0) << "turned away from the user's hero";
+        EXPECT_EQ(Clip(hero), "skill3_1");
+        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
         break;
       case Reaction::Dash:
         EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_EQ(Clip(kaerno), "slip_1");
+        EXPECT_EQ(Clip(hero), "slip_1");
         break;
       case Reaction::Counter:
-        EXPECT_EQ(Clip(kaerno), "skill3_1");
-        EXPECT_LT(kaerno->transform().localScale.x, 0) << "the dash at the user's hero";
-        EXPECT_TRUE(kaerno->isSkill1) << "skill 1 during it asks for the whirl";
+        EXPECT_EQ(Clip(hero), "skill3_1");
+        EXPECT_LT(hero->transform().localScale.x, 0) << "the dash at the user's hero";
+        EXPECT_TRUE(hero->isSkill1) << "skill 1 during it asks for the whirl";
         break;
       case Reaction::Hold:
         EXPECT_TRUE(ai->isOnAvoid);

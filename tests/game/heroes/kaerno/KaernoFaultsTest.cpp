@@ -23,7 +23,7 @@ using namespace game;
 class KaernoFaultsTest : public gametest::KaernoFixture {
  protected:
   void User(float x = 0) {
-    kaerno = UserKaerno(x);
+    kaerno = UserHero(x);
     ASSERT_NE(kaerno, nullptr);
     Face(kaerno, true);
     Unlock(kaerno);
@@ -162,7 +162,7 @@ TEST_F(KaernoFaultsTest, AComputerFinisherLiftsAUserHeroOnlyWhileItIsInTheAir) {
     SetUp();
     PlayerAnim* user = SpawnUser(kTestHero, -1);
     ASSERT_NE(user, nullptr);
-    kaerno = ComputerKaerno(1, 1);
+    kaerno = ComputerHero(1, 1);
     ASSERT_NE(kaerno, nullptr);
     Still(kaerno);
     Step(2);

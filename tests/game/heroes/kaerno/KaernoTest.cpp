@@ -26,7 +26,7 @@ class KaernoTest : public gametest::KaernoFixture {
  protected:
   // The user's Kaerno at 0 facing left, unlocked, with no critical hits unless a test asks.
   void User(float x = 0) {
-    kaerno = UserKaerno(x);
+    kaerno = UserHero(x);
     ASSERT_NE(kaerno, nullptr);
     Face(kaerno, true);
     Unlock(kaerno);
@@ -65,7 +65,7 @@ TEST_F(KaernoTest, HeIsTheTenthHeroOnBothSidesWithHisSixWeapons) {
   EXPECT_FALSE(dash->isBullet);
   for (Weapon* w : kaerno->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
   EXPECT_EQ(Clip(kaerno), "idle");
-  KaernoAnim* computer = ComputerKaerno(4, 3);
+  KaernoAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
@@ -227,7 +227,7 @@ TEST_F(KaernoTest, TheTornadoTravelsItsRangeAFixedStepAFrameAndHitsOnlyTheOtherS
     SCOPED_TRACE(testing::Message() << (c.userThrows ? "user" : "computer") << " range " << c.maxRange);
     TearDown();
     SetUp();
-    KaernoAnim* thrower = c.userThrows ? UserKaerno(0) : ComputerKaerno(0, 1);
+    KaernoAnim* thrower = c.userThrows ? UserHero(0) : ComputerHero(0, 1);
     ASSERT_NE(thrower, nullptr);
     if (!c.userThrows) SpawnUser(kTestHero, 5);
     Face(thrower, false);
@@ -346,7 +346,7 @@ TEST_F(KaernoTest, TheFinisherTakesTheNearestAirborneEnemyAndDealsAQuarterAtEach
 TEST_F(KaernoTest, AComputerFinisherAlwaysStrikesTheUserHeroAndHidesItsBarMeanwhile) {
   PlayerAnim* user = SpawnUser(kTestHero, -1);
   ASSERT_NE(user, nullptr);
-  kaerno = ComputerKaerno(1, 1);
+  kaerno = ComputerHero(1, 1);
   ASSERT_NE(kaerno, nullptr);
   Still(kaerno);
   Step(2);
@@ -365,19 +365,8 @@ TEST_F(KaernoTest, AComputerFinisherAlwaysStrikesTheUserHeroAndHidesItsBarMeanwh
 
 TEST_F(KaernoTest, ScreenshotsOfHisLookAndSkills) {
   // A campaign match as a player starts it: him against a computer Kaerno, under the match HUD.
-  SelectHero(kKaerno, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kKaerno, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  kaerno = dynamic_cast<KaernoAnim*>(cg->player);
-  auto* rival = dynamic_cast<KaernoAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(kaerno, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(kaerno, -1.6f);
-  Place(rival, 1.6f);
-  Face(kaerno, false);
-  Face(rival, true);
+  KaernoAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(kaerno, rival, 1.6f));
   Step(30);
   Shot("kaerno_duel");
   Unlock(kaerno);

@@ -76,7 +76,7 @@ TEST_F(MerrithAITest, EachLevelsScriptRunsItsShotsAndSkillsInOrder) {
     PlayerAnim* user = SpawnUser(c.rangedUser ? kArcher : kTestHero, 3);
     ASSERT_NE(user, nullptr);
     user->hp = user->maxHP = 1000000;
-    MerrithAnim* h = ComputerMerrith(0, c.level, c.rolls);
+    MerrithAnim* h = ComputerHero(0, c.level, c.rolls);
     ASSERT_NE(h, nullptr);
     const std::vector<std::string> got = Actions(h, 3000, c.actions.size());
     EXPECT_EQ(got, c.actions);
@@ -103,7 +103,7 @@ TEST_F(MerrithAITest, EachLevelReactsToTheUsersSkillByItsTable) {
     SetUp();
     PlayerAnim* user = SpawnUser(kTestHero, 7.5f);
     ASSERT_NE(user, nullptr);
-    MerrithAnim* h = ComputerMerrith(-7.5f, c.level, {c.spawnRoll});
+    MerrithAnim* h = ComputerHero(-7.5f, c.level, {c.spawnRoll});
     ASSERT_NE(h, nullptr);
     Step(170);  // past the opening lock, still walking in
     ASSERT_FALSE(h->lockedSkill);
@@ -126,7 +126,7 @@ TEST_F(MerrithAITest, EachLevelReactsToTheUsersSkillByItsTable) {
 
 TEST_F(MerrithAITest, LevelOneNeverReacts) {
   PlayerAnim* user = SpawnUser(kTestHero, 7.5f);
-  MerrithAnim* h = ComputerMerrith(-7.5f, 1);
+  MerrithAnim* h = ComputerHero(-7.5f, 1);
   ASSERT_NE(h, nullptr);
   Step(170);
   user->playerUseSkill = true;
@@ -151,7 +151,7 @@ TEST_F(MerrithAITest, EachLevelPicksItsOpenerByTheSpawnRoll) {
     SetUp();
     PlayerAnim* user = SpawnUser(kTestHero, 7.5f);
     ASSERT_NE(user, nullptr);
-    MerrithAnim* h = ComputerMerrith(-7.5f, c.level, {c.roll});
+    MerrithAnim* h = ComputerHero(-7.5f, c.level, {c.roll});
     ASSERT_NE(h, nullptr);
     const float y0 = h->transform().position().y;
     float farthest = 0;

@@ -22,7 +22,7 @@ using namespace game;
 class MerrithFaultsTest : public gametest::MerrithFixture {
  protected:
   MerrithAnim* User(bool left = true) {
-    MerrithAnim* h = UserMerrith(0);
+    MerrithAnim* h = UserHero(0);
     if (h == nullptr) return nullptr;
     Face(h, left);
     Unlock(h);
@@ -93,7 +93,7 @@ TEST_F(MerrithFaultsTest, TheInvisibilitysEndShowsALivingHeroAndFreesHerUnlessAn
     SetUp();
     // Far out of her reach, so her level only walks and never shoots the invisibility away.
     SpawnUser(kTestHero, 30);
-    MerrithAnim* h = ComputerMerrith(0);
+    MerrithAnim* h = ComputerHero(0);
     ASSERT_NE(h, nullptr);
     Step(170);  // past the opening lock, which would free her skills when it ends
     h->Skill2();
@@ -158,7 +158,7 @@ TEST_F(MerrithFaultsTest, AComputerDecoyDrawsFireButMovesNoMatchOn) {
     SetUp();
     PlayerAnim* user = SpawnUser(kTestHero, 6);
     ASSERT_NE(user, nullptr);
-    MerrithAnim* h = ComputerMerrith(0);
+    MerrithAnim* h = ComputerHero(0);
     ASSERT_NE(h, nullptr);
     cg->gameMode = m.mode;
     cg->isLastestEnemy = true;
@@ -197,7 +197,7 @@ TEST_F(MerrithFaultsTest, AComputerDecoyDrawsFireButMovesNoMatchOn) {
 
 TEST_F(MerrithFaultsTest, AReusedDecoysFreshSkeletonStillAnswersItsClips) {
   PlayerAnim* user = SpawnUser(kTestHero, 6);
-  MerrithAnim* h = ComputerMerrith(0);
+  MerrithAnim* h = ComputerHero(0);
   ASSERT_NE(h, nullptr);
   MerrithIllusionAnim* first = nullptr;
   for (int life = 0; life < 2; ++life) {
@@ -237,7 +237,7 @@ TEST_F(MerrithFaultsTest, LevelFiveStartsEachLifeWithTheKindItsOpenerFeeds) {
     TearDown();
     SetUp();
     SpawnUser(c.meleeUser ? kTestHero : kArcher, 6);
-    MerrithAnim* h = ComputerMerrith(-6, 5, {c.roll});
+    MerrithAnim* h = ComputerHero(-6, 5, {c.roll});
     ASSERT_NE(h, nullptr);
     auto* level = h->GetComponent<MerrithAI5>();
     ASSERT_NE(level, nullptr);

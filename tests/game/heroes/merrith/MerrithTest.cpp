@@ -25,7 +25,7 @@ class MerrithTest : public gametest::MerrithFixture {
  protected:
   // The user's Merrith at 0, facing left when `left`, unlocked.
   void User(bool left = true, int damage = 40) {
-    merrith = UserMerrith(0, damage);
+    merrith = UserHero(0, damage);
     ASSERT_NE(merrith, nullptr);
     Face(merrith, left);
     Unlock(merrith);
@@ -66,7 +66,7 @@ TEST_F(MerrithTest, SheIsTheFourthHeroOnBothSidesWithFiveLevels) {
   EXPECT_EQ(Clip(merrith), "idle");
   EXPECT_EQ(merrith->anim->skeleton().skinName(), "black");
   EXPECT_TRUE(merrith->IsMerrith());
-  MerrithAnim* computer = ComputerMerrith(4, 3);
+  MerrithAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   EXPECT_EQ(computer->anim->skeleton().skinName(), "white");
@@ -238,7 +238,7 @@ TEST_F(MerrithTest, InvisibilityLeavesADecoyOfHerSideAndHerFirstShotEndsIt) {
     if (computer) {
       // Far out of her reach, so her level only walks.
       SpawnUser(kTestHero, 30);
-      merrith = ComputerMerrith(0);
+      merrith = ComputerHero(0);
       ASSERT_NE(merrith, nullptr);
       Unlock(merrith);
       merrith->hp = 777;
@@ -319,19 +319,8 @@ TEST_F(MerrithTest, TheThirdSkillLoosesAFastPushBackBolt) {
 
 TEST_F(MerrithTest, ScreenshotsOfHerLookAndSkills) {
   // A campaign match as a player starts it: her against a computer Merrith, under the match HUD.
-  SelectHero(kMerrith, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kMerrith, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  merrith = dynamic_cast<MerrithAnim*>(cg->player);
-  auto* rival = dynamic_cast<MerrithAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(merrith, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(merrith, -2.5f);
-  Place(rival, 2.5f);
-  Face(merrith, false);
-  Face(rival, true);
+  MerrithAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(merrith, rival, 2.5f));
   Step(30);
   Shot("merrith_duel");
   // Two bolts in: the mark shows its second stage over the rival.

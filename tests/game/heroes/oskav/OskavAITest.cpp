@@ -13,24 +13,13 @@
 #include "game/combat/ControlAI.hpp"
 #include "game/heroes/oskav/OskavAI.hpp"
 #include "tests/game/heroes/oskav/OskavFixture.hpp"
+#include "tests/game/support/ComputerHeroFixture.hpp"
 
 using namespace game;
 
-class OskavAITest : public gametest::OskavFixture {
+class OskavAITest : public gametest::ComputerHeroFixture<gametest::OskavFixture, OskavLevel> {
  protected:
-  // The user's hero at userX facing left, then Oskav at `level` at x; `rolls` from his spawn on.
-  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}, int userHero = kTestHero) {
-    user = SpawnUser(userHero, userX, 1);
-    ASSERT_NE(user, nullptr);
-    Face(user, true);
-    oskav = ComputerOskav(x, level, rolls);
-    ASSERT_NE(oskav, nullptr);
-    auto* selector = oskav->GetComponent<ControlAI>();
-    ASSERT_NE(selector, nullptr);
-    ai = dynamic_cast<OskavLevel*>(selector->AI[static_cast<std::size_t>(level - 1)]);
-    ASSERT_NE(ai, nullptr);
-    ASSERT_TRUE(ai->enabled());
-  }
+  OskavAITest() { watchFrames = 2400; }
 
   // A clip by its plain name: a twin of the buff counts as its clip.
   static std::string Plain(std::string clip) {
@@ -43,22 +32,7 @@ class OskavAITest : public gametest::OskavFixture {
     return clip;
   }
 
-  // His clips as they start on the main track (not idle or walking), until `count` are seen.
-  std::vector<std::string> Watch(std::size_t count, int frames = 2400) {
-    std::vector<std::string> seen;
-    std::string main = Plain(Clip(oskav));
-    for (int f = 0; f < frames && seen.size() < count; ++f) {
-      Step();
-      const std::string now = Plain(Clip(oskav));
-      if (now != main && now != "idle" && now != "move") seen.push_back(now);
-      main = now;
-    }
-    return seen;
-  }
-
-  PlayerAnim* user = nullptr;
-  OskavAnim* oskav = nullptr;
-  OskavLevel* ai = nullptr;
+  std::string Watched() override { return Plain(Clip(hero)); }
 };
 
 enum class Opener { Straight, Wavy, Waiting, Buff, BuffIntoSecond };
@@ -95,7 +69,7 @@ TEST_F(OskavAITest, EachLevelPicksItsOpenerByItsRolls) {
     }
     if (c.opener == Opener::Waiting) {
       Step(100);
-      EXPECT_FLOAT_EQ(oskav->transform().position().x, -4) << "he waits";
+      EXPECT_FLOAT_EQ(hero->transform().position().x, -4) << "he waits";
     }
   }
 }
@@ -148,40 +122,34 @@ TEST_F(OskavAITest, EachLevelReactsToTheUserSkillsByItsTableAndEveryDodgeLeavesI
     SetUp();
     // Far apart: the straight opener walks him toward the user's hero while the reaction is judged.
     Spawn(c.level, 6, -6, {0, 0});
-    oskav->timeSkill2 = 0.5f;
+    hero->timeSkill2 = 0.5f;
     Step(200);  // past the opening lock
     if (!c.ready) {
-      oskav->hasSlip = false;
-      oskav->hasSkill1 = false;
-      oskav->hasSkill2 = false;
+      hero->hasSlip = false;
+      hero->hasSkill1 = false;
+      hero->hasSkill2 = false;
     }
-    engine::Random::ClearQueue();
-    engine::Random::QueueInts({c.roll, 10});
-    user->playerUseSkill = true;
-    const float x0 = oskav->transform().position().x;
-    Step();
     // A second use of a skill while the reaction runs starts nothing.
-    Step();
-    user->playerUseSkill = false;
+    const float x0 = UserUsesSkill(c.roll, 2);
     switch (c.reaction) {
       case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); continue;
       case Reaction::WalkAway:
         EXPECT_TRUE(ai->isOnAvoid);
         Step(5);
-        EXPECT_LT(oskav->transform().position().x, x0) << "away from the user's hero";
+        EXPECT_LT(hero->transform().position().x, x0) << "away from the user's hero";
         break;
-      case Reaction::Meditate: EXPECT_TRUE(ai->movedAvoid); EXPECT_EQ(Plain(Clip(oskav)), "skill2_1"); break;
+      case Reaction::Meditate: EXPECT_TRUE(ai->movedAvoid); EXPECT_EQ(Plain(Clip(hero)), "skill2_1"); break;
       case Reaction::DashAway:
-        EXPECT_EQ(Clip(oskav), "slip_1");
-        EXPECT_GT(oskav->transform().localScale.x, 0) << "turned away from the user's hero";
+        EXPECT_EQ(Clip(hero), "slip_1");
+        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
         break;
       case Reaction::DashOn:
-        EXPECT_EQ(Clip(oskav), "slip_1");
-        EXPECT_LT(oskav->transform().localScale.x, 0) << "the way he faced";
+        EXPECT_EQ(Clip(hero), "slip_1");
+        EXPECT_LT(hero->transform().localScale.x, 0) << "the way he faced";
         break;
       case Reaction::StrikeAway:
-        EXPECT_EQ(Clip(oskav), "skill1");
-        EXPECT_GT(oskav->transform().localScale.x, 0) << "turned away from the user's hero";
+        EXPECT_EQ(Clip(hero), "skill1");
+        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
         break;
       case Reaction::Hold:
         EXPECT_TRUE(ai->isOnAvoid);
@@ -213,7 +181,7 @@ TEST_F(OskavAITest, ADodgeWhosePressATieRefusesEndsInItsFirstStepWithItsHandleEm
     SetUp();
     Spawn(c.level, 6, -6, {0, 0});
     Step(200);
-    oskav->Tied(10);
+    hero->Tied(10);
     engine::Random::ClearQueue();
     engine::Random::QueueInts({c.roll});
     user->playerUseSkill = true;
@@ -221,7 +189,7 @@ TEST_F(OskavAITest, ADodgeWhosePressATieRefusesEndsInItsFirstStepWithItsHandleEm
     EXPECT_TRUE(ai->movedAvoid) << "it took over";
     EXPECT_FALSE(ai->isOnAvoid);
     EXPECT_TRUE(ai->avoidCoroutine.Empty());
-    EXPECT_FALSE(oskav->isUseSkill2);
+    EXPECT_FALSE(hero->isUseSkill2);
     // Still under the user's mark: the next frame starts the next dodge (a hold; the move phase
     // the dodge started may draw its walk first).
     engine::Random::ClearQueue();
@@ -252,13 +220,13 @@ TEST_F(OskavAITest, AFallBelowThirtyPercentStartsTheRetreatThatDashesOnItsRollWa
     TearDown();
     SetUp();
     Spawn(c.level, -0.9f, 0, {0, 0});
-    oskav->timeSkill2 = 0.5f;
+    hero->timeSkill2 = 0.5f;
     Step(200);
-    oskav->hp = oskav->maxHP * c.lastRatio / 100;
+    hero->hp = hero->maxHP * c.lastRatio / 100;
     Step();
     engine::Random::ClearQueue();
     engine::Random::QueueInts({c.roll});
-    oskav->hp = oskav->maxHP / 4;
+    hero->hp = hero->maxHP / 4;
     Step();
     EXPECT_EQ(ai->isRun, c.retreats);
     if (!c.retreats) continue;
@@ -271,8 +239,8 @@ TEST_F(OskavAITest, AFallBelowThirtyPercentStartsTheRetreatThatDashesOnItsRollWa
     std::vector<std::string> clips;
     float xMeditating = 0;
     ASSERT_GT(StepUntil([&] {
-      const std::string now = Plain(Clip(oskav));
-      if (now == "skill2_1") xMeditating = oskav->transform().position().x;
+      const std::string now = Plain(Clip(hero));
+      if (now == "skill2_1") xMeditating = hero->transform().position().x;
       if (now != "idle" && now != "move" && (clips.empty() || clips.back() != now)) clips.push_back(now);
       return !ai->isRun;
     }, 600), 0);
@@ -280,8 +248,8 @@ TEST_F(OskavAITest, AFallBelowThirtyPercentStartsTheRetreatThatDashesOnItsRollWa
     EXPECT_EQ(seen("slip_1"), c.dashes) << testing::PrintToString(clips);
     EXPECT_TRUE(seen("skill2_1")) << "he meditates " << testing::PrintToString(clips);
     EXPECT_GT(xMeditating, 1) << "away from the user's hero";
-    EXPECT_FALSE(oskav->isUseSkill2);
-    EXPECT_GT(oskav->hp, oskav->maxHP / 4) << "it healed";
+    EXPECT_FALSE(hero->isUseSkill2);
+    EXPECT_GT(hero->hp, hero->maxHP / 4) << "it healed";
   }
 }
 
@@ -291,9 +259,9 @@ TEST_F(OskavAITest, Level5WaitsInsideARangedHerosShotRangeAndTakesAMeleeHeroForO
   ASSERT_NE(level5, nullptr);
   EXPECT_FALSE(level5->meleePlayer);
   Step(200);
-  EXPECT_FLOAT_EQ(oskav->transform().position().x, -6) << "outside the shot range he waits";
+  EXPECT_FLOAT_EQ(hero->transform().position().x, -6) << "outside the shot range he waits";
   EXPECT_TRUE(level5->CheckOutOfRange2());
-  Place(oskav, 1);
+  Place(hero, 1);
   EXPECT_FALSE(level5->CheckOutOfRange2());
   EXPECT_EQ(Watch(1, 60), std::vector<std::string>{"skill4"}) << "the buff, then the charge";
   EXPECT_TRUE(level5->isAttack2);
@@ -314,19 +282,19 @@ TEST_F(OskavAITest, ARetreatDuringTheOpenerWalksAwayAndMeditatesWhileTheOpenerSt
     SetUp();
     // Far apart: the straight opener still walks him in when the fall comes.
     Spawn(level, 6.5f, 0, {0, 0});
-    oskav->timeSkill2 = 0.5f;
+    hero->timeSkill2 = 0.5f;
     Step(170);
-    ASSERT_GT(oskav->transform().position().x, 0) << "the opener walks him in";
-    oskav->hp = oskav->maxHP / 4;
+    ASSERT_GT(hero->transform().position().x, 0) << "the opener walks him in";
+    hero->hp = hero->maxHP / 4;
     engine::Random::ClearQueue();
     engine::Random::QueueInts({99});  // no dash
     Step();
     ASSERT_TRUE(ai->isRun);
-    const float x0 = oskav->transform().position().x;
+    const float x0 = hero->transform().position().x;
     Step(60);
-    EXPECT_LT(oskav->transform().position().x, x0 - 1) << "away from the user's hero";
-    ASSERT_GT(StepUntil([&] { return oskav->Skill2Coroutine.Running(); }, 200), 0) << "he meditates";
+    EXPECT_LT(hero->transform().position().x, x0 - 1) << "away from the user's hero";
+    ASSERT_GT(StepUntil([&] { return hero->Skill2Coroutine.Running(); }, 200), 0) << "he meditates";
     Step(5);
-    EXPECT_TRUE(oskav->isUseSkill2) << "no opener step ends it";
+    EXPECT_TRUE(hero->isUseSkill2) << "no opener step ends it";
   }
 }

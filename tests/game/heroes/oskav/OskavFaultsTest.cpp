@@ -27,13 +27,7 @@ using namespace game;
 
 class OskavFaultsTest : public gametest::OskavFixture {
  protected:
-  void User(float x = 0) {
-    oskav = UserOskav(x);
-    ASSERT_NE(oskav, nullptr);
-    Face(oskav, true);
-    Unlock(oskav);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(oskav, x); }
 
   static int Taken(const PlayerAnim* target, int amount) {
     return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));
@@ -156,7 +150,7 @@ TEST_F(OskavFaultsTest, AComputerStrikeHidesOnlyTheLookOfTheUsersGuardWhichKeeps
   Wardsoul* guard = cg->wardsoul;
   auto* look = guard->GetComponent<engine::SpriteRenderer>();
   ASSERT_NE(look, nullptr);
-  OskavAnim* computer = ComputerOskav(-4, 1);
+  OskavAnim* computer = ComputerHero(-4, 1);
   ASSERT_NE(computer, nullptr);
   Still(computer);
   Unlock(computer);

@@ -5,54 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
-#include "engine/ui/Button.hpp"
-#include "game/combat/ControlAI.hpp"
-#include "game/combat/EnemyAI.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/heroes/oskav/OskavAnim.hpp"
-#include "tests/game/support/HeroMatchFixture.hpp"
+#include "tests/game/support/HeroFixture.hpp"
 
 namespace gametest {
 
-class OskavFixture : public HeroMatchFixture {
+class OskavFixture : public HeroFixture<game::OskavAnim, 11> {
  protected:
-  static constexpr int kOskav = 11;
-  static constexpr int kTestHero = 2;  // a test hero, melee
-  static constexpr int kArcher = 1;    // a ranged hero
-
-  void SetUp() override {
-    HeroMatchFixture::SetUp();
-    BuildHeroes({kTestHero});
-  }
-
-  game::OskavAnim* UserOskav(float x = 0, int damage = 40) {
-    return dynamic_cast<game::OskavAnim*>(SpawnUser(kOskav, x, damage));
-  }
-
-  game::OskavAnim* ComputerOskav(float x, int level = 1, const std::vector<int>& rolls = {}) {
-    return dynamic_cast<game::OskavAnim*>(SpawnComputer(kOskav, x, level, rolls));
-  }
-
-  // A computer test hero at x that stands still (its levels do nothing of their own).
-  game::PlayerAnim* Dummy(float x, int hp = 100000) {
-    game::PlayerAnim* target = SpawnComputer(kTestHero, x, 1, {}, hp);
-    if (target != nullptr) Unlock(target);
-    return target;
-  }
-
-  // A computer hero whose behaviour levels stop driving it.
-  static void Still(game::PlayerAnim* h) {
-    if (auto* selector = h->GetComponent<game::ControlAI>()) {
-      for (game::EnemyAI* level : selector->AI) {
-        level->StopAllRoutines();
-        level->SetEnabled(false);
-      }
-    }
-  }
-
-  // True while the user's button of skill `skill` (1 to 4, 5 the dash) waits out its cooldown.
-  bool Cooling(int skill) const { return !cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->activeSelf(); }
+  static constexpr int kOskav = kHero;
 
   // Runs until he is back in idle (or walking, either form) on the main track.
   int UntilFree(game::OskavAnim* h, int limit = 600) {

@@ -25,13 +25,7 @@ using namespace game;
 class OskavTest : public gametest::OskavFixture {
  protected:
   // The user's Oskav at x facing left, unlocked.
-  void User(float x = 0) {
-    oskav = UserOskav(x);
-    ASSERT_NE(oskav, nullptr);
-    Face(oskav, true);
-    Unlock(oskav);
-    Step();
-  }
+  void User(float x = 0) { ReadyUser(oskav, x); }
 
   static int Taken(const PlayerAnim* target, int amount) {
     return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));
@@ -70,7 +64,7 @@ TEST_F(OskavTest, HeIsTheEleventhHeroOnBothSidesWithHisTwoWeaponsAndHisInput) {
   EXPECT_FALSE(oskav->skill1Col->enabled());
   EXPECT_NE(oskav->GetComponent<OskavInput>(), nullptr);
   EXPECT_EQ(Clip(oskav), "idle");
-  OskavAnim* computer = ComputerOskav(4, 3);
+  OskavAnim* computer = ComputerHero(4, 3);
   ASSERT_NE(computer, nullptr);
   EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
   for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
@@ -243,7 +237,7 @@ TEST_F(OskavTest, TheStrikeHitsInFrontWhileNoWeaponReachesHimAndGivesBackWhatItH
   EXPECT_TRUE(oskav->cd->activeSelf());
   EXPECT_FALSE(oskav->skill1Col->enabled());
   // A computer Oskav hides his bar too, and shows it again.
-  OskavAnim* computer = ComputerOskav(4, 1);
+  OskavAnim* computer = ComputerHero(4, 1);
   ASSERT_NE(computer, nullptr);
   Still(computer);
   Unlock(computer);
@@ -295,19 +289,8 @@ TEST_F(OskavTest, BasicSwingsAndTheFiveStrikesDealTheirAmountsOncePerWindow) {
 
 TEST_F(OskavTest, ScreenshotsOfHisLookAndSkills) {
   // A campaign match as a player starts it: him against a computer Oskav, under the match HUD.
-  SelectHero(kOskav, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kOskav, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  oskav = dynamic_cast<OskavAnim*>(cg->player);
-  auto* rival = dynamic_cast<OskavAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(oskav, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(oskav, -1.6f);
-  Place(rival, 1.6f);
-  Face(oskav, false);
-  Face(rival, true);
+  OskavAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(oskav, rival, 1.6f));
   Step(30);
   Shot("oskav_duel");
   Unlock(oskav);

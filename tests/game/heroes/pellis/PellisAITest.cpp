@@ -16,6 +16,7 @@
 #include "game/heroes/pellis/PellisAI5.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
 #include "tests/game/core/match/MatchFixture.hpp"
+#include "tests/game/support/Opener.hpp"
 
 using namespace game;
 
@@ -112,7 +113,7 @@ class PellisAITest : public gametest::MatchFixture {
   EnemyAI* ai = nullptr;
 };
 
-enum class Opener { Straight, Wavy, Waiting };
+using gametest::Opener;
 
 struct OpenerCase {
   int level;
@@ -140,11 +141,7 @@ TEST_F(PellisAITest, EachLevelPicksItsOpenerByItsRoll) {
     Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
     EnemyAI* level = ai;
     const engine::Vector3 dir = level->dirMove;
-    switch (c.opener) {
-      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
-      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
-      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
-    }
+    gametest::ExpectOpener(dir, c.opener);
   }
 }
 

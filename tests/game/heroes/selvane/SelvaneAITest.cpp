@@ -12,54 +12,32 @@
 #include "game/heroes/selvane/SelvaneAI5.hpp"
 #include "game/heroes/selvane/SelvaneLevel.hpp"
 #include "tests/game/heroes/selvane/SelvaneFixture.hpp"
+#include "tests/game/support/ComputerHeroFixture.hpp"
+#include "tests/game/support/Opener.hpp"
 
 using namespace game;
 
-namespace {
-constexpr int kArcher = 1;  // a ranged user's hero
-}  // namespace
-
-class SelvaneAITest : public gametest::SelvaneFixture {
+class SelvaneAITest : public gametest::ComputerHeroFixture<gametest::SelvaneFixture, SelvaneLevel> {
  protected:
-  // The user's hero at userX facing left, then Selvane at `level` at x; `rolls` from her spawn on.
-  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}, int userHero = kTestHero) {
-    user = SpawnUser(userHero, userX, 10);
-    ASSERT_NE(user, nullptr);
-    Face(user, true);
-    selvane = dynamic_cast<SelvaneAnim*>(SpawnComputer(kSelvane, x, level, rolls));
-    ASSERT_NE(selvane, nullptr);
-    auto* selector = selvane->GetComponent<ControlAI>();
-    ASSERT_NE(selector, nullptr);
-    ASSERT_EQ(selector->AI.size(), 5u);
-    ai = dynamic_cast<SelvaneLevel*>(selector->AI[static_cast<std::size_t>(level - 1)]);
-    ASSERT_NE(ai, nullptr);
-    ASSERT_TRUE(ai->enabled());
+  SelvaneAITest() {
+    watchFrames = 1200;
+    userDamage = 10;
   }
 
-  // Her clips as they start (not idle or walking), and "imprint" when the user's hero is marked;
-  // until `count` are seen or `frames` have run.
-  std::vector<std::string> Watch(std::size_t count, int frames = 1200) {
-    std::vector<std::string> seen;
-    std::string was = Clip(selvane);
-    bool marked = user->selvaneImprint != nullptr;
-    for (int f = 0; f < frames && seen.size() < count; ++f) {
-      Step();
-      // The imprint plays no clip; in a frame that also starts a clip it was cast first.
-      if (!marked && user->selvaneImprint != nullptr) seen.push_back("imprint");
-      marked = user->selvaneImprint != nullptr;
-      const std::string now = Clip(selvane);
-      if (now != was && now != "idle" && now != "move") seen.push_back(now);
-      was = now;
-    }
-    return seen;
+  void WatchStarted() override { marked_ = user->selvaneImprint != nullptr; }
+
+  // "imprint" when the user's hero is marked.
+  void Noted(std::vector<std::string>& seen) override {
+    // The imprint plays no clip; in a frame that also starts a clip it was cast first.
+    if (!marked_ && user->selvaneImprint != nullptr) seen.push_back("imprint");
+    marked_ = user->selvaneImprint != nullptr;
   }
 
-  PlayerAnim* user = nullptr;
-  SelvaneAnim* selvane = nullptr;
-  SelvaneLevel* ai = nullptr;
+ private:
+  bool marked_ = false;
 };
 
-enum class Opener { Straight, Wavy, Waiting };
+using gametest::Opener;
 
 TEST_F(SelvaneAITest, EachLevelPicksItsOpenerByItsRoll) {
   struct Case {
@@ -79,12 +57,7 @@ TEST_F(SelvaneAITest, EachLevelPicksItsOpenerByItsRoll) {
     TearDown();
     SetUp();
     Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
-    const engine::Vector3 dir = ai->dirMove;
-    switch (c.opener) {
-      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
-      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
-      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
-    }
+    gametest::ExpectOpener(ai->dirMove, c.opener);
     if (c.level == 5) {
       EXPECT_EQ(dynamic_cast<SelvaneAI5*>(ai)->set(), c.user == kArcher ? 2 : 1);
     }
@@ -115,7 +88,7 @@ TEST_F(SelvaneAITest, EachScriptOpensWithItsStrokesInOrder) {
     TearDown();
     SetUp();
     Spawn(c.level, 0, -1, c.rolls);
-    selvane->attackImprint = c.attackImprint;
+    hero->attackImprint = c.attackImprint;
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
   }
 }
@@ -126,11 +99,11 @@ TEST_F(SelvaneAITest, StrikingFirstOrWalkingBehindFirstFollowsHerHerosChoice) {
     TearDown();
     SetUp();
     Spawn(2, 0, -1, {0, 10});
-    selvane->attackImprint = strikeFirst;
+    hero->attackImprint = strikeFirst;
     std::vector<std::string> seen = Watch(2);
     ASSERT_EQ(seen.back(), "attack1");
     // Behind a user's hero that faces left is to its right.
-    const float x = selvane->transform().position().x;
+    const float x = hero->transform().position().x;
     if (strikeFirst) {
       EXPECT_LT(x, 1.0f);
     } else {
@@ -184,28 +157,28 @@ TEST_F(SelvaneAITest, EachLevelsTableAnswersTheUsersSkill) {
     SetUp();
     Spawn(c.level, 0, -5, {0});
     Step(170);  // past the opening lock
-    Unlock(selvane);
-    selvane->hasSkill2 = c.guard;
-    selvane->hasSlip = c.dash;
-    selvane->hasSkill1 = c.strike;
+    Unlock(hero);
+    hero->hasSkill2 = c.guard;
+    hero->hasSlip = c.dash;
+    hero->hasSkill1 = c.strike;
     engine::Random::ClearQueue();
     engine::Random::QueueInts({c.roll});
     user->StartRoutine(user->OnUseSkill());
-    const float x = selvane->transform().position().x;
+    const float x = hero->transform().position().x;
     Step();
     const std::string reaction = c.reaction;
     EXPECT_EQ(user->playerUseSkill, c.level == 1) << "one reaction per use; level 1 never reacts";
-    EXPECT_EQ(Clip(selvane) == "skill2", reaction == "guard");
-    EXPECT_EQ(Clip(selvane) == "slip_1", reaction == "dash");
-    EXPECT_EQ(Clip(selvane) == "skill1", reaction == "strike");
+    EXPECT_EQ(Clip(hero) == "skill2", reaction == "guard");
+    EXPECT_EQ(Clip(hero) == "slip_1", reaction == "dash");
+    EXPECT_EQ(Clip(hero) == "skill1", reaction == "strike");
     if (reaction == "walk") {
       Step(3);
       EXPECT_TRUE(ai->isOnAvoid);
-      EXPECT_LT(selvane->transform().position().x, x) << "away from the user's hero";
+      EXPECT_LT(hero->transform().position().x, x) << "away from the user's hero";
     }
     if (reaction == "dash" || reaction == "strike") {
       // Level 3 dashes along her facing, toward the user's hero; levels 4 and 5 turn away first.
-      EXPECT_EQ(selvane->transform().localScale.x, c.level == 3 ? -1.0f : 1.0f);
+      EXPECT_EQ(hero->transform().localScale.x, c.level == 3 ? -1.0f : 1.0f);
     }
     if (reaction == "none" && c.level > 1) {
       EXPECT_FALSE(ai->movedAvoid);
@@ -217,19 +190,19 @@ TEST_F(SelvaneAITest, ALevelThreeCycleWithoutAHandleEndsWhenItHandsOverToTheMove
   // In reach at once: the straight opener starts a cycle without a handle, which waits out the
   // opening lock before its dash strike (roll 0: the strike first).
   Spawn(3, 0, -1, {0, 0});
-  selvane->attackImprint = true;
+  hero->attackImprint = true;
   Step(150);
   // The user's hero steps away meanwhile: after the strike the cycle hands over to the move phase.
   Place(user, 6);
-  ASSERT_GT(StepUntil([&] { return Clip(selvane) == "skill1"; }, 60), 0);
-  ASSERT_GT(StepUntil([&] { return Clip(selvane) != "skill1"; }, 90), 0);
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == "skill1"; }, 60), 0);
+  ASSERT_GT(StepUntil([&] { return Clip(hero) != "skill1"; }, 90), 0);
   // From now on only the move phase walks her: one step a frame, never two.
-  const float step = selvane->speed / 60;
+  const float step = hero->speed / 60;
   float most = 0;
   for (int f = 0; f < 180; ++f) {
-    const engine::Vector3 before = selvane->transform().position();
+    const engine::Vector3 before = hero->transform().position();
     Step();
-    most = std::max(most, (selvane->transform().position() - before).Magnitude());
+    most = std::max(most, (hero->transform().position() - before).Magnitude());
   }
   EXPECT_GT(most, 0.0f);
   EXPECT_LE(most, step * 1.05f);
@@ -239,12 +212,12 @@ TEST_F(SelvaneAITest, ALevelThreeCycleThatClosesWithTheWavesGoesOnLikeTheOthers)
   // The strike first (roll 0), she strikes first and walks behind after (her hero's choice), and
   // closes with the waves.
   Spawn(3, 0, -2.4f, {0, 0});
-  selvane->attackImprint = true;
+  hero->attackImprint = true;
   const std::vector<std::string> seen = Watch(8, 60 * 8);
   const auto waves = std::find(seen.begin(), seen.end(), "skill3_2");
   ASSERT_NE(waves, seen.end());
   ASSERT_EQ(seen.front(), "skill1");
   // After the close: a pause and a fresh cycle, which walks or strikes again.
-  const int frames = StepUntil([&] { return Clip(selvane) == "move" || Clip(selvane).rfind("attack", 0) == 0; }, 60 * 4);
+  const int frames = StepUntil([&] { return Clip(hero) == "move" || Clip(hero).rfind("attack", 0) == 0; }, 60 * 4);
   EXPECT_GT(frames, 0);
 }

@@ -2,23 +2,14 @@
 // heroes to strike at.
 #pragma once
 
-#include "engine/ui/Button.hpp"
 #include "game/heroes/selvane/SelvaneAnim.hpp"
-#include "tests/game/support/HeroMatchFixture.hpp"
+#include "tests/game/support/HeroFixture.hpp"
 
 namespace gametest {
 
-class SelvaneFixture : public HeroMatchFixture {
+class SelvaneFixture : public HeroFixture<game::SelvaneAnim, 6> {
  protected:
-  static constexpr int kSelvane = 6;
-  static constexpr int kTestHero = 2;  // a test hero, melee
-
-  void SetUp() override {
-    HeroMatchFixture::SetUp();
-    BuildHeroes({kTestHero});
-  }
-
-  game::SelvaneAnim* UserSelvane(float x = 0) { return dynamic_cast<game::SelvaneAnim*>(SpawnUser(kSelvane, x)); }
+  static constexpr int kSelvane = kHero;
 };
 
 }  // namespace gametest

@@ -38,7 +38,7 @@ TEST_F(SelvaneMarksTest, TheUsersImprintMarksTheNearestComputerHeroWithinFive) {
     SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
     TearDown();
     SetUp();
-    SelvaneAnim* hero = UserSelvane(0);
+    SelvaneAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     PlayerAnim* a = SpawnComputer(kTestHero, -c.first);
     PlayerAnim* b = SpawnComputer(kTestHero, c.second);
@@ -82,7 +82,7 @@ TEST_F(SelvaneMarksTest, HitsLightMarksBySideAndTheFourthOpensTheZoneWhereTheMar
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    SelvaneAnim* hero = UserSelvane(0);
+    SelvaneAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     PlayerAnim* victim = SpawnComputer(kTestHero, -1.2f);
     victim->rateDodge = -1;
@@ -104,7 +104,7 @@ TEST_F(SelvaneMarksTest, HitsLightMarksBySideAndTheFourthOpensTheZoneWhereTheMar
 }
 
 TEST_F(SelvaneMarksTest, ADodgedHitOrAnotherHerosHitLightsNothing) {
-  SelvaneAnim* hero = UserSelvane(0);
+  SelvaneAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   PlayerAnim* victim = SpawnComputer(kTestHero, -1.2f);
   hero->Skill4();
@@ -150,7 +150,7 @@ TEST_F(SelvaneMarksTest, TheZoneHealsItsSideEveryHalfSecondUpToFullAndDropsTheFa
 }
 
 TEST_F(SelvaneMarksTest, AnImprintEndsAfterItsLifetimeAndLeavesANewerOneInPlace) {
-  SelvaneAnim* hero = UserSelvane(0);
+  SelvaneAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   PlayerAnim* victim = SpawnComputer(kTestHero, -1.2f);
   const engine::Template* prefab = engine::TemplateLibrary::Get("selvane_imprint");
@@ -173,7 +173,7 @@ TEST_F(SelvaneMarksTest, AnImprintEndsAfterItsLifetimeAndLeavesANewerOneInPlace)
 }
 
 TEST_F(SelvaneMarksTest, TheMarkedHerosDeathTakesTheImprintAndOpensNothing) {
-  SelvaneAnim* hero = UserSelvane(0);
+  SelvaneAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   PlayerAnim* victim = SpawnComputer(kTestHero, -1.2f);
   victim->rateDodge = -1;

@@ -21,7 +21,7 @@ class SelvaneTest : public gametest::SelvaneFixture {
  protected:
   // The user's Selvane facing left at 0, and a computer test hero `gap` in front of her.
   void Duel(float gap = 0.9f) {
-    selvane = UserSelvane(0);
+    selvane = UserHero(0);
     ASSERT_NE(selvane, nullptr);
     target = SpawnComputer(kTestHero, -gap);
     ASSERT_NE(target, nullptr);
@@ -58,7 +58,7 @@ TEST_F(SelvaneTest, TheListOfHeroesFindsHerTemplatesAndTheArcherStandsInForAMiss
   std::vector<const engine::Template*> enemies = cg->enemies;
   enemies[2] = nullptr;
   EXPECT_EQ(ControlGame::HeroTemplate(enemies, 3), cg->enemies[0]) << "a hero whose template is missing";
-  SelvaneAnim* hero = UserSelvane();
+  SelvaneAnim* hero = UserHero();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->weapons.size(), 3u);
   EXPECT_EQ(Clip(hero), "idle");
@@ -134,7 +134,7 @@ TEST_F(SelvaneTest, EachSkillPlaysItsClipStartsItsCooldownAndMarksItsUse) {
       SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
       TearDown();
       SetUp();
-      SelvaneAnim* hero = UserSelvane();
+      SelvaneAnim* hero = UserHero();
       ASSERT_NE(hero, nullptr);
       if (tied) hero->Tied(5);
       switch (c.skill) {
@@ -174,7 +174,7 @@ TEST_F(SelvaneTest, TheSkillHitsDealTheirRatesAtTheirFrames) {
 }
 
 TEST_F(SelvaneTest, TheDashStrikeKeepsItsFirstDirectionAndEndsWithItsClip) {
-  SelvaneAnim* hero = UserSelvane(0);
+  SelvaneAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   Face(hero, true);
   hero->Skill1();
@@ -196,7 +196,7 @@ TEST_F(SelvaneTest, TheGuardHidesHerFromWeaponsAndWhateverCutsItShowsHerAgain) {
     SCOPED_TRACE(static_cast<int>(cut));
     TearDown();
     SetUp();
-    SelvaneAnim* hero = UserSelvane();
+    SelvaneAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     hero->Skill2();
     EXPECT_FALSE(hero->body->activeSelf());
@@ -218,7 +218,7 @@ TEST_F(SelvaneTest, TheLungeEndsWithItsClipWhateverEndsIt) {
     SCOPED_TRACE(static_cast<int>(end));
     TearDown();
     SetUp();
-    SelvaneAnim* hero = UserSelvane();
+    SelvaneAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     hero->Attack();
     ASSERT_GT(StepUntil([&] { return hero->isMoveAttack; }, 20), 0);
@@ -270,7 +270,7 @@ TEST_F(SelvaneTest, SkillThreeSendsTwoWavesAlongHerFacingInHerLane) {
     SCOPED_TRACE(left);
     TearDown();
     SetUp();
-    SelvaneAnim* hero = UserSelvane();
+    SelvaneAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     Face(hero, left);
     Step();
@@ -295,7 +295,7 @@ TEST_F(SelvaneTest, SkillThreeSendsTwoWavesAlongHerFacingInHerLane) {
 }
 
 TEST_F(SelvaneTest, AWaveMovesAFixedCountOfStepsAndStandsStillWhileTheMatchIsPaused) {
-  SelvaneAnim* hero = UserSelvane();
+  SelvaneAnim* hero = UserHero();
   ASSERT_NE(hero, nullptr);
   Face(hero, false);
   const engine::Template* first = engine::TemplateLibrary::Get("selvane_wave");
@@ -316,7 +316,7 @@ TEST_F(SelvaneTest, AWaveMovesAFixedCountOfStepsAndStandsStillWhileTheMatchIsPau
 }
 
 TEST_F(SelvaneTest, ASkillThreeCutAfterItsFirstWaveOpensTheNextWithTheSecond) {
-  SelvaneAnim* hero = UserSelvane();
+  SelvaneAnim* hero = UserHero();
   ASSERT_NE(hero, nullptr);
   hero->Skill3();
   ASSERT_GT(StepUntil([&] { return Active<SelvaneSkill3>().size() == 1; }, 60), 0);
@@ -341,19 +341,8 @@ TEST_F(SelvaneTest, ASkillThreeCutAfterItsFirstWaveOpensTheNextWithTheSecond) {
 
 TEST_F(SelvaneTest, ScreenshotsOfHerLookAndSkills) {
   // A campaign match as a player starts it: her against a computer Selvane, under the match HUD.
-  SelectHero(kSelvane, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kSelvane, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  selvane = dynamic_cast<SelvaneAnim*>(cg->player);
-  auto* rival = dynamic_cast<SelvaneAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(selvane, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(selvane, -1.2f);
-  Place(rival, 1.2f);
-  Face(selvane, false);
-  Face(rival, true);
+  SelvaneAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(selvane, rival, 1.2f));
   Step(30);
   Shot("selvane_duel");
   selvane->Attack();

@@ -16,37 +16,13 @@
 #include "game/heroes/tovrik/TovrikAI4.hpp"
 #include "game/heroes/tovrik/TovrikLevel.hpp"
 #include "tests/game/heroes/tovrik/TovrikFixture.hpp"
+#include "tests/game/support/ComputerHeroFixture.hpp"
 
 using namespace game;
 
-class TovrikAITest : public gametest::TovrikFixture {
+class TovrikAITest : public gametest::ComputerHeroFixture<gametest::TovrikFixture, EnemyAI> {
  protected:
-  // The user's hero at userX facing left, then Tovrik at `level` at x; `rolls` from his spawn on.
-  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}) {
-    user = SpawnUser(kTestHero, userX, 10);
-    ASSERT_NE(user, nullptr);
-    Face(user, true);
-    tovrik = ComputerTovrik(x, level, rolls);
-    ASSERT_NE(tovrik, nullptr);
-    auto* selector = tovrik->GetComponent<ControlAI>();
-    ASSERT_NE(selector, nullptr);
-    ASSERT_EQ(selector->AI.size(), 5u);
-    ai = selector->AI[static_cast<std::size_t>(level - 1)];
-    ASSERT_TRUE(ai->enabled());
-  }
-
-  // His clips as they start (not idle or walking), until `count` are seen or `frames` have run.
-  std::vector<std::string> Watch(std::size_t count, int frames) {
-    std::vector<std::string> seen;
-    std::string was = Clip(tovrik);
-    for (int f = 0; f < frames && seen.size() < count; ++f) {
-      Step();
-      const std::string now = Clip(tovrik);
-      if (now != was && now != "idle" && now != "move") seen.push_back(now);
-      was = now;
-    }
-    return seen;
-  }
+  TovrikAITest() { userDamage = 10; }
 
   // The movedAvoid of whichever level drives him.
   [[nodiscard]] bool MovedAvoid() const {
@@ -54,10 +30,6 @@ class TovrikAITest : public gametest::TovrikFixture {
     if (auto* l = dynamic_cast<TovrikUpperLevel*>(ai)) return l->movedAvoid;
     return false;
   }
-
-  PlayerAnim* user = nullptr;
-  TovrikAnim* tovrik = nullptr;
-  EnemyAI* ai = nullptr;
 };
 
 enum class Opener { Straight, Wavy, Waiting };
@@ -88,7 +60,7 @@ TEST_F(TovrikAITest, EachLevelPicksItsOpenerByItsRoll) {
     if (c.opener == Opener::Waiting) {
       // He stands: no step in the opening lock, none after it while the user's hero is far.
       Step(240);
-      EXPECT_FLOAT_EQ(tovrik->transform().position().x, -4);
+      EXPECT_FLOAT_EQ(hero->transform().position().x, -4);
     }
   }
 }
@@ -109,7 +81,7 @@ TEST_F(TovrikAITest, LevelsThreeAndFourStrikeInANearReachAndOpenFromAFarOne) {
     TearDown();
     SetUp();
     Spawn(c.level, 0, 0);
-    Place(tovrik, c.gap);
+    Place(hero, c.gap);
     Place(user, 0, kGround + 0.3f * static_cast<float>(c.lanes));
     auto* level = dynamic_cast<TovrikUpperLevel*>(ai);
     ASSERT_NE(level, nullptr);
@@ -129,11 +101,11 @@ TEST_F(TovrikAITest, TheWavyOpenersWalkEachBurstWholeThoughTheUserComesIntoReach
     SetUp();
     // The wavy roll, no slant, the longest burst the level allows.
     Spawn(c.level, c.gap, 0, {55, 0, 1000});
-    Unlock(tovrik);  // no opening lock: the burst walks from its first frame
-    const float x = tovrik->transform().position().x;
+    Unlock(hero);  // no opening lock: the burst walks from its first frame
+    const float x = hero->transform().position().x;
     Step(30);
-    EXPECT_EQ(Clip(tovrik), "move") << "still walking, past the point where he came into reach";
-    EXPECT_GT(tovrik->transform().position().x - x, 1.2f);
+    EXPECT_EQ(Clip(hero), "move") << "still walking, past the point where he came into reach";
+    EXPECT_GT(hero->transform().position().x - x, 1.2f);
   }
 }
 
@@ -173,10 +145,10 @@ TEST_F(TovrikAITest, EachLevelsAttackMakesItsStrokesInOrder) {
 TEST_F(TovrikAITest, ATeleportStrikeLandsOnTheUsersHeroInItsLane) {
   Spawn(2, 1.0f, 0, {0});
   Place(user, 1.0f, kGround + 0.3f);  // one lane up: still in reach
-  ASSERT_GT(StepUntil([&] { return Clip(tovrik) == tovrik->skill3_3; }, 60 * 10), 0);
-  EXPECT_NEAR(tovrik->transform().position().x, 1.0f, 1e-4f);
-  EXPECT_EQ(tovrik->lane, user->lane);
-  EXPECT_EQ(tovrik->weapons[TovrikAnim::kStrikeSlot]->lane, user->lane);
+  ASSERT_GT(StepUntil([&] { return Clip(hero) == hero->skill3_3; }, 60 * 10), 0);
+  EXPECT_NEAR(hero->transform().position().x, 1.0f, 1e-4f);
+  EXPECT_EQ(hero->lane, user->lane);
+  EXPECT_EQ(hero->weapons[TovrikAnim::kStrikeSlot]->lane, user->lane);
 }
 
 TEST_F(TovrikAITest, LevelFourHitsOnlyInStrikingReachElseWalksABurstAimedOnce) {
@@ -189,17 +161,17 @@ TEST_F(TovrikAITest, LevelFourHitsOnlyInStrikingReachElseWalksABurstAimedOnce) {
     TearDown();
     SetUp();
     Spawn(4, c.userX, 0);
-    tovrik->hasSkill1 = false;  // the blade on cooldown: the attack is the hit alone
-    const int frames = StepUntil([&] { return Clip(tovrik) == "attack1" || Clip(tovrik) == "move"; }, 60 * 4);
+    hero->hasSkill1 = false;  // the blade on cooldown: the attack is the hit alone
+    const int frames = StepUntil([&] { return Clip(hero) == "attack1" || Clip(hero) == "move"; }, 60 * 4);
     ASSERT_GT(frames, 0);
-    EXPECT_EQ(Clip(tovrik), c.hits ? "attack1" : "move");
+    EXPECT_EQ(Clip(hero), c.hits ? "attack1" : "move");
     if (!c.hits) {
       // The burst was aimed at where the user's hero stood; it is not followed.
       const engine::Vector3 aim = ai->dirMove;
       Place(user, c.userX, kGround + 0.6f);
       Step(5);
       EXPECT_FLOAT_EQ(ai->dirMove.y, aim.y);
-      EXPECT_EQ(Clip(tovrik), "move");
+      EXPECT_EQ(Clip(hero), "move");
     }
   }
 }
@@ -223,26 +195,26 @@ TEST_F(TovrikAITest, EachLevelsReactionToTheUsersSkill) {
     SetUp();
     Spawn(c.level, 0, -5, {0});
     Step(170);  // past the opening lock
-    Unlock(tovrik);
-    tovrik->hasSkill3 = c.skill3;
-    tovrik->isUseSkill3 = c.windowOpen;
+    Unlock(hero);
+    hero->hasSkill3 = c.skill3;
+    hero->isUseSkill3 = c.windowOpen;
     engine::Random::ClearQueue();
     engine::Random::QueueInts({2});  // level 2's slant
-    const float x = tovrik->transform().position().x;
+    const float x = hero->transform().position().x;
     user->StartRoutine(user->OnUseSkill());
     Step();
     const std::string reaction = c.reaction;
-    EXPECT_EQ(Clip(tovrik) == "skill3_1", reaction == "dash");
-    EXPECT_EQ(Clip(tovrik) == "skill3_2", reaction == "strike");
+    EXPECT_EQ(Clip(hero) == "skill3_1", reaction == "dash");
+    EXPECT_EQ(Clip(hero) == "skill3_2", reaction == "strike");
     if (reaction == "dash") {
-      EXPECT_EQ(tovrik->transform().localScale.x, -1.0f) << "turned toward the user's hero";
+      EXPECT_EQ(hero->transform().localScale.x, -1.0f) << "turned toward the user's hero";
     }
     if (reaction == "walk") {
       EXPECT_TRUE(ai->isOnAvoid);
       EXPECT_FLOAT_EQ(ai->dirMove.x, (x - 0) * 4);
       EXPECT_FLOAT_EQ(ai->dirMove.y, 2);
       Step(30);
-      EXPECT_LT(tovrik->transform().position().x, x) << "away from the user's hero";
+      EXPECT_LT(hero->transform().position().x, x) << "away from the user's hero";
     }
     EXPECT_EQ(MovedAvoid(), c.level == 2 || c.level == 3) << "levels 1 and 4 never react";
   }
@@ -250,10 +222,10 @@ TEST_F(TovrikAITest, EachLevelsReactionToTheUsersSkill) {
 
 TEST_F(TovrikAITest, LevelThreeReactsAtMostOnceInTwoPointEightSeconds) {
   Spawn(3, 0, -5, {0});
-  tovrik->speed = 0;  // he stays out of reach: no attack of his own casts skill 3 meanwhile
+  hero->speed = 0;  // he stays out of reach: no attack of his own casts skill 3 meanwhile
   Step(170);
-  Unlock(tovrik);
-  tovrik->hasSkill3 = false;  // a reaction that casts nothing still counts
+  Unlock(hero);
+  hero->hasSkill3 = false;  // a reaction that casts nothing still counts
   auto* level = dynamic_cast<TovrikAI3*>(ai);
   ASSERT_NE(level, nullptr);
   user->StartRoutine(user->OnUseSkill());
@@ -261,16 +233,16 @@ TEST_F(TovrikAITest, LevelThreeReactsAtMostOnceInTwoPointEightSeconds) {
   EXPECT_TRUE(level->avoided);
   EXPECT_TRUE(level->movedAvoid);
   Step(60);
-  tovrik->hasSkill3 = true;
-  Unlock(tovrik);
+  hero->hasSkill3 = true;
+  Unlock(hero);
   user->StartRoutine(user->OnUseSkill());
   Step();
-  EXPECT_NE(Clip(tovrik), "skill3_1") << "1 s after a reaction: none";
+  EXPECT_NE(Clip(hero), "skill3_1") << "1 s after a reaction: none";
   Step(60 * 2);
-  Unlock(tovrik);
+  Unlock(hero);
   user->StartRoutine(user->OnUseSkill());
   Step();
-  EXPECT_EQ(Clip(tovrik), "skill3_1") << "past 2.8 s: he reacts again";
+  EXPECT_EQ(Clip(hero), "skill3_1") << "past 2.8 s: he reacts again";
 }
 
 // --- A fresh start at every spawn -----------------------------------------------------------
@@ -286,13 +258,13 @@ TEST_F(TovrikAITest, ALevelLeftMidReactionComesBackToLifeAtItsNextSpawn) {
     if (auto* l = dynamic_cast<TovrikLevel*>(ai)) l->isAttack = true;
     if (auto* l = dynamic_cast<TovrikUpperLevel*>(ai)) l->isAttack = true;
     if (auto* l = dynamic_cast<TovrikAI3*>(ai)) l->avoided = true;
-    tovrik->isUseSkill3 = true;
+    hero->isUseSkill3 = true;
     cg->activeEnemys.clear();
-    EnemyPool::pool->Despawn(tovrik);
-    TovrikAnim* again = ComputerTovrik(-4, level, {0});
-    ASSERT_EQ(again, tovrik) << "the pool gives the same hero back";
+    EnemyPool::pool->Despawn(hero);
+    TovrikAnim* again = ComputerHero(-4, level, {0});
+    ASSERT_EQ(again, hero) << "the pool gives the same hero back";
     EXPECT_FALSE(ai->isOnAvoid);
-    EXPECT_FALSE(tovrik->isUseSkill3);
+    EXPECT_FALSE(hero->isUseSkill3);
     if (auto* l = dynamic_cast<TovrikLevel*>(ai)) {
       EXPECT_FALSE(l->isAttack);
     }
@@ -303,7 +275,7 @@ TEST_F(TovrikAITest, ALevelLeftMidReactionComesBackToLifeAtItsNextSpawn) {
       EXPECT_FALSE(l->avoided);
     }
     // Not inert: he walks in after the opening lock and fights.
-    EXPECT_GT(StepUntil([&] { return Clip(tovrik).rfind("attack", 0) == 0 || Clip(tovrik).rfind("skill", 0) == 0; },
+    EXPECT_GT(StepUntil([&] { return Clip(hero).rfind("attack", 0) == 0 || Clip(hero).rfind("skill", 0) == 0; },
                         60 * 10),
               0);
   }

@@ -43,7 +43,7 @@ class TovrikBladeTest : public gametest::TovrikFixture {
 };
 
 TEST_F(TovrikBladeTest, ItFliesOutAlongHisFacingOpensDriftsOnAndHomesBackToHim) {
-  TovrikAnim* hero = UserTovrik(2);
+  TovrikAnim* hero = UserHero(2);
   ASSERT_NE(hero, nullptr);
   TovrikSkill1Anim* blade = Throw(hero, true);
   ASSERT_NE(blade, nullptr);
@@ -80,7 +80,7 @@ TEST_F(TovrikBladeTest, ItFliesOutAlongHisFacingOpensDriftsOnAndHomesBackToHim) 
 }
 
 TEST_F(TovrikBladeTest, ItHoversWhileHisHurtboxIsHiddenAndEndsWhenHeLeavesTheField) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   TovrikSkill1Anim* blade = Throw(hero, false);
   ASSERT_NE(blade, nullptr);
@@ -105,7 +105,7 @@ TEST_F(TovrikBladeTest, ItHoversWhileHisHurtboxIsHiddenAndEndsWhenHeLeavesTheFie
 }
 
 TEST_F(TovrikBladeTest, ATargetInItsPathIsHitGoingOutAsItOpensAndComingBack) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   hero->damage = 100;
   // A target standing where the blade opens: the narrow area reaches it at the end of the way

@@ -9,24 +9,13 @@
 #include "game/combat/EnemyAI.hpp"
 #include "game/heroes/tovrik/TovrikAnim.hpp"
 #include "game/heroes/tovrik/TovrikShadow.hpp"
-#include "tests/game/support/HeroMatchFixture.hpp"
+#include "tests/game/support/HeroFixture.hpp"
 
 namespace gametest {
 
-class TovrikFixture : public HeroMatchFixture {
+class TovrikFixture : public HeroFixture<game::TovrikAnim, 5, 3> {
  protected:
-  static constexpr int kTovrik = 5;
-  static constexpr int kTestHero = 3;  // a test hero, melee
-
-  void SetUp() override {
-    HeroMatchFixture::SetUp();
-    BuildHeroes({kTestHero});
-  }
-
-  game::TovrikAnim* UserTovrik(float x = 0) { return dynamic_cast<game::TovrikAnim*>(SpawnUser(kTovrik, x)); }
-  game::TovrikAnim* ComputerTovrik(float x, int level = 1, const std::vector<int>& rolls = {}) {
-    return dynamic_cast<game::TovrikAnim*>(SpawnComputer(kTovrik, x, level, rolls));
-  }
+  static constexpr int kTovrik = kHero;
 
   // A computer Tovrik that no behaviour level drives: the test presses for him.
   static void Undriven(game::TovrikAnim* hero) {

@@ -29,7 +29,7 @@ TEST_F(TovrikTest, TheListOfHeroesFindsHimAndHeSpawnsWithHisWeaponsAndOneShadow)
   for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kTovrik && e.playerTemplate == "tovrik_player");
   EXPECT_TRUE(listed);
   EXPECT_EQ(cg->enemies[kTovrik - 1]->name(), "tovrik_enemy");
-  TovrikAnim* hero = UserTovrik();
+  TovrikAnim* hero = UserHero();
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->weapons.size(), 2u);
   EXPECT_EQ(Clip(hero), "idle");
@@ -44,7 +44,7 @@ TEST_F(TovrikTest, TheRewindHealsATenthAndNeverAboveFull) {
     int expected;
   };
   for (const Case& c : {Case{95, 50, 60}, Case{85, 50, 58}, Case{1000, 1000, 1000}, Case{1000, 950, 1000}}) {
-    TovrikAnim* hero = UserTovrik();
+    TovrikAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     hero->maxHP = c.maxHP;
     hero->hp = c.hp;
@@ -56,7 +56,7 @@ TEST_F(TovrikTest, TheRewindHealsATenthAndNeverAboveFull) {
 }
 
 TEST_F(TovrikTest, TheRewindLandsWhereHisShadowStoodAndHeHasNoShadowUntilItIsReady) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   Step(FramesOf(hero->timeDelayShadow));  // the shadow catches up with the spawn point
   Place(hero, 3.0f);
@@ -75,7 +75,7 @@ TEST_F(TovrikTest, TheRewindLandsWhereHisShadowStoodAndHeHasNoShadowUntilItIsRea
 }
 
 TEST_F(TovrikTest, TheShadowWalksHisPathLateStandsStillWhileHeIsThrownAndRecordsNothingWhenPaused) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   const int delay = FramesOf(hero->timeDelayShadow);
   Step(delay + 3);
@@ -104,7 +104,7 @@ TEST_F(TovrikTest, TheShadowWalksHisPathLateStandsStillWhileHeIsThrownAndRecords
 }
 
 TEST_F(TovrikTest, ANewShadowTakesHisPlaceAndFacingAtHisFirstFrame) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   ASSERT_NE(hero->sd, nullptr);
   // Placed by the match after his spawn, facing right; the pool's shadow faced left last time.
@@ -124,7 +124,7 @@ TEST_F(TovrikTest, ANewShadowTakesHisPlaceAndFacingAtHisFirstFrame) {
 }
 
 TEST_F(TovrikTest, TheShadowIsDrawnAtTheDepthOfTheLaneItsRecordsPutItIn) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   const auto order = [](const engine::Component* c) { return c->GetComponent<engine::Renderer>()->sortingOrder; };
   Step(2);
@@ -139,7 +139,7 @@ TEST_F(TovrikTest, TheShadowIsDrawnAtTheDepthOfTheLaneItsRecordsPutItIn) {
 }
 
 TEST_F(TovrikTest, AHeroDespawnedAndSpawnedInOneFrameEndsHisOldShadow) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   TovrikShadow* old = hero->sd;
   hero->OnDespawn();
@@ -153,7 +153,7 @@ TEST_F(TovrikTest, AHeroDespawnedAndSpawnedInOneFrameEndsHisOldShadow) {
 TEST_F(TovrikTest, AWindowNeverUsedStartsOneCooldownAtItsEnd) {
   PlayerAnim* user = SpawnUser(kTestHero, -5);
   ASSERT_NE(user, nullptr);
-  TovrikAnim* hero = ComputerTovrik(3);
+  TovrikAnim* hero = ComputerHero(3);
   ASSERT_NE(hero, nullptr);
   hero->GetComponent<ControlAI>()->SetEnabled(false);
   Undriven(hero);
@@ -166,7 +166,7 @@ TEST_F(TovrikTest, AWindowNeverUsedStartsOneCooldownAtItsEnd) {
 }
 
 TEST_F(TovrikTest, TheSecondPressTeleportsOntoTheNearestEnemyTheFirstListedOnATie) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   PlayerAnim* first = SpawnComputer(kTestHero, -2.0f);
   PlayerAnim* second = SpawnComputer(kTestHero, 2.0f);
@@ -187,7 +187,7 @@ TEST_F(TovrikTest, TheSecondPressTeleportsOntoTheNearestEnemyTheFirstListedOnATi
 }
 
 TEST_F(TovrikTest, ASecondPressWithNoOneToReachDoesNothingAndATargetGoneEndsTheSkillFree) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   hero->isUseSkill3 = true;
   Unlock(hero);
@@ -225,7 +225,7 @@ TEST_F(TovrikTest, TheShieldFreesOnlyALivingHeroThatNoStatusHolds) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    TovrikAnim* hero = UserTovrik(0);
+    TovrikAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     hero->lockedAttack = hero->lockedSkill = hero->lockedMove = true;
     hero->isStun = c.stun;
@@ -246,7 +246,7 @@ TEST_F(TovrikTest, TheShieldFreesOnlyALivingHeroThatNoStatusHolds) {
 }
 
 TEST_F(TovrikTest, TheShieldStopsTheDashAndShowsHimDuringTheVanish) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   Face(hero, false);
   Unlock(hero);
@@ -266,7 +266,7 @@ TEST_F(TovrikTest, TheShieldStopsTheDashAndShowsHimDuringTheVanish) {
 
 TEST_F(TovrikTest, AVanishCutByAStunOrAPushShowsHimAgain) {
   for (int cut = 0; cut < 2; ++cut) {
-    TovrikAnim* hero = UserTovrik(0);
+    TovrikAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     Unlock(hero);
     hero->Skill4();
@@ -282,7 +282,7 @@ TEST_F(TovrikTest, AVanishCutByAStunOrAPushShowsHimAgain) {
 }
 
 TEST_F(TovrikTest, TheZoneReachesRoundItAndOnlyAtOrAboveItsHeight) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   auto* zone = SkillPool::pool->SpawnAs<TovrikSkill2Anim>(*hero->drevmoor);
   ASSERT_NE(zone, nullptr);
@@ -300,7 +300,7 @@ TEST_F(TovrikTest, TheZoneReachesRoundItAndOnlyAtOrAboveItsHeight) {
 }
 
 TEST_F(TovrikTest, AReusedOrbStartsStill) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   auto* orb = SkillPool::pool->SpawnAs<TovrikTickruneSkill2>(*hero->tickrune2);
   ASSERT_NE(orb, nullptr);
@@ -323,7 +323,7 @@ TEST_F(TovrikTest, HisLevelsReachAcrossOneAndAQuarterAndOneLane) {
     PlayerAnim* user = SpawnUser(kTestHero, 0);
     ASSERT_NE(user, nullptr);
     Place(user, 0, c.userY);
-    TovrikAnim* hero = ComputerTovrik(c.gap);
+    TovrikAnim* hero = ComputerHero(c.gap);
     ASSERT_NE(hero, nullptr);
     auto* level = dynamic_cast<TovrikLevel*>(hero->GetComponent<ControlAI>()->AI[0]);
     ASSERT_NE(level, nullptr);
@@ -333,7 +333,7 @@ TEST_F(TovrikTest, HisLevelsReachAcrossOneAndAQuarterAndOneLane) {
 
 TEST_F(TovrikTest, EverySpawnStartsHisLevelAndSkillThreeAfresh) {
   SpawnUser(kTestHero, -5);
-  TovrikAnim* hero = ComputerTovrik(3, 2);
+  TovrikAnim* hero = ComputerHero(3, 2);
   ASSERT_NE(hero, nullptr);
   auto* ai = hero->GetComponent<ControlAI>();
   for (EnemyAI* level : ai->AI) {
@@ -354,19 +354,9 @@ TEST_F(TovrikTest, EverySpawnStartsHisLevelAndSkillThreeAfresh) {
 
 TEST_F(TovrikTest, ScreenshotsOfHisLookAndSkills) {
   // A campaign match as a player starts it: him against a computer Tovrik, under the match HUD.
-  SelectHero(kTovrik, 1, 40, 100000);
-  CampaignLevel(0, {CampaignInfor{kTovrik, 1, 1, 1}});
-  cg->StartCampaign();
-  ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
-  auto* hero = dynamic_cast<TovrikAnim*>(cg->player);
-  auto* rival = dynamic_cast<TovrikAnim*>(cg->activeEnemys[0]);
-  ASSERT_NE(hero, nullptr);
-  ASSERT_NE(rival, nullptr);
-  rival->hp = rival->maxHP = 100000;
-  Place(hero, -2.5f);
-  Place(rival, 2.5f);
-  Face(hero, false);
-  Face(rival, true);
+  TovrikAnim* hero = nullptr;
+  TovrikAnim* rival = nullptr;
+  ASSERT_NO_FATAL_FAILURE(CampaignDuel(hero, rival, 2.5f));
   Step(30);
   Shot("tovrik_duel");
   Place(hero, 0.5f);
@@ -403,7 +393,7 @@ TEST_F(TovrikTest, TheDashStopsWithItsClip) {
     SCOPED_TRACE(static_cast<int>(cut));
     TearDown();
     SetUp();
-    TovrikAnim* hero = UserTovrik(0);
+    TovrikAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     Face(hero, false);
     Step();
@@ -429,7 +419,7 @@ TEST_F(TovrikTest, TheDashStopsWithItsClip) {
 }
 
 TEST_F(TovrikTest, AWindowThatRunsOutBeforeTheDashMovesStaysShut) {
-  TovrikAnim* hero = ComputerTovrik(0);
+  TovrikAnim* hero = ComputerHero(0);
   ASSERT_NE(hero, nullptr);
   Undriven(hero);
   hero->timeEndSkill3 = 0.02f;  // shorter than the way to the dash's "move"
@@ -440,7 +430,7 @@ TEST_F(TovrikTest, AWindowThatRunsOutBeforeTheDashMovesStaysShut) {
 }
 
 TEST_F(TovrikTest, AStrikeAfterTheWindowRanOutStartsNoSecondCooldown) {
-  TovrikAnim* hero = UserTovrik(0);
+  TovrikAnim* hero = UserHero(0);
   ASSERT_NE(hero, nullptr);
   ASSERT_NE(SpawnComputer(kTestHero, 2.0f), nullptr);
   Unlock(hero);
@@ -459,7 +449,7 @@ TEST_F(TovrikTest, AStrikeAfterTheWindowRanOutStartsNoSecondCooldown) {
 TEST_F(TovrikTest, AComputerTovrikWhoseTargetLeavesDuringTheWindUpEndsFreeWithOneCooldown) {
   PlayerAnim* user = SpawnUser(kTestHero, 2.0f);
   ASSERT_NE(user, nullptr);
-  TovrikAnim* hero = ComputerTovrik(0);
+  TovrikAnim* hero = ComputerHero(0);
   ASSERT_NE(hero, nullptr);
   Undriven(hero);
   hero->Skill3();
@@ -499,7 +489,7 @@ TEST_F(TovrikTest, EachPressPlaysItsClipMarksStartsItsCooldownAndHitsForItsShare
     SCOPED_TRACE(c.clip);
     TearDown();
     SetUp();
-    TovrikAnim* hero = UserTovrik(0);
+    TovrikAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     hero->damage = 100;
     Face(hero, true);
