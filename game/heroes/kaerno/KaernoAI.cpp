@@ -78,13 +78,13 @@ Routine KaernoAI3::AutoAttack() {
     if (!ready.OneTwoThree()) {
       co_await B3();
     } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1); co_await H();
+      co_await ChainTwoThenThree();
     }
   } else if (r2 <= 69) {
     if (!ready.OneTwoThree()) {
       co_await B2();
     } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(3); co_await S(1); co_await S(2); co_await H();
+      co_await ChainThreeThenTwo();
     }
   } else if (ready.Everything()) {
     co_await H(); co_await S(1); co_await D();
@@ -124,7 +124,7 @@ Routine KaernoAI4::AutoAttack() {
       co_await B3();
     } else {
       if (r2 <= 7) {
-        co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1);
+        co_await AirborneOpening();
       } else {
         co_await H(); co_await S(1); co_await S(2); co_await S(3); co_await P(); co_await S(1);
       }
@@ -190,7 +190,7 @@ Routine KaernoAI5::AutoAttack() {
       co_await B3();
     } else {
       if (r2 <= 7) {
-        co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1);
+        co_await AirborneOpening();
       } else {
         co_await H(); co_await S(1); co_await S(2); co_await S(3); co_await S(1);
       }
@@ -201,13 +201,13 @@ Routine KaernoAI5::AutoAttack() {
     if (!ready.OneTwoThree()) {
       co_await B3();
     } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1); co_await H();
+      co_await ChainTwoThenThree();
     }
   } else if (r2 <= slashChainTop) {
     if (!ready.OneTwoThree()) {
       co_await B2();
     } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(3); co_await S(1); co_await S(2); co_await H();
+      co_await ChainThreeThenTwo();
     }
   } else if (ready.Everything()) {
     co_await H(); co_await S(1); co_await D();
