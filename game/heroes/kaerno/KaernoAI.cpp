@@ -87,7 +87,6 @@ Routine KaernoAI3::AutoAttack() {
       co_await ChainThreeThenTwo();
     }
   } else if (ready.Everything()) {
-    co_await H(); co_await S(1); co_await D();
     co_await FinisherBranch(false, false);
     co_return;
   } else {
@@ -146,7 +145,6 @@ Routine KaernoAI4::AutoAttack() {
       co_await H();
     }
   } else if (ready.Everything()) {
-    co_await H(); co_await S(1); co_await D();
     co_await FinisherBranch(true, false);
     co_return;
   } else {
@@ -210,7 +208,6 @@ Routine KaernoAI5::AutoAttack() {
       co_await ChainThreeThenTwo();
     }
   } else if (ready.Everything()) {
-    co_await H(); co_await S(1); co_await D();
     co_await FinisherBranch(false, true);
     co_return;
   } else {

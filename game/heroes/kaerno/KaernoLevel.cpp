@@ -98,6 +98,9 @@ Routine KaernoLevel::AirborneOpening() {
 }
 
 Routine KaernoLevel::FinisherBranch(bool pause, bool turnUnlessDash) {
+  co_await H();
+  co_await S(1);
+  co_await D();
   bool airborne = false;
   if (Roll() <= 49) {
     co_await S(1);

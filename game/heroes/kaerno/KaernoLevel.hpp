@@ -70,7 +70,7 @@ class KaernoLevel : public SkeletonAI {
   engine::Routine ChainThreeThenTwo();
   // The opening of the first airborne chain of levels 4 and 5: H S1 H S2 H S3 S1.
   engine::Routine AirborneOpening();
-  // The finisher branch after H, S1, D; P after its skill 3 when `pause`.
+  // The finisher branch: H, S1, D, then its roll; P after its skill 3 when `pause`.
   engine::Routine FinisherBranch(bool pause, bool turnUnlessDash);
 
   // --- Dodge branches ---
