@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/combat/weapon/Weapon.hpp"
 #include "game/core/pool/SkillPool.hpp"
 
 namespace game::skillobject {
@@ -22,6 +23,17 @@ float Distance(engine::Vector3 a, engine::Vector3 b) {
   const float dx = a.x - b.x;
   const float dy = a.y - b.y;
   return std::sqrt(dx * dx + dy * dy);
+}
+
+void Launch(PoolPrefab& shot, Weapon* weapon, int layer, int lane, engine::Vector3 start) {
+  shot.gameObject()->layer = layer;
+  shot.lane = lane;
+  if (weapon != nullptr) {
+    weapon->gameObject()->layer = layer;
+    weapon->lane = lane;
+  }
+  shot.transform().SetPosition(start);
+  shot.transform().localRotation = 0;
 }
 
 bool FlyStraight(PoolPrefab& shot, engine::Vector3 firstPos, float range, float speed, bool moveLeft) {

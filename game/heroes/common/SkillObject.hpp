@@ -15,6 +15,7 @@ class Transform;
 namespace game {
 
 class PoolPrefab;
+class Weapon;
 
 namespace skillobject {
 
@@ -26,6 +27,9 @@ void MoveBy(engine::Transform& t, float dx, float dy);
 // farther than `range` from where it left, else it moves on by `speed` x the frame time.
 // False when it ended.
 bool FlyStraight(PoolPrefab& shot, engine::Vector3 firstPos, float range, float speed, bool moveLeft);
+// Sets a shot out from `start`, unturned, on its owner's side `layer` and `lane`, its weapon (if
+// any) with it. Which way the shot's art faces is the shot's own.
+void Launch(PoolPrefab& shot, Weapon* weapon, int layer, int lane, engine::Vector3 start);
 // Back into the skill pool, once: an object already returned stays where it is.
 void ReturnToSkillPool(PoolPrefab& object);
 // Clears the track and plays the clip on it; null without a figure or the clip.

@@ -20,15 +20,7 @@ constexpr int kShotTrack = EntityAnim::main;
 
 // The side, lane, start and facing of a shot that flies straight from `start`.
 void Launch(PoolPrefab& shot, RangeWeapon* weapon, CorvelAnim& owner, engine::Vector3 start, bool moveLeft) {
-  const int layer = owner.SideLayer();
-  shot.gameObject()->layer = layer;
-  shot.lane = owner.lane;
-  if (weapon != nullptr) {
-    weapon->gameObject()->layer = layer;
-    weapon->lane = owner.lane;
-  }
-  shot.transform().SetPosition(start);
-  shot.transform().localRotation = 0;
+  skillobject::Launch(shot, weapon, owner.SideLayer(), owner.lane, start);
   shot.transform().localScale = {moveLeft ? 1.0f : -1.0f, 1, 1};
 }
 

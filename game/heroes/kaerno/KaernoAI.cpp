@@ -78,16 +78,15 @@ Routine KaernoAI3::AutoAttack() {
     if (!ready.OneTwoThree()) {
       co_await B3();
     } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1); co_await H();
+      co_await ChainTwoThenThree();
     }
   } else if (r2 <= 69) {
     if (!ready.OneTwoThree()) {
       co_await B2();
     } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(3); co_await S(1); co_await S(2); co_await H();
+      co_await ChainThreeThenTwo();
     }
   } else if (ready.Everything()) {
-    co_await H(); co_await S(1); co_await D();
     co_await FinisherBranch(false, false);
     co_return;
   } else {
@@ -124,7 +123,7 @@ Routine KaernoAI4::AutoAttack() {
       co_await B3();
     } else {
       if (r2 <= 7) {
-        co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1);
+        co_await AirborneOpening();
       } else {
         co_await H(); co_await S(1); co_await S(2); co_await S(3); co_await P(); co_await S(1);
       }
@@ -146,7 +145,6 @@ Routine KaernoAI4::AutoAttack() {
       co_await H();
     }
   } else if (ready.Everything()) {
-    co_await H(); co_await S(1); co_await D();
     co_await FinisherBranch(true, false);
     co_return;
   } else {
@@ -190,7 +188,7 @@ Routine KaernoAI5::AutoAttack() {
       co_await B3();
     } else {
       if (r2 <= 7) {
-        co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1);
+        co_await AirborneOpening();
       } else {
         co_await H(); co_await S(1); co_await S(2); co_await S(3); co_await S(1);
       }
@@ -201,16 +199,15 @@ Routine KaernoAI5::AutoAttack() {
     if (!ready.OneTwoThree()) {
       co_await B3();
     } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1); co_await H();
+      co_await ChainTwoThenThree();
     }
   } else if (r2 <= slashChainTop) {
     if (!ready.OneTwoThree()) {
       co_await B2();
     } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(3); co_await S(1); co_await S(2); co_await H();
+      co_await ChainThreeThenTwo();
     }
   } else if (ready.Everything()) {
-    co_await H(); co_await S(1); co_await D();
     co_await FinisherBranch(false, true);
     co_return;
   } else {

@@ -85,7 +85,22 @@ Routine KaernoLevel::AirborneChain(bool slash, bool turnUnlessDash) {
   }
 }
 
+Routine KaernoLevel::ChainTwoThenThree() {
+  co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1); co_await H();
+}
+
+Routine KaernoLevel::ChainThreeThenTwo() {
+  co_await H(); co_await S(1); co_await H(); co_await S(3); co_await S(1); co_await S(2); co_await H();
+}
+
+Routine KaernoLevel::AirborneOpening() {
+  co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1);
+}
+
 Routine KaernoLevel::FinisherBranch(bool pause, bool turnUnlessDash) {
+  co_await H();
+  co_await S(1);
+  co_await D();
   bool airborne = false;
   if (Roll() <= 49) {
     co_await S(1);

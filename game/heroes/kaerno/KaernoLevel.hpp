@@ -64,7 +64,13 @@ class KaernoLevel : public SkeletonAI {
   // The tail of the chains that wait for the user's hero in the air: the finisher, a blow and
   // skill 1 when it is (with skill 2 before skill 1 in the finisher branch), else nothing more.
   engine::Routine AirborneChain(bool slash, bool turnUnlessDash);
-  // The finisher branch after H, S1, D; P after its skill 3 when `pause`.
+  // The two chains of skills 1 to 3 that levels 3 and 5 share: H S1 H S2 H S3 S1 H, and
+  // H S1 H S3 S1 S2 H.
+  engine::Routine ChainTwoThenThree();
+  engine::Routine ChainThreeThenTwo();
+  // The opening of the first airborne chain of levels 4 and 5: H S1 H S2 H S3 S1.
+  engine::Routine AirborneOpening();
+  // The finisher branch: H, S1, D, then its roll; P after its skill 3 when `pause`.
   engine::Routine FinisherBranch(bool pause, bool turnUnlessDash);
 
   // --- Dodge branches ---

@@ -40,15 +40,7 @@ void MerrithAI3::StartOpener() { StartRoutine(Roll() > 59 ? MoveFirst2() : MoveF
 
 Routine MerrithAI3::AutoAttack() {
   co_await Burst(1, true);
-  co_await SkillStepTowardBelow(1, 35);
-  co_await WaitSkillLock();
-  co_await Burst(0, false);
-  co_await SkillStepTowardBelow(2, 60);
-  co_await WaitSkillLock();
-  co_await Burst(0, false);
-  co_await SkillStepIfReady(3, kToward);
-  co_await WaitSkillLock();
-  co_await Burst(0, false);
+  co_await ShotAfterEachSkill();
   co_await Retreat(kRetreatSteps);
   // The end and restart, standing a second time once her attack is free.
   co_await WaitSkillLock();
@@ -73,15 +65,7 @@ Routine MerrithAI4::AutoAttack() {
   if (CheckOutOfRange2()) {
     co_await WaitSkillLock();
     co_await Burst(0, false);
-    co_await SkillStepTowardBelow(1, 35);
-    co_await WaitSkillLock();
-    co_await Burst(0, false);
-    co_await SkillStepTowardBelow(2, 60);
-    co_await WaitSkillLock();
-    co_await Burst(0, false);
-    co_await SkillStepIfReady(3, kToward);
-    co_await WaitSkillLock();
-    co_await Burst(0, false);
+    co_await ShotAfterEachSkill();
   } else {
     co_await SkillStepTowardBelow(2, 60);
     co_await SkillStepIfReady(1, kToward);

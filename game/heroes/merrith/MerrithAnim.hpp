@@ -13,6 +13,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Routine.hpp"
 #include "game/heroes/common/HeroAnim.hpp"
+#include "game/heroes/merrith/MerrithClipNames.hpp"
 
 namespace engine {
 class Slider;
@@ -24,7 +25,7 @@ namespace game {
 
 class MerrithNormalArrow;
 
-class MerrithAnim final : public RangeHeroAnim {
+class MerrithAnim final : public RangeHeroAnim, public MerrithClipNames {
  public:
   // The blink of skill 1 during the ultimate.
   static constexpr float kBlinkDistance = 2.0f;
@@ -46,26 +47,6 @@ class MerrithAnim final : public RangeHeroAnim {
   bool isAttackSkill2 = false;
   engine::RoutineHandle moveSkill1Coroutine;
   engine::RoutineHandle skill2Coroutine;
-  std::string skill1;
-  std::string skill2;
-  std::string skill3;
-  std::string skill4;
-  std::string skill1_1_ULT;
-  std::string skill1_2_ULT;
-  std::string skill2_ULT;
-  std::string skill3_ULT;
-  std::string attack1;
-  std::string attack2;
-  std::string attack3;
-  std::string attack_ULT;
-  std::string move_ULT;
-  std::string stun_ULT;
-  std::string idle_ULT;
-  std::string die_ULT;
-  std::string slip1_ULT;
-  std::string slip2_ULT;
-  std::string slip3_ULT;
-  std::string knock_back_ULT;
   std::shared_ptr<engine::AudioClip> atk1;
   std::shared_ptr<engine::AudioClip> atk2;
   std::shared_ptr<engine::AudioClip> atk3;

@@ -29,6 +29,18 @@ Routine MerrithLevel::ScriptExit() {
   co_await OutOfRangeExit();
 }
 
+Routine MerrithLevel::ShotAfterEachSkill() {
+  co_await SkillStepTowardBelow(1, 35);
+  co_await WaitSkillLock();
+  co_await Burst(0, false);
+  co_await SkillStepTowardBelow(2, 60);
+  co_await WaitSkillLock();
+  co_await Burst(0, false);
+  co_await SkillStepIfReady(3, Turn::Toward);
+  co_await WaitSkillLock();
+  co_await Burst(0, false);
+}
+
 Routine MerrithLevel::SkillStepTowardBelow(int skill, int p) {
   if (!Ready(skill)) co_return;
   co_await WaitSkillLock();

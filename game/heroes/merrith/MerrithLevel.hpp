@@ -25,6 +25,9 @@ class MerrithLevel : public SkeletonAI {
   // A guarded skill step that, after its lock wait, turns toward the user's hero on a roll below
   // p and away from it otherwise.
   engine::Routine SkillStepTowardBelow(int skill, int p);
+  // A shot after each skill, as levels 3 and 4 shoot from afar: skill 1 (toward on a roll below
+  // 35), skill 2 (below 60), skill 3 toward, each followed by its lock wait and one shot.
+  engine::Routine ShotAfterEachSkill();
   // Lock wait, then `frames` walk steps toward where the user's hero stood at the start, along x.
   engine::Routine Advance(int frames);
   // Waits out the invisibility's length, whether or not she turned invisible.

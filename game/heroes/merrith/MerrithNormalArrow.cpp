@@ -24,18 +24,10 @@ void MerrithNormalArrow::Idle() {
 void MerrithNormalArrow::OnSpawn(MerrithAnim& owner, engine::Vector3 pos, bool moveLeft) {
   OnSpawn();
   merrith = &owner;
-  const int layer = owner.SideLayer();
-  gameObject()->layer = layer;
-  lane = owner.lane;
-  if (weapon != nullptr) {
-    weapon->gameObject()->layer = layer;
-    weapon->lane = owner.lane;
-    weapon->player = &owner;
-  }
-  transform().SetPosition(pos);
+  skillobject::Launch(*this, weapon, owner.SideLayer(), owner.lane, pos);
+  if (weapon != nullptr) weapon->player = &owner;
   firstPos = pos;
   isMoveLeft = moveLeft;
-  transform().localRotation = 0;
   // The bolt's figure points right.
   transform().localScale = {moveLeft ? -1.0f : 1.0f, 1, 1};
 }

@@ -33,8 +33,7 @@ using namespace herotemplates;
 constexpr int kHeroID = 4;
 
 // The clip names the hero and her decoy share.
-template <class Hero>
-void ReadClips(Hero& hero, const TemplateValues& v) {
+void ReadClips(MerrithClipNames& hero, const TemplateValues& v) {
   hero.skill1 = v.String("skill1", "");
   hero.skill2 = v.String("skill2", "");
   hero.skill3 = v.String("skill3", "");

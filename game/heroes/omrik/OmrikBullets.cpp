@@ -31,17 +31,9 @@ void FaceShot(engine::Transform& t, bool moveLeft) {
   t.localScale = {moveLeft ? -kOmrikShotScale : kOmrikShotScale, kOmrikShotScale, kOmrikShotScale};
 }
 
-// The side, lane and start of a shot that flies straight from `start`.
+// The side, lane, start and facing of a shot that flies straight from `start`.
 void Launch(PoolPrefab& shot, RangeWeapon* weapon, OmrikAnim& owner, engine::Vector3 start, bool moveLeft) {
-  const int layer = owner.SideLayer();
-  shot.gameObject()->layer = layer;
-  shot.lane = owner.lane;
-  if (weapon != nullptr) {
-    weapon->gameObject()->layer = layer;
-    weapon->lane = owner.lane;
-  }
-  shot.transform().SetPosition(start);
-  shot.transform().localRotation = 0;
+  skillobject::Launch(shot, weapon, owner.SideLayer(), owner.lane, start);
   FaceShot(shot.transform(), moveLeft);
 }
 
@@ -137,17 +129,11 @@ void OmrikBulletSkill1::OnSpawn() {
 void OmrikBulletSkill1::OnSpawn(OmrikAnim& owner, engine::Vector3 pos, int blastIndex) {
   OnSpawn();
   omrik = &owner;
-  const int layer = owner.SideLayer();
-  gameObject()->layer = layer;
-  lane = owner.lane;
+  skillobject::Launch(*this, weapon, owner.SideLayer(), owner.lane, pos);
   index = blastIndex;
   if (weapon != nullptr) {
-    weapon->gameObject()->layer = layer;
     weapon->damage = owner.CountDamageSkill(0) + engine::Round(damageIncrease * static_cast<float>(index * owner.damage));
-    weapon->lane = owner.lane;
   }
-  transform().SetPosition(pos);
-  transform().localRotation = 0;
 }
 
 engine::Routine OmrikBulletSkill1::Despawn(float seconds) {
