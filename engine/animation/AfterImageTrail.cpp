@@ -49,7 +49,7 @@ void AfterImageTrail::Draw(DrawContext& context) {
     const Snapshot& s = ring_[static_cast<std::size_t>((newest_ - age + capacity) % capacity)];
     Color c = tint;
     c.a *= startAlpha * static_cast<float>(capacity - age) / static_cast<float>(capacity);
-    SkeletonRenderer::DrawPose(context, source_->skeleton(), s.bones, s.objectToWorld, c, scratch_);
+    SkeletonRenderer::DrawPose(context, source_->skeleton(), s.bones, s.objectToWorld, c, SkeletonRenderer::SharedScratch());
   }
 }
 

@@ -37,7 +37,6 @@ class AfterImageTrail final : public Renderer {
   };
   SkeletonAnimation* source_ = nullptr;
   std::vector<Snapshot> ring_;
-  std::vector<Vector2> scratch_;
   int newest_ = -1;
   int count_ = 0;
   int frame_ = 0;

@@ -22,6 +22,11 @@ Affine2D SkeletonRenderer::ObjectToWorld(const Transform& transform) {
   return {ex.x - o.x, ey.x - o.x, ex.y - o.y, ey.y - o.y, o.x, o.y};
 }
 
+std::vector<Vector2>& SkeletonRenderer::SharedScratch() {
+  static std::vector<Vector2> scratch;
+  return scratch;
+}
+
 void SkeletonRenderer::DrawPose(DrawContext& context, const Skeleton& skeleton,
                                 std::span<const Affine2D> bones, const Affine2D& objectToWorld, Color tint,
                                 std::vector<Vector2>& scratch) {
@@ -51,7 +56,7 @@ void SkeletonRenderer::Draw(DrawContext& context) {
   if (source_ == nullptr || !source_->valid()) return;
   const Skeleton& skeleton = source_->skeleton();
   DrawPose(context, skeleton, skeleton.boneTransforms(), ObjectToWorld(transform()), Color::White(),
-           scratch_);
+           SharedScratch());
 }
 
 }  // namespace engine

@@ -25,10 +25,12 @@ class SkeletonRenderer final : public Renderer {
   // holds the transformed points, so a warmed-up caller draws without allocating.
   static void DrawPose(DrawContext& context, const Skeleton& skeleton, std::span<const Affine2D> bones,
                        const Affine2D& objectToWorld, Color tint, std::vector<Vector2>& scratch);
+  // The one buffer every figure is drawn through (drawing is on the game thread only): it grows to
+  // the largest shape once, so a pooled figure drawn for the first time mid-match allocates nothing.
+  [[nodiscard]] static std::vector<Vector2>& SharedScratch();
 
  private:
   SkeletonAnimation* source_ = nullptr;
-  std::vector<Vector2> scratch_;
 };
 
 }  // namespace engine

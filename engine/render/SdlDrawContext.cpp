@@ -66,6 +66,7 @@ SdlDrawContext::~SdlDrawContext() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
   }
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : glyphs_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
   if (white_ != nullptr) SDL_DestroyTexture(white_);
   for (TTF_Font* f : fonts_) {
@@ -342,24 +343,17 @@ TTF_Font* SdlDrawContext::Font(bool bold) {
   return fonts_[i];
 }
 
-const SdlDrawContext::TextEntry* SdlDrawContext::RenderedText(std::string_view text, int size, int flags) {
-  auto it = texts_.find(TextKeyView{text, size, flags});
-  if (it != texts_.end()) {
-    it->second.lastUsed = frame_;
-    return &it->second;
-  }
+bool SdlDrawContext::Rasterise(const char* text, int size, int flags, TextEntry& entry) {
   TTF_Font* font = Font((flags & 1) != 0);
-  if (font == nullptr) return nullptr;
+  if (font == nullptr) return false;
   TTF_SetFontSize(font, size);
   int align = (flags >> 1) & 3;
   TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                            : (align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-  std::string owned(text);
   // White glyphs, tinted per draw, so one raster serves every colour.
   const auto wrapLength = static_cast<Uint32>((flags & ~(kTextTinted | kTextFaded)) >> 3);  // pixels; 0: newlines only
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255}, wrapLength);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text, SDL_Color{255, 255, 255, 255}, wrapLength);
   ++textRasterisations_;
-  TextEntry entry;
   if (surface != nullptr) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.width = surface->w;
@@ -368,8 +362,36 @@ const SdlDrawContext::TextEntry* SdlDrawContext::RenderedText(std::string_view t
     if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   }
   entry.lastUsed = frame_;
-  if (entry.texture == nullptr) return nullptr;
+  return entry.texture != nullptr;
+}
+
+const SdlDrawContext::TextEntry* SdlDrawContext::RenderedText(std::string_view text, int size, int flags) {
+  auto it = texts_.find(TextKeyView{text, size, flags});
+  if (it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  std::string owned(text);
+  TextEntry entry;
+  if (!Rasterise(owned.c_str(), size, flags, entry)) return nullptr;
   return &texts_.emplace(TextKey{std::move(owned), size, flags}, entry).first->second;
+}
+
+const SdlDrawContext::TextEntry* SdlDrawContext::RenderedGlyph(char glyph, int size, int flags) {
+  // One raster per glyph serves every alignment and wrap width.
+  flags &= 1 | kTextTinted | kTextFaded;
+  const GlyphKey key{glyph, size, flags};
+  auto it = glyphs_.find(key);
+  if (it != glyphs_.end()) return &it->second;
+  const char text[2] = {glyph, '\0'};
+  TextEntry entry;
+  if (!Rasterise(text, size, flags, entry)) return nullptr;
+  return &glyphs_.emplace(key, entry).first->second;
+}
+
+bool SdlDrawContext::IsNumber(std::string_view text) {
+  if (text.empty() || text.size() > kMaxNumberGlyphs) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+'; });
 }
 
 void SdlDrawContext::DrawText(const std::string& text, Vector2 position, float height, Color color) {
@@ -390,11 +412,27 @@ void SdlDrawContext::DrawTextAligned(const std::string& text, Vector2 anchor, fl
   const SDL_Color tint = ToSdl(color);
   const int tinted = (tint.r != 255 || tint.g != 255 || tint.b != 255) ? kTextTinted : 0;
   const int faded = tint.a != 255 ? kTextFaded : 0;
-  const TextEntry* entry =
-      RenderedText(text, size, (bold ? 1 : 0) | (align << 1) | (wrapLength << 3) | tinted | faded);
-  if (entry == nullptr) return;
+  const int flags = (bold ? 1 : 0) | (align << 1) | (wrapLength << 3) | tinted | faded;
+  // Numbers (damage, counts) change all the time: they are set from glyphs rasterised once each
+  // and kept, so a new number costs no raster, no texture and no allocation.
+  const TextEntry* glyphs[kMaxNumberGlyphs] = {};
+  const bool number = IsNumber(text);
+  const TextEntry* entry = nullptr;
+  float w = 0, h = 0;
+  if (number) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      glyphs[i] = RenderedGlyph(text[i], size, flags);
+      if (glyphs[i] == nullptr) return;
+      w += static_cast<float>(glyphs[i]->width);
+      h = std::max(h, static_cast<float>(glyphs[i]->height));
+    }
+  } else {
+    entry = RenderedText(text, size, flags);
+    if (entry == nullptr) return;
+    w = static_cast<float>(entry->width);
+    h = static_cast<float>(entry->height);
+  }
   SDL_FPoint a = ToPixel(anchor);
-  float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
   // Too big for its box: drawn smaller, whole, rather than past the box's edges.
   float shrink = 1;
   if (fitW > 0 && w > fitW) shrink = fitW / w;
@@ -402,9 +440,21 @@ void SdlDrawContext::DrawTextAligned(const std::string& text, Vector2 anchor, fl
   w *= shrink;
   h *= shrink;
   SDL_FRect dst{a.x - pivot.x * w, a.y - (1.0f - pivot.y) * h, w, h};
-  SDL_SetTextureColorMod(entry->texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(entry->texture, tint.a);
-  SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
+  if (!number) {
+    SDL_SetTextureColorMod(entry->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(entry->texture, tint.a);
+    SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
+    return;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const TextEntry& glyph = *glyphs[i];
+    SDL_FRect at{dst.x, dst.y + (dst.h - static_cast<float>(glyph.height) * shrink) * 0.5f,
+                 static_cast<float>(glyph.width) * shrink, static_cast<float>(glyph.height) * shrink};
+    SDL_SetTextureColorMod(glyph.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(glyph.texture, tint.a);
+    SDL_RenderCopyF(renderer_, glyph.texture, nullptr, &at);
+    dst.x += at.w;
+  }
 }
 
 void SdlDrawContext::SetClip(Vector2 min, Vector2 max) {

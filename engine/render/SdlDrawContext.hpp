@@ -1,5 +1,6 @@
 // DrawContext on an SDL renderer: polygons, circles and thick lines through SDL_RenderGeometry,
-// images as cached textures, text rasterised once per string, size and weight and then reused.
+// images as cached textures, text rasterised once per string, size and weight and then reused
+// (numbers once per glyph).
 #pragma once
 
 #include <cstdint>
@@ -108,8 +109,22 @@ class SdlDrawContext final : public DrawContext {
   // A 1 x 1 white texture, made on first use.
   [[nodiscard]] SDL_Texture* White();
 
+  // A glyph of a number, kept for the context's life: a number is at most this many of them.
+  static constexpr std::size_t kMaxNumberGlyphs = 15;
+  struct GlyphKey {
+    char glyph;
+    int size;
+    int flags;
+    auto operator<=>(const GlyphKey&) const = default;
+  };
+
   [[nodiscard]] TTF_Font* Font(bool bold);
+  // Draws `text` white into `entry` (its texture, size and frame); false when it cannot be drawn.
+  bool Rasterise(const char* text, int size, int flags, TextEntry& entry);
   const TextEntry* RenderedText(std::string_view text, int size, int flags);
+  const TextEntry* RenderedGlyph(char glyph, int size, int flags);
+  // Digits and signs only: a text drawn glyph by glyph.
+  [[nodiscard]] static bool IsNumber(std::string_view text);
   void Emit(SDL_Texture* texture);
   // True when the quad was a rectangle and has been drawn.
   bool DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint);
@@ -123,6 +138,7 @@ class SdlDrawContext final : public DrawContext {
   std::vector<Vector2> scratch_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   std::map<TextKey, TextEntry, TextLess> texts_;
+  std::map<GlyphKey, TextEntry> glyphs_;
   std::map<ScaledKey, ScaledEntry> scaled_;
   std::set<SDL_Texture*> opaque_;  // images with no transparent pixel
   SDL_Texture* white_ = nullptr;

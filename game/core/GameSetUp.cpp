@@ -10,6 +10,7 @@
 #include "engine/render/RenderAssets.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "game/combat/weapon/Weapon.hpp"
 #include "game/core/scene/GameScenes.hpp"
 
 namespace game {
@@ -28,6 +29,7 @@ bool AddGameSystems(engine::Engine& eng, const GameTables& tables, const engine:
   eng.AddSystem(std::make_unique<engine::InputSystem>());
   eng.AddSystem(std::make_unique<engine::UISystem>());
   eng.AddSystem(std::make_unique<engine::RenderSystem>(render));
+  Weapon::SeparateWeaponLayers();
   RegisterGameTemplates();
   return RegisterGameScenes(eng, tables, error);
 }

@@ -2,11 +2,18 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "game/combat/IEntity.hpp"
 #include "game/core/data/Tags.hpp"
 #include "game/core/pool/PoolPrefab.hpp"
 
 namespace game {
+
+void Weapon::SeparateWeaponLayers() {
+  engine::Physics2D::IgnoreLayerCollision(kPlayerWeaponLayer, kPlayerWeaponLayer);
+  engine::Physics2D::IgnoreLayerCollision(kEnemyWeaponLayer, kEnemyWeaponLayer);
+  engine::Physics2D::IgnoreLayerCollision(kPlayerWeaponLayer, kEnemyWeaponLayer);
+}
 
 bool Weapon::InLaneWindow(int targetLane) const {
   const int half = numberLane / 2;

@@ -28,6 +28,12 @@ class Weapon : public engine::Component {
   static constexpr int kPlayerLayer = 10;
   static constexpr int kEnemyLayer = 11;
 
+  // Keeps the two weapon layers from meeting each other or themselves in the running engine's
+  // physics. Every weapon and skill trigger takes only a collider tagged with a side (the hurtboxes,
+  // on layers 10 and 11) or its own hero's hurtbox, and nothing on a weapon layer carries a side's
+  // tag, so a weapon against a weapon is a pair no handler ever takes.
+  static void SeparateWeaponLayers();
+
   // The status effect the hit applies, its duration (seconds; a force factor for ThrownAway;
   // frames for KnockBack) and the slow rate.
   Effect efx = Effect::None;

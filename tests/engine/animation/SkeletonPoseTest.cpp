@@ -10,6 +10,7 @@
 #include "engine/animation/AfterImageTrail.hpp"
 #include "engine/animation/SkeletonRenderer.hpp"
 #include "tests/engine/animation/AnimationFixture.hpp"
+#include "tests/support/AllocationCounter.hpp"
 
 namespace animtest {
 namespace {
@@ -148,6 +149,30 @@ TEST_F(AnimationTest, TheFigureIsDrawnInDrawOrderInTheObjectsMirroredTransformWi
   ctx.shapes.clear();
   renderer->Draw(ctx);
   ExpectColor(ctx.shapes[2].color, {1, 0, 0, 0.5f});
+}
+
+// A context that only counts what it is given, allocating nothing itself.
+class CountingContext final : public engine::DrawContext {
+ public:
+  void FillPolygon(std::span<const Vector2>, Color) override { ++shapes; }
+  void FillCircle(Vector2, float, Color) override { ++shapes; }
+  void DrawLine(Vector2, Vector2, float, float, Color) override {}
+  void DrawImage(const std::string&, const Vector2 (&)[4], Color) override {}
+  void DrawText(const std::string&, Vector2, float, Color) override {}
+  int shapes = 0;
+};
+
+// Pooled figures are built before a match and drawn for the first time during it: once any
+// figure has been drawn, another one's first draw allocates nothing.
+TEST_F(AnimationTest, AFiguresFirstDrawAllocatesNothingOnceAFigureWasDrawn) {
+  auto* first = MakeFigure()->gameObject()->AddComponent<engine::SkeletonRenderer>();
+  auto* second = MakeFigure()->gameObject()->AddComponent<engine::SkeletonRenderer>();
+  CountingContext ctx;
+  first->Draw(ctx);
+  testsupport::StartCountingAllocations();
+  second->Draw(ctx);
+  EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
+  EXPECT_EQ(ctx.shapes, 6);
 }
 
 TEST_F(AnimationTest, TheTrailDrawsFadingCopiesWhereTheFigureWasAndFadesOutWhenOff) {

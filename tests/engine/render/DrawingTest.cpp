@@ -1,5 +1,6 @@
 // What a headless frame draws: shapes where they belong, sorting order then creation order on
 // top, widths that never go negative, magenta for a missing image, text rasterised once.
+#include <algorithm>
 #include <filesystem>
 
 #include <SDL_image.h>
@@ -288,6 +289,46 @@ TEST_F(DrawingTest, UnchangedTextIsRasterisedOnce) {
   text->color = kWhite;
   (void)render().CaptureToSurface();
   EXPECT_EQ(render().context().textRasterisations(), 3);
+}
+
+// Damage numbers change at every hit: a number is set from one raster per glyph, kept, so a new
+// number rasterises nothing once its glyphs were seen, and it still stands on its anchor as a
+// whole text would.
+TEST_F(DrawingTest, NumbersAreSetFromGlyphsRasterisedOnce) {
+  MakeCamera();
+  GameObject* o = GameObject::Create("number");
+  auto* text = o->AddComponent<engine::TextRenderer>();
+  text->fontSize = 2;
+  text->color = kWhite;
+  text->text = "-123";
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), 4);
+  for (const char* number : {"-321", "-2113", "-31", "+12"}) {
+    text->text = number;
+    (void)render().CaptureToSurface();
+  }
+  EXPECT_EQ(render().context().textRasterisations(), 5);  // the '+' only
+  EXPECT_EQ(render().context().cachedTexts(), 0u);
+
+  // "-11" centred on the anchor: lit on both sides, about as far each way.
+  text->text = "-11";
+  (void)render().CaptureToSurface();
+  float left = 0, right = 0;
+  for (float x = -4; x <= 4; x += 0.02f) {
+    for (float y = -0.8f; y <= 0.8f; y += 0.1f) {
+      if (WorldPixel({x, y}) != ToRgba(kWhite)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  EXPECT_LT(left, -0.5f);
+  EXPECT_GT(right, 0.5f);
+  EXPECT_NEAR(-left, right, 0.35f);
+  // Text with letters is still one raster.
+  text->text = "x12";
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), 6);
+  EXPECT_EQ(render().context().cachedTexts(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "game/combat/IEntity.hpp"
 #include "game/combat/weapon/MeleeWeapon.hpp"
 #include "game/combat/weapon/RangeWeapon.hpp"
@@ -134,6 +135,29 @@ TEST_F(WeaponTest, TheSideFilterGoesByTheWeaponsLayerAndTheCollidersTag) {
     engine::GameObject::Destroy(enemy->gameObject());
     Step();
   }
+}
+
+// The game's layers: a weapon never pairs with a weapon (no trigger takes a collider on a weapon
+// layer), but still meets both sides' hurtboxes (its foes', and its own side's for a blade that
+// returns to its thrower or a knife its thrower picks up). A weapon and a hurtbox still hit.
+TEST_F(WeaponTest, WeaponLayersMeetHurtboxesAndNeverEachOther) {
+  struct Case {
+    int a, b;
+    bool meet;
+  } cases[] = {{8, 8, false},  {9, 9, false},  {8, 9, false}, {8, 11, true}, {9, 10, true},
+               {8, 10, true},  {9, 11, true},  {10, 11, true}, {0, 8, true}, {0, 9, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(!engine::Physics2D::GetIgnoreLayerCollision(c.a, c.b), c.meet) << c.a << " and " << c.b;
+  }
+  TestTarget* enemy = MakeTarget("Enemy", 3, 0.3f);
+  enemy->gameObject()->transform().GetChild(0)->gameObject()->layer = Weapon::kEnemyLayer;
+  auto* weapon = MakeWeapon<MeleeWeapon>(Weapon::kPlayerWeaponLayer, 3, 1, Middle());
+  auto* other = MakeWeapon<MeleeWeapon>(Weapon::kEnemyWeaponLayer, 3, 1, Middle());
+  Step();
+  EXPECT_EQ(weapon->enemys.size(), 1u);
+  EXPECT_TRUE(other->enemys.empty());
+  weapon->DealDamage(5);
+  EXPECT_EQ(enemy->hits, 1);
 }
 
 TEST_F(WeaponTest, AHurtboxOnAChildIsFoundThroughItsParent) {

@@ -11,7 +11,9 @@
 #include "engine/ui/Button.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/combat/effects/ControlEffect.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EffectSoundPool.hpp"
 #include "game/core/pool/EnemyPool.hpp"
@@ -21,6 +23,7 @@
 #include "game/core/screen/UIGameplay.hpp"
 #include "game/core/screen/UIVersus.hpp"
 #include "game/core/sound/SoundManager.hpp"
+#include "game/ui/UIPlayerAnim.hpp"
 #include "tests/game/core/match/MatchFixture.hpp"
 
 using namespace game;
@@ -147,6 +150,35 @@ TEST_F(ControlGameTest, AMatchStartFillsThePoolsToTheirExpectedCounts) {
   EXPECT_GE(named, 10);
   EXPECT_NE(engine::TemplateLibrary::Get("pellis_rain_arrow"), nullptr);
   EXPECT_GE(SkillPool::pool->InstanceCount(*engine::TemplateLibrary::Get("pellis_rain_arrow")), 2u);
+}
+
+// A skill object or effect that is pooled but names no pool is built the first time it spawns,
+// in the middle of a fight: every template whose object comes back to a pool says which pool and
+// how many of it a match starts with. Heroes (their pools hold the line-up) and the menus' rows
+// and figures are filled elsewhere.
+TEST_F(ControlGameTest, EveryPooledSkillObjectAndEffectNamesItsPool) {
+  engine::TemplateLibrary::LoadAll();
+  std::vector<const engine::Template*> recipes;
+  engine::TemplateLibrary::ForEachLoaded([&recipes](const engine::Template& recipe) {
+    if (!recipe.values().Has("tuning") && recipe.name() != "probe") recipes.push_back(&recipe);
+  });
+  int pooled = 0;
+  for (const engine::Template* recipe : recipes) {
+    engine::GameObject* built = engine::Instantiate(*recipe, {0, 0, 0}, 0, nullptr);
+    ASSERT_NE(built, nullptr) << recipe->name();
+    const bool fightObject = built->GetComponent<PoolPrefab>() != nullptr && built->GetComponent<PlayerAnim>() == nullptr &&
+                             built->GetComponent<engine::RectTransform>() == nullptr &&
+                             built->GetComponent<UIPlayerAnim>() == nullptr &&
+                             built->GetComponent<ControlEffectUI>() == nullptr;
+    engine::GameObject::Destroy(built);
+    if (!fightObject) continue;
+    ++pooled;
+    const engine::TemplateValues values = recipe->values();
+    EXPECT_TRUE(values.Has("pool")) << recipe->name() << " names no pool";
+    EXPECT_GT(values.Int("poolExpected", 0), 0) << recipe->name() << " fills no instance before the match";
+  }
+  Step();
+  EXPECT_GE(pooled, 40);
 }
 
 // The hero pools hold the line-up before the first spawn: the heroes that come later in the
