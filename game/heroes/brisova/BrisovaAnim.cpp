@@ -178,20 +178,22 @@ engine::Transform* BrisovaAnim::NearestEnemy() const {
   return best != nullptr && bestDistance < kBlinkReach ? &best->transform() : nullptr;
 }
 
+bool BrisovaAnim::BlinkFindsTarget() const {
+  if (NearestKnife() != nullptr) return true;
+  if (IsUserHero()) return NearestEnemy() != nullptr;
+  return ControlGame::ins != nullptr && ControlGame::ins->player != nullptr &&
+         ControlGame::ins->player->gameObject()->activeInHierarchy();
+}
+
+bool BrisovaAnim::SkillFindsTarget(int skill) const {
+  return skill != 3 || (!isTied && BlinkFindsTarget());
+}
+
 void BrisovaAnim::Skill3() {
   MeleeHeroAnim::Skill3();
   if (isDie || isTied) return;
-  bool target = NearestKnife() != nullptr;
-  if (!target) {
-    if (IsUserHero()) {
-      target = NearestEnemy() != nullptr;
-    } else {
-      target = ControlGame::ins != nullptr && ControlGame::ins->player != nullptr &&
-               ControlGame::ins->player->gameObject()->activeInHierarchy();
-    }
-  }
   // Nowhere to blink to: no cooldown, nothing plays.
-  if (!target) return;
+  if (!BlinkFindsTarget()) return;
   if (!PressSkill(3, {&skill3_1, true, true, UseMark::None})) return;
   hadKnife = NearestKnife() != nullptr;
 }

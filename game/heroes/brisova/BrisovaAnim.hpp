@@ -96,6 +96,9 @@ class BrisovaAnim final : public MeleeHeroAnim {
   void Skill3() override;
   void Skill4() override;
   void Stun(float time) override;
+  // The user's blink needs a ground knife of hers or an opponent within kBlinkReach; a press
+  // without one does nothing, so the autoplay bot leaves it alone and walks on.
+  [[nodiscard]] bool SkillFindsTarget(int skill) const override;
   // The StopWatch works through her skill lock, only not while she spins.
   [[nodiscard]] bool StopWatchAllowedWhileLocked() const override { return !isUlti; }
 
@@ -123,6 +126,9 @@ class BrisovaAnim final : public MeleeHeroAnim {
   [[nodiscard]] bool PoseResetOnDash() const override { return true; }
 
  private:
+  // Whether a blink pressed now has somewhere to go: her knife near enough, else for the user an
+  // opponent near enough, for a computer the user's hero on the field.
+  [[nodiscard]] bool BlinkFindsTarget() const;
   // The blink at the end of the wind-up; with nowhere to go she comes out unlocked and idle.
   void Blink();
   // Every way the spin ends: the routine stops, the flag clears and one cooldown starts.

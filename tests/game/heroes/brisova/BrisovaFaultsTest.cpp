@@ -253,3 +253,36 @@ TEST_F(BrisovaFaultsTest, TheHoldAfterTwoCutsEndsWhenTheCountCannotMoveOn) {
   Step(2);
   EXPECT_TRUE(probe->held);
 }
+
+TEST_F(BrisovaFaultsTest, ABlinkWithNothingInReachSaysSoToTheBotAndAnythingInReachCounts) {
+  // An archer keeps its distance: with no knife of hers near, a press of the blink does nothing,
+  // and a bot that kept pressing it would never walk up.
+  enum class Near { Nothing, Knife, Opponent };
+  for (Near near : {Near::Nothing, Near::Knife, Near::Opponent}) {
+    SCOPED_TRACE(static_cast<int>(near));
+    TearDown();
+    SetUp();
+    User();
+    ASSERT_NE(SpawnComputer(kArcher, 7), nullptr);
+    if (near == Near::Knife) {
+      ASSERT_NE(GroundKnife(brisova, -3, 4), nullptr);
+    } else if (near == Near::Opponent) {
+      ASSERT_NE(SpawnComputer(kTestHero, 3), nullptr);
+    }
+    Step();
+    const bool finds = near != Near::Nothing;
+    EXPECT_EQ(brisova->SkillFindsTarget(3), finds);
+    EXPECT_TRUE(brisova->SkillFindsTarget(1));
+    brisova->Skill3();
+    EXPECT_EQ(Clip(brisova) == "skill3_1", finds);
+    EXPECT_EQ(Cooling(3), finds);
+  }
+}
+
+TEST_F(BrisovaFaultsTest, AComputerBlinkFindsTheUserHeroAtAnyDistance) {
+  ASSERT_NE(SpawnUser(kTestHero, -8), nullptr);
+  BrisovaAnim* computer = ComputerHero(8);
+  ASSERT_NE(computer, nullptr);
+  Step();
+  EXPECT_TRUE(computer->SkillFindsTarget(3));
+}
