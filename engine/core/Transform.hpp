@@ -61,8 +61,8 @@ class Transform final {
   [[nodiscard]] bool IsChildOf(const Transform& other) const;  // itself counts
   [[nodiscard]] Transform* Find(const std::string& childName) const;
 
-  // Counts the changes of the object tree's shape and switches (a parent changed, a component
-  // attached, switched on or off), so that what is derived from them can be kept until the next.
+  // Counts the changes of the object tree's shape (an object given another parent or none), so
+  // that what is derived from it can be kept until the next.
   [[nodiscard]] static uint64_t TreeVersion() { return treeVersion_; }
   static void NoteTreeChange() { ++treeVersion_; }
 

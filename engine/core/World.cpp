@@ -99,7 +99,6 @@ void World::OnComponentAttached(GameObject& object, Component& component) {
   component.hasTriggerHandler_ =
       Overrides(component, &Component::OnTriggerEnter2D) || Overrides(component, &Component::OnTriggerExit2D);
   phaseListsStale_ = true;
-  Transform::NoteTreeChange();
   QueueStart(object);
   if (buildDepth_ > 0 || !object.activeInHierarchy_) return;
   component.awoken_ = true;
@@ -163,7 +162,6 @@ void World::OnBecameInactive(GameObject& object) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
-  Transform::NoteTreeChange();
   GameObject* o = c.gameObject_;
   if (o == nullptr || !o->activeInHierarchy_ || !c.awoken_) return;
   if (c.enabled_ && !c.enableCalled_) {

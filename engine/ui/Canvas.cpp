@@ -30,6 +30,17 @@ Canvas::Canvas(CanvasMode mode) : mode_(mode) {
 Canvas::~Canvas() {
   auto& all = Canvases();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  ++switches_;
+}
+
+void Canvas::OnEnable() {
+  Renderer::OnEnable();
+  ++switches_;
+}
+
+void Canvas::OnDisable() {
+  Renderer::OnDisable();
+  ++switches_;
 }
 
 const std::vector<Canvas*>& Canvas::All() { return Canvases(); }
@@ -57,13 +68,16 @@ Rect Canvas::rootRect() const {
 }
 
 bool Canvas::isRootCanvas() const {
-  // Asked for every canvas several times a frame; the answer holds until the tree changes.
-  if (rootKnownAt_ == Transform::TreeVersion() && rootKnown_) return root_;
+  // Asked for every canvas several times a frame; the answer holds until an object changes
+  // parent or a canvas is switched. Asked of an active canvas, every ancestor is active, so each
+  // switch of an ancestor's canvas calls its OnEnable or OnDisable.
+  if (rootKnown_ && rootKnownAt_ == Transform::TreeVersion() && rootSwitches_ == switches_) return root_;
   root_ = true;
   for (const Transform* t = transform().parent(); t != nullptr && root_; t = t->parent()) {
     if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c != nullptr && c->enabled()) root_ = false;
   }
   rootKnownAt_ = Transform::TreeVersion();
+  rootSwitches_ = switches_;
   rootKnown_ = true;
   return root_;
 }

@@ -18,8 +18,9 @@
 // time: an object of the tree shown, hidden, added, moved, scaled, turned or resized (its
 // RectTransform), a component added, an interface component switched on or off or its layout
 // state changed (a layout group's spacing), the screen resized. Hit tests use the last layout.
-// Controls whose look follows their state (buttons, sliders, fields, scroll areas) apply it
-// every frame all the same.
+// Controls whose look follows their state (buttons, sliders, fields, scroll areas) apply it at
+// every refresh all the same. The interface refreshes a screen canvas every frame and a world
+// canvas each time it is drawn or hit-tested.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,8 @@ class Canvas final : public Renderer {
   [[nodiscard]] bool isRootCanvas() const;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void PrepareDraw(uint64_t pass) override;
   void Draw(DrawContext& context) override;
 
@@ -133,8 +136,10 @@ class Canvas final : public Renderer {
   float laidMatch_ = -1;
   bool laidOut_ = false;
   uint64_t layouts_ = 0;
-  // isRootCanvas's last answer and the tree it was found in.
+  // isRootCanvas's last answer and the tree and canvas switches it was found in.
+  static inline uint64_t switches_ = 0;
   mutable uint64_t rootKnownAt_ = 0;
+  mutable uint64_t rootSwitches_ = 0;
   mutable bool rootKnown_ = false;
   mutable bool root_ = true;
 };

@@ -90,28 +90,46 @@ PointerEventData DataFor(const GameObject& target, int id, Vector2 screen) {
 
 UISystem::UISystem() {
   order_.reserve(kCanvasesReserved);
+  listed_.reserve(kCanvasesReserved);
+  sortedFrom_.reserve(kCanvasesReserved);
   tracks_.reserve(12);
 }
 
 void UISystem::RebuildCanvases() {
-  order_.clear();
+  listed_.clear();
   for (Canvas* c : Canvas::All()) {
-    if (c->drawable() && c->isRootCanvas()) {
-      c->RefreshLayout();
-      order_.push_back(c);
-    }
+    if (c->drawable() && c->isRootCanvas()) listed_.push_back(Listed{c, c->sortingOrder});
   }
-  // Top-most first: screen over world, then the higher sorting order, then the newer canvas.
-  std::sort(order_.begin(), order_.end(), [](const Canvas* a, const Canvas* b) {
-    if (a->screenSpace() != b->screenSpace()) return a->screenSpace();
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
-    return a->sequence() > b->sequence();
-  });
+  // Sorted again only when the drawn canvases or their sorting orders changed.
+  if (listed_ != sortedFrom_) {
+    order_.clear();
+    for (const Listed& l : listed_) order_.push_back(l.canvas);
+    // Top-most first: screen over world, then the higher sorting order, then the newer canvas.
+    std::sort(order_.begin(), order_.end(), [](const Canvas* a, const Canvas* b) {
+      if (a->screenSpace() != b->screenSpace()) return a->screenSpace();
+      if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
+      return a->sequence() > b->sequence();
+    });
+    sortedFrom_.swap(listed_);
+  }
+  // Screen canvases are brought up to date every frame, headless too, since game code reads
+  // their placed controls in its Update. World canvases (bars and labels that follow objects)
+  // are laid out when drawn, and here only before a hit test needs them.
+  for (Canvas* c : order_) {
+    if (c->screenSpace()) c->RefreshLayout();
+  }
+  worldLaidOut_ = false;
   stale_ = false;
 }
 
 GameObject* UISystem::Raycast(Vector2 screen) {
   if (stale_) RebuildCanvases();
+  if (!worldLaidOut_) {
+    for (Canvas* c : order_) {
+      if (!c->screenSpace()) c->RefreshLayout();
+    }
+    worldLaidOut_ = true;
+  }
   for (const Canvas* c : order_) {
     if (GameObject* hit = c->Raycast(screen)) return hit;
   }

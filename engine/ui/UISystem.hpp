@@ -72,8 +72,17 @@ class UISystem final : public EngineSystem {
   // Root canvases drawn, top-most first; room for a screen's panels and every hero's bar.
   static constexpr std::size_t kCanvasesReserved = 128;
   std::vector<Canvas*> order_;
+  // The drawn root canvases as Canvas::All lists them, with their sorting orders: this frame's,
+  // and those order_ was sorted from.
+  struct Listed {
+    Canvas* canvas;
+    int sortingOrder;
+    bool operator==(const Listed&) const = default;
+  };
+  std::vector<Listed> listed_, sortedFrom_;
   std::vector<Track> tracks_;
   bool stale_ = true;
+  bool worldLaidOut_ = false;
 };
 
 }  // namespace engine

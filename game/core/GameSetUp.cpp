@@ -29,7 +29,7 @@ bool AddGameSystems(engine::Engine& eng, const GameTables& tables, const engine:
   eng.AddSystem(std::make_unique<engine::InputSystem>());
   eng.AddSystem(std::make_unique<engine::UISystem>());
   eng.AddSystem(std::make_unique<engine::RenderSystem>(render));
-  Weapon::SeparateWeaponLayers();
+  Weapon::SetUpLayers();
   RegisterGameTemplates();
   return RegisterGameScenes(eng, tables, error);
 }

@@ -1,18 +1,29 @@
 #include "game/combat/weapon/Weapon.hpp"
 
+#include <utility>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
 #include "game/combat/IEntity.hpp"
 #include "game/core/data/Tags.hpp"
 #include "game/core/pool/PoolPrefab.hpp"
 
 namespace game {
 
-void Weapon::SeparateWeaponLayers() {
-  engine::Physics2D::IgnoreLayerCollision(kPlayerWeaponLayer, kPlayerWeaponLayer);
-  engine::Physics2D::IgnoreLayerCollision(kEnemyWeaponLayer, kEnemyWeaponLayer);
-  engine::Physics2D::IgnoreLayerCollision(kPlayerWeaponLayer, kEnemyWeaponLayer);
+void Weapon::SetUpLayers() {
+  using engine::Physics2D;
+  Physics2D::IgnoreLayerCollision(kPlayerWeaponLayer, kPlayerWeaponLayer);
+  Physics2D::IgnoreLayerCollision(kEnemyWeaponLayer, kEnemyWeaponLayer);
+  Physics2D::IgnoreLayerCollision(kPlayerWeaponLayer, kEnemyWeaponLayer);
+  Physics2D::IgnoreLayerCollision(kPlayerWeaponLayer, kPlayerLayer);
+  Physics2D::IgnoreLayerCollision(kEnemyWeaponLayer, kEnemyLayer);
+  for (const auto& [ownSide, hurtbox] : {std::pair{kPlayerOwnSideLayer, kPlayerLayer}, {kEnemyOwnSideLayer, kEnemyLayer}}) {
+    for (int layer = 0; layer < engine::PhysicsSystem::kLayerCount; ++layer) {
+      Physics2D::IgnoreLayerCollision(ownSide, layer, layer != hurtbox);
+    }
+  }
 }
 
 bool Weapon::InLaneWindow(int targetLane) const {

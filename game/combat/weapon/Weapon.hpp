@@ -27,12 +27,17 @@ class Weapon : public engine::Component {
   static constexpr int kEnemyWeaponLayer = 9;
   static constexpr int kPlayerLayer = 10;
   static constexpr int kEnemyLayer = 11;
+  // Triggers that take only their own side's heroes: a blade returning to its thrower, a knife
+  // on the ground its thrower picks up, a zone that heals.
+  static constexpr int kPlayerOwnSideLayer = 12;
+  static constexpr int kEnemyOwnSideLayer = 13;
+  [[nodiscard]] static int OwnSideLayer(bool userSide) { return userSide ? kPlayerOwnSideLayer : kEnemyOwnSideLayer; }
 
-  // Keeps the two weapon layers from meeting each other or themselves in the running engine's
-  // physics. Every weapon and skill trigger takes only a collider tagged with a side (the hurtboxes,
-  // on layers 10 and 11) or its own hero's hurtbox, and nothing on a weapon layer carries a side's
-  // tag, so a weapon against a weapon is a pair no handler ever takes.
-  static void SeparateWeaponLayers();
+  // Sets which of these layers meet in the running engine's physics. Every weapon and skill
+  // trigger takes only a collider tagged with the other side (a hurtbox on that side's layer),
+  // so a weapon meets neither a weapon nor its own side's hurtboxes; an own-side trigger meets
+  // its own side's hurtboxes only. A pair no handler would ever take is never made.
+  static void SetUpLayers();
 
   // The status effect the hit applies, its duration (seconds; a force factor for ThrownAway;
   // frames for KnockBack) and the slow rate.

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "game/combat/effects/ControlEffect.hpp"
+#include "game/combat/weapon/Weapon.hpp"
 #include "game/core/data/Tags.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/heroes/brisova/BrisovaAnim.hpp"
@@ -30,7 +31,9 @@ void BrisovaPassiveKnife::Idle() {
 void BrisovaPassiveKnife::OnSpawn(BrisovaAnim& owner, engine::Vector3 position, int groundLane) {
   OnSpawn();
   const bool user = owner.IsUserHero();
-  gameObject()->tag = std::string(user ? Tags::player_knife : Tags::enemy_knife);
+  gameObject()->tag.assign(user ? Tags::player_knife : Tags::enemy_knife);
+  // Only a knife thrower of the owner's side takes it up.
+  gameObject()->layer = Weapon::OwnSideLayer(user);
   brisova = &owner;
   ownerLife_ = owner.life;
   lane = groundLane;

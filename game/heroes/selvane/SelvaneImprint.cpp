@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Template.hpp"
 #include "game/combat/PlayerAnim.hpp"
+#include "game/combat/weapon/Weapon.hpp"
 #include "game/core/data/Tags.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/heroes/selvane/SelvaneSkill4Anim.hpp"
@@ -67,7 +68,8 @@ void SelvaneImprint::Burst() {
     if (auto* zone = SkillPool::pool->SpawnAs<SelvaneSkill4Anim>(*healZone)) {
       // The zone heals the side that struck: the user's when the marked hero is a computer one.
       const bool markedEnemy = hero_ != nullptr && hero_->gameObject()->tag == Tags::enemy;
-      zone->gameObject()->tag = std::string(markedEnemy ? Tags::selvane_skill4_player : Tags::selvane_skill4_enemy);
+      zone->gameObject()->tag.assign(markedEnemy ? Tags::selvane_skill4_player : Tags::selvane_skill4_enemy);
+      zone->gameObject()->layer = Weapon::OwnSideLayer(markedEnemy);
       zone->OnSpawn(transform().position());
     }
   }

@@ -28,6 +28,8 @@ void TovrikSkill1Anim::OnSpawn(TovrikAnim& hero, bool moveLeft) {
   }
   if (col1 != nullptr) col1->layer = layer;
   if (col2 != nullptr) col2->layer = layer;
+  // The blade itself only waits to meet its thrower again.
+  gameObject()->layer = Weapon::OwnSideLayer(hero.IsUserHero());
   engine::Vector3 p = hero.transform().position();
   p.x += Direction() * kSpawnOffset.x;
   p.y += kSpawnOffset.y;

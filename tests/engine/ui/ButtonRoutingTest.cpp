@@ -230,6 +230,27 @@ TEST_F(ButtonRoutingTest, ScreenCanvasesAreAboveWorldOnesAndOrderedBySortingOrde
   EXPECT_EQ(Events(), "Top.down Top.up Top.click");
 }
 
+// A world canvas (a hero's bar, a floating label) is laid out when it is drawn or hit-tested, not
+// on every headless frame; a press still finds its control where it stands now.
+TEST_F(ButtonRoutingTest, AWorldCanvasIsLaidOutForAPressNotForEveryFrame) {
+  MakeCamera();
+  canvasObject->SetActive(false);
+  engine::GameObject* worldRoot = engine::GameObject::Create("WorldCanvas");
+  auto* worldCanvas = worldRoot->AddComponent<engine::Canvas>(engine::CanvasMode::World);
+  Button* inWorld = MakeButton("World", {0, 0}, {100, 100}, &worldRoot->transform());
+  engine.Step();
+  const uint64_t before = worldCanvas->layoutCount();
+  inWorld->transform().localPosition = {300, 0};  // three world units to the right
+  engine.StepFrames(3);
+  EXPECT_EQ(worldCanvas->layoutCount(), before) << "no draw and no press: nothing to lay out for";
+  const Vector2 at = engine::Camera::main()->WorldToScreenPoint(Vector3{3, 0, 0});
+  UISystem::PressAt(at);
+  UISystem::ReleaseAt(at);
+  engine.Step();
+  EXPECT_EQ(Events(), "World.down World.up World.click");
+  EXPECT_EQ(worldCanvas->layoutCount(), before + 1);
+}
+
 TEST_F(ButtonRoutingTest, FindButtonSeesActiveButtonsOnly) {
   EXPECT_EQ(UISystem::FindButton("A"), a);
   a->gameObject()->SetActive(false);

@@ -137,18 +137,24 @@ TEST_F(WeaponTest, TheSideFilterGoesByTheWeaponsLayerAndTheCollidersTag) {
   }
 }
 
-// The game's layers: a weapon never pairs with a weapon (no trigger takes a collider on a weapon
-// layer), but still meets both sides' hurtboxes (its foes', and its own side's for a blade that
-// returns to its thrower or a knife its thrower picks up). A weapon and a hurtbox still hit.
-TEST_F(WeaponTest, WeaponLayersMeetHurtboxesAndNeverEachOther) {
+// The game's layers: a weapon never pairs with a weapon nor with its own side's hurtboxes (no
+// trigger takes a collider on a weapon layer or of its own side), and meets its foes' hurtboxes;
+// an own-side trigger (a returning blade, a knife on the ground, a healing zone) meets only its
+// own side's hurtboxes. A weapon and a hurtbox still hit.
+TEST_F(WeaponTest, WeaponLayersMeetOnlyTheHurtboxesTheirHandlersTake) {
   struct Case {
     int a, b;
     bool meet;
-  } cases[] = {{8, 8, false},  {9, 9, false},  {8, 9, false}, {8, 11, true}, {9, 10, true},
-               {8, 10, true},  {9, 11, true},  {10, 11, true}, {0, 8, true}, {0, 9, true}};
+  } cases[] = {{8, 8, false},   {9, 9, false},   {8, 9, false},   {8, 11, true},   {9, 10, true},
+               {8, 10, false},  {9, 11, false},  {10, 11, true},  {0, 8, true},    {0, 9, true},
+               {12, 10, true},  {13, 11, true},  {12, 11, false}, {13, 10, false}, {12, 8, false},
+               {12, 9, false},  {13, 8, false},  {13, 9, false},  {12, 0, false},  {13, 13, false},
+               {12, 13, false}, {12, 12, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(!engine::Physics2D::GetIgnoreLayerCollision(c.a, c.b), c.meet) << c.a << " and " << c.b;
   }
+  EXPECT_EQ(Weapon::OwnSideLayer(true), Weapon::kPlayerOwnSideLayer);
+  EXPECT_EQ(Weapon::OwnSideLayer(false), Weapon::kEnemyOwnSideLayer);
   TestTarget* enemy = MakeTarget("Enemy", 3, 0.3f);
   enemy->gameObject()->transform().GetChild(0)->gameObject()->layer = Weapon::kEnemyLayer;
   auto* weapon = MakeWeapon<MeleeWeapon>(Weapon::kPlayerWeaponLayer, 3, 1, Middle());
