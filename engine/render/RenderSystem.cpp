@@ -79,7 +79,13 @@ void RenderSystem::OpenWindow() {
 void RenderSystem::UseRenderer() {
   if (renderer_ == nullptr) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  context_ = std::make_unique<SdlDrawContext>(renderer_);
+  Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+  if (target_ != nullptr) {
+    format = target_->format->format;
+  } else if (window_ != nullptr) {
+    format = SDL_GetWindowPixelFormat(window_);
+  }
+  context_ = std::make_unique<SdlDrawContext>(renderer_, format);
 }
 
 void RenderSystem::OpenOffscreen() {

@@ -43,9 +43,12 @@ class DrawContext {
                              std::span<const Vector2> /*uvs*/, Color /*tint*/) {}
   // Text placed so that the point `pivot` of its box (0,0 bottom-left .. 1,1 top-right) lies
   // on anchor. With a `fit` box (drawing units; 0 leaves that side free) the text shrinks until
-  // it fits it, after breaking into lines at the box's width when `wrap` is set.
+  // it fits it, after breaking into lines at the box's width when `wrap` is set. A visible
+  // `outline` is drawn around the letters, `outlineWidth` drawing units out; the text's alpha
+  // fades letters and outline together.
   virtual void DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color,
-                               Vector2 /*pivot*/, bool /*bold*/, Vector2 /*fit*/ = {}, bool /*wrap*/ = false) {
+                               Vector2 /*pivot*/, bool /*bold*/, Vector2 /*fit*/ = {}, bool /*wrap*/ = false,
+                               Color /*outline*/ = {0, 0, 0, 0}, float /*outlineWidth*/ = 0) {
     DrawText(text, anchor, height, color);
   }
   // Restricts drawing to an axis-aligned box until ClearClip; min > max clips everything.

@@ -15,9 +15,17 @@ namespace engine {
 namespace {
 constexpr uint64_t kTextIdleFrames = 180;  // drawn text kept this long after its last use
 constexpr int kMaxTextPixels = 512;
-// Sizes kept of one image, and the largest copy kept (a full screen of a large phone).
-constexpr int kScaledSizesPerImage = 4;
+constexpr int kMaxOutlinePixels = 16;
+// Copies kept of one image (its sizes and steady tints), and the largest copy kept (a full
+// screen of a large phone).
+constexpr int kScaledSizesPerImage = 6;
 constexpr int kMaxScaledPixels = 2560 * 1440;
+
+constexpr SDL_Color kNoTint{255, 255, 255, 255};
+
+Uint32 Packed(SDL_Color c) {
+  return (static_cast<Uint32>(c.r) << 24) | (static_cast<Uint32>(c.g) << 16) | (static_cast<Uint32>(c.b) << 8) | c.a;
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -55,7 +63,8 @@ bool Opaque(SDL_Surface& pixels) {
 }
 }  // namespace
 
-SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, Uint32 targetFormat)
+    : renderer_(renderer), targetFormat_(targetFormat) {
   vertices_.reserve(1024);
   scratch_.reserve(128);
   if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Warning("text is unavailable: ", TTF_GetError());
@@ -203,8 +212,9 @@ SDL_Texture* SdlDrawContext::Texture(const std::string& image) {
   if (it != textures_.end()) return it->second;
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* pixels = IMG_Load(RenderAssets::PathOf(image).c_str())) {
-    texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    if (texture != nullptr && Opaque(*pixels)) opaque_.insert(texture);
+    const bool opaque = Opaque(*pixels);
+    texture = MakeTexture(*pixels, opaque);
+    if (texture != nullptr && opaque) opaque_.insert(texture);
     SDL_FreeSurface(pixels);
   }
   if (texture == nullptr) {
@@ -214,6 +224,18 @@ SDL_Texture* SdlDrawContext::Texture(const std::string& image) {
   }
   textures_.emplace(image, texture);
   return texture;
+}
+
+SDL_Texture* SdlDrawContext::MakeTexture(SDL_Surface& pixels, bool opaque) {
+  // An opaque image in the target's own format is copied row by row, with no conversion.
+  if (opaque && targetFormat_ != SDL_PIXELFORMAT_UNKNOWN && pixels.format->format != targetFormat_) {
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(&pixels, targetFormat_, 0)) {
+      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, converted);
+      SDL_FreeSurface(converted);
+      if (texture != nullptr) return texture;
+    }
+  }
+  return SDL_CreateTextureFromSurface(renderer_, &pixels);
 }
 
 void SdlDrawContext::DrawImage(const std::string& image, const Vector2 (&corners)[4], Color tint) {
@@ -273,16 +295,28 @@ bool SdlDrawContext::DrawRectangularImage(SDL_Texture* texture, const Vector2 (&
       int tw = 0, th = 0;
       SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
       const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+      const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
       SDL_Texture* shown = texture;
-      if ((pw != tw || ph != th) && pw > 0 && ph > 0 && pw * ph <= kMaxScaledPixels) {
-        if (SDL_Texture* copy = Scaled(texture, pw, ph)) {
-          shown = copy;
+      bool baked = false;
+      if (pw > 0 && ph > 0 && pw * ph <= kMaxScaledPixels) {
+        if (tinted) {
+          if (SDL_Texture* copy = Scaled(texture, pw, ph, c)) {
+            shown = copy;
+            baked = true;
+          }
+        }
+        if (!baked && (pw != tw || ph != th)) {
+          if (SDL_Texture* copy = Scaled(texture, pw, ph, kNoTint)) shown = copy;
+        }
+        if (shown != texture) {
           dst = SDL_FRect{std::round(cx - static_cast<float>(pw) * 0.5f), std::round(cy - static_cast<float>(ph) * 0.5f),
                           static_cast<float>(pw), static_cast<float>(ph)};
-          SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
-          SDL_SetTextureAlphaMod(copy, c.a);
         }
       }
+      // A baked copy carries its tint; anything else is tinted as it is drawn.
+      const SDL_Color mod = baked ? kNoTint : c;
+      SDL_SetTextureColorMod(shown, mod.r, mod.g, mod.b);
+      SDL_SetTextureAlphaMod(shown, mod.a);
       // An opaque image at full strength covers what is beneath: a plain copy, no blending.
       const bool cover = c.a == 255 && opaque_.contains(texture);
       if (cover) SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
@@ -297,19 +331,39 @@ bool SdlDrawContext::DrawRectangularImage(SDL_Texture* texture, const Vector2 (&
   return true;
 }
 
-SDL_Texture* SdlDrawContext::Scaled(SDL_Texture* source, int width, int height) {
-  const ScaledKey key{source, width, height};
+bool SdlDrawContext::TintSteady(const ScaledKey& key) {
+  for (auto& [asked, frame] : tintAsks_) {
+    if (asked == key) {
+      const bool steady = frame + 1 == frame_;
+      frame = frame_;
+      return steady;
+    }
+  }
+  tintAsks_[nextTintAsk_] = {key, frame_};
+  nextTintAsk_ = (nextTintAsk_ + 1) % kTintAsks;
+  return false;
+}
+
+SDL_Texture* SdlDrawContext::Scaled(SDL_Texture* source, int width, int height, SDL_Color tint) {
+  const ScaledKey key{source, width, height, Packed(tint)};
   if (auto it = scaled_.find(key); it != scaled_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  int sizes = 0;
-  for (auto it = scaled_.lower_bound(ScaledKey{source, 0, 0}); it != scaled_.end() && it->first.source == source; ++it)
-    ++sizes;
-  if (sizes >= kScaledSizesPerImage) return nullptr;
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (key.tint != Packed(kNoTint) && !TintSteady(key)) return nullptr;
+  int kept = 0;
+  for (auto it = scaled_.lower_bound(ScaledKey{source, 0, 0, 0}); it != scaled_.end() && it->first.source == source; ++it)
+    ++kept;
+  if (kept >= kScaledSizesPerImage) return nullptr;
+  // An opaque image shown as it is keeps the target's format, so that its copy needs no
+  // conversion either.
+  const bool opaque = opaque_.contains(source) && tint.a == 255;
+  const Uint32 format =
+      opaque && targetFormat_ != SDL_PIXELFORMAT_UNKNOWN ? targetFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (copy == nullptr) return nullptr;
-  // Drawn into the copy as it is, alpha and all; the frame's target and clip come back after.
+  // Drawn into the copy as it is, alpha and all, tinted; the frame's target and clip come back
+  // after.
   SDL_Texture* frameTarget = SDL_GetRenderTarget(renderer_);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   SDL_Rect clip{};
@@ -320,7 +374,11 @@ SDL_Texture* SdlDrawContext::Scaled(SDL_Texture* source, int width, int height) 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(source, tint.a);
   SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer_, frameTarget);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
@@ -343,49 +401,111 @@ TTF_Font* SdlDrawContext::Font(bool bold) {
   return fonts_[i];
 }
 
-bool SdlDrawContext::Rasterise(const char* text, int size, int flags, TextEntry& entry) {
+namespace {
+
+// `src` laid over `dst` at (x, y), both ARGB8888 with straight alpha, `src` faded by alpha/255.
+void LayOver(SDL_Surface& dst, SDL_Surface& src, int x, int y, Uint8 alpha) {
+  for (int row = 0; row < src.h; ++row) {
+    const int dy = y + row;
+    if (dy < 0 || dy >= dst.h) continue;
+    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + row * src.pitch);
+    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + dy * dst.pitch);
+    for (int col = 0; col < src.w; ++col) {
+      const int dx = x + col;
+      if (dx < 0 || dx >= dst.w) continue;
+      const Uint32 s = from[col];
+      const float sa = static_cast<float>(s >> 24) * static_cast<float>(alpha) / (255.0f * 255.0f);
+      if (sa <= 0) continue;
+      const Uint32 d = to[dx];
+      const float da = static_cast<float>(d >> 24) / 255.0f;
+      const float oa = sa + da * (1 - sa);
+      auto channel = [&](int shift) {
+        const float sc = static_cast<float>((s >> shift) & 0xff), dc = static_cast<float>((d >> shift) & 0xff);
+        return static_cast<Uint32>(std::lround((sc * sa + dc * da * (1 - sa)) / oa)) << shift;
+      };
+      to[dx] = (static_cast<Uint32>(std::lround(oa * 255.0f)) << 24) | channel(16) | channel(8) | channel(0);
+    }
+  }
+}
+
+SDL_Surface* Letters(TTF_Font* font, const char* text, Uint32 rgba, Uint32 wrapLength) {
+  const SDL_Color colour{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8), 255};
+  SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(font, text, colour, wrapLength);
+  if (raw == nullptr || raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  return converted;
+}
+
+}  // namespace
+
+bool SdlDrawContext::Rasterise(const char* text, int size, int flags, const TextLook& look, TextEntry& entry) {
   TTF_Font* font = Font((flags & 1) != 0);
   if (font == nullptr) return false;
   TTF_SetFontSize(font, size);
   int align = (flags >> 1) & 3;
   TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                            : (align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
-  // White glyphs, tinted per draw, so one raster serves every colour.
-  const auto wrapLength = static_cast<Uint32>((flags & ~(kTextTinted | kTextFaded)) >> 3);  // pixels; 0: newlines only
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text, SDL_Color{255, 255, 255, 255}, wrapLength);
+  const auto wrapLength = static_cast<Uint32>((flags & ~kTextFaded) >> 3);  // pixels; 0: newlines only
+  SDL_Surface* letters = Letters(font, text, look.fill, wrapLength);
   ++textRasterisations_;
-  if (surface != nullptr) {
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  if (letters == nullptr) return false;
+  SDL_Surface* surface = letters;
+  const int margin = look.outlinePixels;
+  if (margin > 0) {
+    // The outline: the letters in its colour, moved out every way by its width, under them.
+    SDL_Surface* shape = Letters(font, text, look.outline, wrapLength);
+    surface = shape != nullptr ? SDL_CreateRGBSurfaceWithFormat(0, letters->w + 2 * margin, letters->h + 2 * margin,
+                                                                32, SDL_PIXELFORMAT_ARGB8888)
+                               : nullptr;
+    if (surface != nullptr) {
+      SDL_FillRect(surface, nullptr, 0);
+      static constexpr float kAround[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+      const float reach = static_cast<float>(margin);
+      const auto outlineAlpha = static_cast<Uint8>(look.outline & 0xff);
+      for (const auto& step : kAround) {
+        LayOver(*surface, *shape, margin + static_cast<int>(std::lround(step[0] * reach)),
+                margin - static_cast<int>(std::lround(step[1] * reach)), outlineAlpha);
+      }
+      LayOver(*surface, *letters, margin, margin, 255);
+    } else {
+      surface = letters;
+    }
+    if (shape != nullptr) SDL_FreeSurface(shape);
   }
+  entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  entry.width = letters->w;
+  entry.height = letters->h;
+  entry.margin = surface != letters ? margin : 0;
+  if (surface != letters) SDL_FreeSurface(surface);
+  SDL_FreeSurface(letters);
+  if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   entry.lastUsed = frame_;
   return entry.texture != nullptr;
 }
 
-const SdlDrawContext::TextEntry* SdlDrawContext::RenderedText(std::string_view text, int size, int flags) {
-  auto it = texts_.find(TextKeyView{text, size, flags});
+const SdlDrawContext::TextEntry* SdlDrawContext::RenderedText(std::string_view text, int size, int flags,
+                                                              const TextLook& look) {
+  auto it = texts_.find(TextKeyView{text, size, flags, look});
   if (it != texts_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
   std::string owned(text);
   TextEntry entry;
-  if (!Rasterise(owned.c_str(), size, flags, entry)) return nullptr;
-  return &texts_.emplace(TextKey{std::move(owned), size, flags}, entry).first->second;
+  if (!Rasterise(owned.c_str(), size, flags, look, entry)) return nullptr;
+  return &texts_.emplace(TextKey{std::move(owned), size, flags, look}, entry).first->second;
 }
 
-const SdlDrawContext::TextEntry* SdlDrawContext::RenderedGlyph(char glyph, int size, int flags) {
+const SdlDrawContext::TextEntry* SdlDrawContext::RenderedGlyph(char glyph, int size, int flags, const TextLook& look) {
   // One raster per glyph serves every alignment and wrap width.
-  flags &= 1 | kTextTinted | kTextFaded;
-  const GlyphKey key{glyph, size, flags};
+  flags &= 1 | kTextFaded;
+  const GlyphKey key{glyph, size, flags, look};
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return &it->second;
   const char text[2] = {glyph, '\0'};
   TextEntry entry;
-  if (!Rasterise(text, size, flags, entry)) return nullptr;
+  if (!Rasterise(text, size, flags, look, entry)) return nullptr;
   return &glyphs_.emplace(key, entry).first->second;
 }
 
@@ -399,20 +519,25 @@ void SdlDrawContext::DrawText(const std::string& text, Vector2 position, float h
 }
 
 void SdlDrawContext::DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color,
-                                     Vector2 pivot, bool bold, Vector2 fit, bool wrap) {
+                                     Vector2 pivot, bool bold, Vector2 fit, bool wrap, Color outline,
+                                     float outlineWidth) {
   if (text.empty() || clippedAway_ || color.a <= 0) return;
   int size = std::min(kMaxTextPixels, static_cast<int>(std::lround(height * view_.pixelsPerUnit)));
   if (size < 1) return;
   int align = pivot.x < 0.25f ? 0 : (pivot.x > 0.75f ? 2 : 1);
   const float fitW = fit.x * view_.pixelsPerUnit, fitH = fit.y * view_.pixelsPerUnit;
   const int wrapLength = wrap && fitW >= 1 ? static_cast<int>(fitW) : 0;
-  // A raster is kept per kind of tint too (none, a colour, a fade, both): on the software
-  // renderer, drawing one texture tinted and then plain makes SDL redo its blit set-up, which
-  // allocates, at every such draw.
+  // The colour and the outline are in the raster; only a fade is applied as it is drawn.
   const SDL_Color tint = ToSdl(color);
-  const int tinted = (tint.r != 255 || tint.g != 255 || tint.b != 255) ? kTextTinted : 0;
   const int faded = tint.a != 255 ? kTextFaded : 0;
-  const int flags = (bold ? 1 : 0) | (align << 1) | (wrapLength << 3) | tinted | faded;
+  const int flags = (bold ? 1 : 0) | (align << 1) | (wrapLength << 3) | faded;
+  TextLook look;
+  look.fill = Packed(SDL_Color{tint.r, tint.g, tint.b, 255});
+  const int outlinePixels = outline.a > 0 ? static_cast<int>(std::lround(outlineWidth * view_.pixelsPerUnit)) : 0;
+  if (outlinePixels > 0) {
+    look.outline = Packed(ToSdl(outline));
+    look.outlinePixels = std::min(outlinePixels, kMaxOutlinePixels);
+  }
   // Numbers (damage, counts) change all the time: they are set from glyphs rasterised once each
   // and kept, so a new number costs no raster, no texture and no allocation.
   const TextEntry* glyphs[kMaxNumberGlyphs] = {};
@@ -421,13 +546,13 @@ void SdlDrawContext::DrawTextAligned(const std::string& text, Vector2 anchor, fl
   float w = 0, h = 0;
   if (number) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-      glyphs[i] = RenderedGlyph(text[i], size, flags);
+      glyphs[i] = RenderedGlyph(text[i], size, flags, look);
       if (glyphs[i] == nullptr) return;
       w += static_cast<float>(glyphs[i]->width);
       h = std::max(h, static_cast<float>(glyphs[i]->height));
     }
   } else {
-    entry = RenderedText(text, size, flags);
+    entry = RenderedText(text, size, flags, look);
     if (entry == nullptr) return;
     w = static_cast<float>(entry->width);
     h = static_cast<float>(entry->height);
@@ -440,20 +565,25 @@ void SdlDrawContext::DrawTextAligned(const std::string& text, Vector2 anchor, fl
   w *= shrink;
   h *= shrink;
   SDL_FRect dst{a.x - pivot.x * w, a.y - (1.0f - pivot.y) * h, w, h};
+  // The letters' box, grown by the raster's outline margin.
+  auto place = [shrink](const TextEntry& e, SDL_FRect box) {
+    const float m = static_cast<float>(e.margin) * shrink;
+    return SDL_FRect{box.x - m, box.y - m, box.w + 2 * m, box.h + 2 * m};
+  };
   if (!number) {
-    SDL_SetTextureColorMod(entry->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(entry->texture, tint.a);
-    SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
+    const SDL_FRect at = place(*entry, dst);
+    SDL_RenderCopyF(renderer_, entry->texture, nullptr, &at);
     return;
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
     const TextEntry& glyph = *glyphs[i];
-    SDL_FRect at{dst.x, dst.y + (dst.h - static_cast<float>(glyph.height) * shrink) * 0.5f,
-                 static_cast<float>(glyph.width) * shrink, static_cast<float>(glyph.height) * shrink};
-    SDL_SetTextureColorMod(glyph.texture, tint.r, tint.g, tint.b);
+    const SDL_FRect box{dst.x, dst.y + (dst.h - static_cast<float>(glyph.height) * shrink) * 0.5f,
+                        static_cast<float>(glyph.width) * shrink, static_cast<float>(glyph.height) * shrink};
     SDL_SetTextureAlphaMod(glyph.texture, tint.a);
+    const SDL_FRect at = place(glyph, box);
     SDL_RenderCopyF(renderer_, glyph.texture, nullptr, &at);
-    dst.x += at.w;
+    dst.x += box.w;
   }
 }
 

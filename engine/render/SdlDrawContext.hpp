@@ -1,6 +1,13 @@
 // DrawContext on an SDL renderer: polygons, circles and thick lines through SDL_RenderGeometry,
-// images as cached textures, text rasterised once per string, size and weight and then reused
-// (numbers once per glyph).
+// images as cached textures, text rasterised once per string, size, weight, colour and outline
+// and then reused (numbers once per glyph).
+//
+// On the software renderer a copy costs what its blit path costs per pixel: an opaque image in
+// the target's own pixel format is a plain row copy, a blended one several times that, and one
+// tinted as it is drawn (colour or alpha modulation) several times again. So opaque images are
+// kept in the target's format, an image shown at another size or steadily tinted is drawn once
+// into a copy that already has that size and tint, and text carries its colour and outline in
+// its raster: only a fade is applied as it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -28,7 +36,8 @@ struct DrawView {
 
 class SdlDrawContext final : public DrawContext {
  public:
-  explicit SdlDrawContext(SDL_Renderer* renderer);
+  // `targetFormat`: the pixel format of what the renderer draws into (unknown: left to SDL).
+  explicit SdlDrawContext(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
   ~SdlDrawContext() override;
   SdlDrawContext(const SdlDrawContext&) = delete;
   SdlDrawContext& operator=(const SdlDrawContext&) = delete;
@@ -48,7 +57,8 @@ class SdlDrawContext final : public DrawContext {
                      Color tint) override;
   void DrawText(const std::string& text, Vector2 position, float height, Color color) override;
   void DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color, Vector2 pivot,
-                       bool bold, Vector2 fit = {}, bool wrap = false) override;
+                       bool bold, Vector2 fit = {}, bool wrap = false, Color outline = {0, 0, 0, 0},
+                       float outlineWidth = 0) override;
   void SetClip(Vector2 min, Vector2 max) override;
   void ClearClip() override;
 
@@ -62,18 +72,28 @@ class SdlDrawContext final : public DrawContext {
   static constexpr Color kMissingImage{1, 0, 1, 1};
 
  private:
-  // Bits of a text raster's key above its font, alignment and wrap width: how it is tinted.
-  static constexpr int kTextTinted = 1 << 29;
+  // The bit of a text raster's key above its font, alignment and wrap width: drawn faded. One
+  // texture drawn faded and then not makes SDL redo its blit set-up, which allocates.
   static constexpr int kTextFaded = 1 << 30;
+  // What a raster carries besides its letters: their colour (opaque), the outline's colour and
+  // how many pixels out it reaches (0: none).
+  struct TextLook {
+    Uint32 fill = 0xffffffffu;
+    Uint32 outline = 0;
+    int outlinePixels = 0;
+    auto operator<=>(const TextLook&) const = default;
+  };
   struct TextKey {
     std::string text;
     int size;
     int flags;
+    TextLook look;
   };
   struct TextKeyView {
     std::string_view text;
     int size;
     int flags;
+    TextLook look;
   };
   struct TextLess {
     using is_transparent = void;
@@ -81,13 +101,15 @@ class SdlDrawContext final : public DrawContext {
     bool operator()(const A& a, const B& b) const {
       if (a.size != b.size) return a.size < b.size;
       if (a.flags != b.flags) return a.flags < b.flags;
+      if (a.look != b.look) return a.look < b.look;
       return std::string_view(a.text) < std::string_view(b.text);
     }
   };
   struct TextEntry {
     SDL_Texture* texture = nullptr;
-    int width = 0;
+    int width = 0;   // of the letters; the texture has `margin` more on every side
     int height = 0;
+    int margin = 0;  // the outline's reach
     uint64_t lastUsed = 0;
   };
 
@@ -96,15 +118,19 @@ class SdlDrawContext final : public DrawContext {
   struct ScaledKey {
     SDL_Texture* source;
     int width, height;
+    Uint32 tint;  // RGBA, 0xffffffff: none
     auto operator<=>(const ScaledKey&) const = default;
   };
   struct ScaledEntry {
     SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
   };
-  // The image at that size, made now if it was not; null when the image is shown at too many
-  // sizes to keep (it is then scaled as it is drawn).
-  [[nodiscard]] SDL_Texture* Scaled(SDL_Texture* source, int width, int height);
+  // The image at that size and tint, made now if it was not; null when the image is shown at too
+  // many sizes and tints to keep (it is then scaled and tinted as it is drawn). A tint is baked
+  // only once it is asked for on two frames running, so a fade keeps no copies.
+  [[nodiscard]] SDL_Texture* Scaled(SDL_Texture* source, int width, int height, SDL_Color tint);
+  // Whether a copy with that tint was asked for in the last frame; notes it for this one.
+  [[nodiscard]] bool TintSteady(const ScaledKey& key);
 
   // A 1 x 1 white texture, made on first use.
   [[nodiscard]] SDL_Texture* White();
@@ -115,14 +141,18 @@ class SdlDrawContext final : public DrawContext {
     char glyph;
     int size;
     int flags;
+    TextLook look;
     auto operator<=>(const GlyphKey&) const = default;
   };
 
   [[nodiscard]] TTF_Font* Font(bool bold);
-  // Draws `text` white into `entry` (its texture, size and frame); false when it cannot be drawn.
-  bool Rasterise(const char* text, int size, int flags, TextEntry& entry);
-  const TextEntry* RenderedText(std::string_view text, int size, int flags);
-  const TextEntry* RenderedGlyph(char glyph, int size, int flags);
+  // Draws `text` with its look into `entry` (its texture, sizes and frame); false when it cannot
+  // be drawn.
+  bool Rasterise(const char* text, int size, int flags, const TextLook& look, TextEntry& entry);
+  const TextEntry* RenderedText(std::string_view text, int size, int flags, const TextLook& look);
+  const TextEntry* RenderedGlyph(char glyph, int size, int flags, const TextLook& look);
+  // A texture of `pixels`, in the target's format when the image is opaque.
+  [[nodiscard]] SDL_Texture* MakeTexture(SDL_Surface& pixels, bool opaque);
   // Digits and signs only: a text drawn glyph by glyph.
   [[nodiscard]] static bool IsNumber(std::string_view text);
   void Emit(SDL_Texture* texture);
@@ -133,6 +163,7 @@ class SdlDrawContext final : public DrawContext {
   void PushVertex(Vector2 p, Color c, float u = 0, float v = 0);
 
   SDL_Renderer* renderer_;
+  Uint32 targetFormat_;
   DrawView view_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Vector2> scratch_;
@@ -144,6 +175,11 @@ class SdlDrawContext final : public DrawContext {
   SDL_Texture* white_ = nullptr;
   TTF_Font* fonts_[2] = {nullptr, nullptr};
   bool fontFailed_[2] = {false, false};
+  // The tinted copies asked for lately, and the frame of each ask (a ring, so asking allocates
+  // nothing).
+  static constexpr std::size_t kTintAsks = 32;
+  std::pair<ScaledKey, uint64_t> tintAsks_[kTintAsks] = {};
+  std::size_t nextTintAsk_ = 0;
   uint64_t frame_ = 0;
   long textRasterisations_ = 0;
   bool clippedAway_ = false;

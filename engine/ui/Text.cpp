@@ -25,16 +25,7 @@ void Text::DrawUI(DrawContext& context) {
   // Canvas units to drawing units along the object's vertical axis.
   float unit = (Vector2(transform().TransformPoint({0, 1, 0})) - Vector2(transform().TransformPoint({0, 0, 0}))).Magnitude();
   const Vector2 box = hi - lo;
-  if (outline.a > 0) {
-    const float d = outlineWidth * unit;
-    static constexpr Vector2 kAround[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-    Color o = outline;
-    o.a *= c.a;
-    for (Vector2 step : kAround) {
-      context.DrawTextAligned(text, anchor + step * d, fontSize * unit, o, pivot, bold, box, wrap);
-    }
-  }
-  context.DrawTextAligned(text, anchor, fontSize * unit, c, pivot, bold, box, wrap);
+  context.DrawTextAligned(text, anchor, fontSize * unit, c, pivot, bold, box, wrap, outline, outlineWidth * unit);
 }
 
 }  // namespace engine

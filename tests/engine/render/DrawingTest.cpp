@@ -278,17 +278,22 @@ TEST_F(DrawingTest, UnchangedTextIsRasterisedOnce) {
   text->text = "HH";
   (void)render().CaptureToSurface();
   EXPECT_EQ(render().context().textRasterisations(), 2);
-  // A text drawn tinted has a raster of its own, kept apart from the plain one (switching one
-  // texture between the two makes the software renderer set its blit up again, which
-  // allocates); every other colour is a tint of it, not a new raster.
+  // A colour is drawn into the raster (a tint applied as it is drawn is the software renderer's
+  // slowest copy): each colour has a raster of its own, made once and kept while it is drawn.
   text->color = kRed;
   (void)render().CaptureToSurface();
   EXPECT_EQ(render().context().textRasterisations(), 3);
+  int red = 0;
+  for (float x = -2; x <= 2; x += 0.05f) red += WorldPixel({x, 0.2f}) == ToRgba(kRed) ? 1 : 0;
+  EXPECT_GT(red, 5) << "the letters in their colour";
   text->color = engine::Color{0, 0, 1, 1};
   (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), 4);
   text->color = kWhite;
   (void)render().CaptureToSurface();
-  EXPECT_EQ(render().context().textRasterisations(), 3);
+  text->color = kRed;
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), 4);
 }
 
 // Damage numbers change at every hit: a number is set from one raster per glyph, kept, so a new
