@@ -119,7 +119,11 @@ void Audio::Init(bool headless) {
     Log::Warning("Audio: no audio system (", SDL_GetError(), "); sound is silent");
     return;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // The device plays at the rate and in the one channel the game's sounds and music are made in
+  // (tools/sounds), so a clip decodes to samples as large as its file, with no resampling; the
+  // buffer holds about 23 ms.
+  constexpr int kDeviceRate = 22050, kDeviceChannels = 1, kDeviceBuffer = 512;
+  if (Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, kDeviceChannels, kDeviceBuffer) != 0) {
     Log::Warning("Audio: no audio device (", Mix_GetError(), "); sound is silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -128,6 +132,7 @@ void Audio::Init(bool headless) {
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
   State().device = true;
+  AudioClip::PrepareAll();
   Log::Info("Audio: playing on ", SDL_GetCurrentAudioDriver());
 }
 

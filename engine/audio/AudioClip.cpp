@@ -67,6 +67,20 @@ std::filesystem::path AudioClip::AssetsDir() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& relativePath) {
+  std::shared_ptr<AudioClip> clip = Find(relativePath);
+  // Decoded now, while a screen or a match is being built, so that its first play in a frame
+  // reads no file.
+  if (!clip->streamed_ && DeviceOpen()) static_cast<void>(clip->DeviceChunk());
+  return clip;
+}
+
+void AudioClip::PrepareAll() {
+  for (AudioClip* clip : LiveClips()) {
+    if (!clip->streamed_) static_cast<void>(clip->DeviceChunk());
+  }
+}
+
+std::shared_ptr<AudioClip> AudioClip::Find(const std::string& relativePath) {
   auto& clips = Cache().clips;
   if (auto found = clips.find(relativePath); found != clips.end()) return found->second;
 
@@ -91,7 +105,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& relativePath) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadMusic(const std::string& relativePath) {
-  std::shared_ptr<AudioClip> clip = Load(relativePath);
+  std::shared_ptr<AudioClip> clip = Find(relativePath);
   clip->streamed_ = true;
   return clip;
 }

@@ -13,8 +13,9 @@ namespace engine {
 class AudioClip final {
  public:
   // The clip for a WAV or OGG file under the assets folder, loaded on first use and shared
-  // after that. A file that is missing or unreadable is logged once and gives a silent clip
-  // (length 0), so a lost sound never stops the game. Main thread only.
+  // after that, and decoded for the audio device when one is open. A file that is missing or
+  // unreadable is logged once and gives a silent clip (length 0), so a lost sound never stops
+  // the game. Main thread only.
   [[nodiscard]] static std::shared_ptr<AudioClip> Load(const std::string& relativePath);
   // The same for music: a long clip that the device streams from its file as it plays instead
   // of decoding it whole. One streamed clip plays on the device at a time; a second one started
@@ -48,9 +49,13 @@ class AudioClip final {
   void ReleaseDeviceChunk();
   // Frees the device samples of every clip.
   static void ReleaseAllDeviceChunks();
+  // Decodes every clip loaded so far (not the streamed ones) for a device just opened.
+  static void PrepareAll();
 
  private:
   AudioClip(std::string clipName, std::filesystem::path file, float seconds);
+  // The cached clip for the file, made (measured, not decoded) on first use.
+  [[nodiscard]] static std::shared_ptr<AudioClip> Find(const std::string& relativePath);
 
   struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const;

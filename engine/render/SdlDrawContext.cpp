@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 constexpr uint64_t kTextIdleFrames = 180;  // drawn text kept this long after its last use
+// A sized or tinted copy of an image is kept longer: a button pressed now and then, an icon shown
+// again, find theirs.
+constexpr uint64_t kCopyIdleFrames = 1800;
 constexpr int kMaxTextPixels = 512;
 constexpr int kMaxOutlinePixels = 16;
 // Copies kept of one image (its sizes and steady tints), and the largest copy kept (a full
@@ -32,9 +35,9 @@ SDL_Color ToSdl(Color c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(
 
 // Drops the kept textures (drawn text, sized copies) not drawn for a while.
 template <class Map>
-void DropIdle(Map& kept, uint64_t frame) {
+void DropIdle(Map& kept, uint64_t frame, uint64_t idleFrames) {
   for (auto it = kept.begin(); it != kept.end();) {
-    if (frame - it->second.lastUsed > kTextIdleFrames) {
+    if (frame - it->second.lastUsed > idleFrames) {
       SDL_DestroyTexture(it->second.texture);
       it = kept.erase(it);
     } else {
@@ -87,8 +90,8 @@ void SdlDrawContext::BeginFrame() {
   ++frame_;
   ClearClip();
   if (frame_ % 60 != 0) return;
-  DropIdle(texts_, frame_);
-  DropIdle(scaled_, frame_);
+  DropIdle(texts_, frame_, kTextIdleFrames);
+  DropIdle(scaled_, frame_, kCopyIdleFrames);
 }
 
 SDL_FPoint SdlDrawContext::ToPixel(Vector2 p) const {
@@ -503,6 +506,19 @@ const SdlDrawContext::TextEntry* SdlDrawContext::RenderedGlyph(char glyph, int s
   const GlyphKey key{glyph, size, flags, look};
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return &it->second;
+  // A look first seen: every glyph a number may have, drawn plain and faded, so that the numbers
+  // that follow (the next hit's, the same one fading) find theirs made.
+  for (const int variant : {flags & ~kTextFaded, flags | kTextFaded}) {
+    for (const char c : kNumberGlyphs) {
+      const GlyphKey each{c, size, variant, look};
+      if (glyphs_.contains(each)) continue;
+      const char text[2] = {c, '\0'};
+      TextEntry entry;
+      if (Rasterise(text, size, variant, look, entry)) glyphs_.emplace(each, entry);
+    }
+  }
+  it = glyphs_.find(key);
+  if (it != glyphs_.end()) return &it->second;
   const char text[2] = {glyph, '\0'};
   TextEntry entry;
   if (!Rasterise(text, size, flags, look, entry)) return nullptr;
@@ -511,7 +527,7 @@ const SdlDrawContext::TextEntry* SdlDrawContext::RenderedGlyph(char glyph, int s
 
 bool SdlDrawContext::IsNumber(std::string_view text) {
   if (text.empty() || text.size() > kMaxNumberGlyphs) return false;
-  return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+'; });
+  return text.find_first_not_of(kNumberGlyphs) == std::string_view::npos;
 }
 
 void SdlDrawContext::DrawText(const std::string& text, Vector2 position, float height, Color color) {

@@ -137,6 +137,7 @@ class SdlDrawContext final : public DrawContext {
 
   // A glyph of a number, kept for the context's life: a number is at most this many of them.
   static constexpr std::size_t kMaxNumberGlyphs = 15;
+  static constexpr std::string_view kNumberGlyphs = "0123456789+-";
   struct GlyphKey {
     char glyph;
     int size;

@@ -22,9 +22,15 @@ std::vector<Canvas*>& Canvases() {
 
 Canvas::Canvas(CanvasMode mode) : mode_(mode) {
   Canvases().push_back(this);
-  entries_.reserve(128);
+  // Room for a screen's tree, or a world canvas's few controls (a bar, a label), made with the
+  // canvas, so that its first layout (often its first draw, mid-match for a pooled one) asks
+  // nothing of the heap.
+  const std::size_t room = mode == CanvasMode::World ? 16 : 128;
+  entries_.reserve(room);
+  draws_.reserve(room);
+  snapshot_.reserve(room);
+  eachFrame_.reserve(room / 4);
   clips_.reserve(8);
-  draws_.reserve(128);
 }
 
 Canvas::~Canvas() {

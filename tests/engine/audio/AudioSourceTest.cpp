@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -200,6 +201,28 @@ TEST_F(DeviceAudioTest, SameCallsOnTheMixer) {
   // The same clips then play on the silent backend.
   music.Play();
   EXPECT_TRUE(music.isPlaying());
+}
+
+// A sound loaded while the device is open is decoded then, as a screen or a match is built: its
+// first play, in the middle of a frame, reads no file (here the file is gone by then). Music is
+// left to stream.
+TEST_F(DeviceAudioTest, ASoundIsDecodedWhenLoadedNotAtItsFirstPlay) {
+  TempDir dir("audio-preload");
+  WriteWav(dir.Path() / "sounds" / "blip.wav", 22050, 1, 2205);
+  WriteWav(dir.Path() / "sounds" / "tune.wav", 22050, 1, 22050);
+  AudioClip::SetAssetsDir(dir.Path());
+  AudioSource effect, music;
+  effect.clip = AudioClip::Load("sounds/blip.wav");
+  music.clip = AudioClip::LoadMusic("sounds/tune.wav");
+  std::filesystem::remove(dir.Path() / "sounds" / "blip.wav");
+  ASSERT_NE(effect.clip->DeviceChunk(), nullptr) << "decoded at load";
+  effect.Play();
+  EXPECT_TRUE(effect.isPlaying());
+  EXPECT_EQ(Audio::ActiveChannels(), 1);
+  music.Play();
+  EXPECT_NE(Mix_PlayingMusic(), 0) << "streamed from its file, still there";
+  music.Stop();
+  effect.Stop();
 }
 
 // Music streams from its file on the mixer's one music stream: a second track takes the stream

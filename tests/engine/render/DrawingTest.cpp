@@ -142,7 +142,8 @@ TEST_F(DrawingTest, MirroredSpritesShowTheirImageReversed) {
 
 // What shows through an image or a panel: an opaque image at full strength covers, one with
 // transparent pixels or a see-through tint blends, a see-through panel blends; the same at the
-// sizes an image is first and then again drawn at (copies of it are kept per size).
+// sizes and steady tints an image is first and then again drawn at (copies of it are kept per
+// size and tint).
 TEST_F(DrawingTest, OnlyWhatIsSeeThroughBlendsWithWhatIsBeneath) {
   auto dir = TestOutputDir() / "render_test_assets";
   std::filesystem::create_directories(dir);
@@ -175,6 +176,11 @@ TEST_F(DrawingTest, OnlyWhatIsSeeThroughBlendsWithWhatIsBeneath) {
       {"opaque image at another size", "opaque.png", 1, 6, {0, 255, 0, 255}, {0, 0, 255, 255}},
       {"image with a hole", "holed.png", 1, 4, {0, 255, 0, 255}, {255, 0, 0, 255}},
       {"opaque image, half tint", "opaque.png", 0.5f, 4, {128, 128, 0, 255}, {128, 0, 128, 255}},
+      // A tint asked for on two frames running is drawn into a kept copy: the same look.
+      {"half tint again, into a copy", "opaque.png", 0.5f, 4, {128, 128, 0, 255}, {128, 0, 128, 255}},
+      {"half tint from its copy", "opaque.png", 0.5f, 4, {128, 128, 0, 255}, {128, 0, 128, 255}},
+      {"image with a hole, half tint", "holed.png", 0.5f, 6, {128, 128, 0, 255}, {255, 0, 0, 255}},
+      {"image with a hole, half tint from its copy", "holed.png", 0.5f, 6, {128, 128, 0, 255}, {255, 0, 0, 255}},
       {"half panel", "", 0.5f, 4, {128, 128, 0, 255}, {128, 128, 0, 255}},
   };
   auto near = [](Rgba8 a, Rgba8 b) {
@@ -296,9 +302,10 @@ TEST_F(DrawingTest, UnchangedTextIsRasterisedOnce) {
   EXPECT_EQ(render().context().textRasterisations(), 4);
 }
 
-// Damage numbers change at every hit: a number is set from one raster per glyph, kept, so a new
-// number rasterises nothing once its glyphs were seen, and it still stands on its anchor as a
-// whole text would.
+// Damage numbers change at every hit: a number is set from one raster per glyph, kept. The first
+// number of a look rasterises every glyph a number may have, plain and faded, so the numbers
+// that follow, and the same one fading out, rasterise nothing; and it still stands on its anchor
+// as a whole text would.
 TEST_F(DrawingTest, NumbersAreSetFromGlyphsRasterisedOnce) {
   MakeCamera();
   GameObject* o = GameObject::Create("number");
@@ -307,13 +314,20 @@ TEST_F(DrawingTest, NumbersAreSetFromGlyphsRasterisedOnce) {
   text->color = kWhite;
   text->text = "-123";
   (void)render().CaptureToSurface();
-  EXPECT_EQ(render().context().textRasterisations(), 4);
-  for (const char* number : {"-321", "-2113", "-31", "+12"}) {
+  const long glyphSet = render().context().textRasterisations();
+  EXPECT_EQ(glyphSet, 24) << "twelve glyphs, plain and faded";
+  for (const char* number : {"-321", "-2113", "-31", "+12", "9087"}) {
     text->text = number;
     (void)render().CaptureToSurface();
   }
-  EXPECT_EQ(render().context().textRasterisations(), 5);  // the '+' only
+  text->color = engine::Color{1, 1, 1, 0.5f};
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), glyphSet);
   EXPECT_EQ(render().context().cachedTexts(), 0u);
+  text->color = kRed;
+  (void)render().CaptureToSurface();
+  EXPECT_EQ(render().context().textRasterisations(), 2 * glyphSet) << "a new colour is a new set";
+  text->color = kWhite;
 
   // "-11" centred on the anchor: lit on both sides, about as far each way.
   text->text = "-11";
@@ -332,7 +346,7 @@ TEST_F(DrawingTest, NumbersAreSetFromGlyphsRasterisedOnce) {
   // Text with letters is still one raster.
   text->text = "x12";
   (void)render().CaptureToSurface();
-  EXPECT_EQ(render().context().textRasterisations(), 6);
+  EXPECT_EQ(render().context().textRasterisations(), 2 * glyphSet + 1);
   EXPECT_EQ(render().context().cachedTexts(), 1u);
 }
 
