@@ -16,7 +16,10 @@ namespace {
 
 using bench::GameRun;
 
-constexpr int kWarmupFrames = 600;
+// Half a minute: by then the match has shown each of its skills on cooldown, each sound and
+// number look, so what the timed frames draw is what a steady match draws (a first sight makes
+// its kept copy once).
+constexpr int kWarmupFrames = 1800;
 constexpr long kTimedFrames = 600;
 
 // From the process's first set-up step (settings, tables, the save, the window) to the end of

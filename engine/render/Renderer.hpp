@@ -41,6 +41,14 @@ class DrawContext {
   // image is not empty, else filled with the tint.
   virtual void DrawTriangles(const std::string& /*image*/, std::span<const Vector2> /*points*/,
                              std::span<const Vector2> /*uvs*/, Color /*tint*/) {}
+  // The part uvMin..uvMax (0..1 from the image's bottom-left) of an image, stretched over the
+  // quad of four corners (as DrawImage's), tinted; an empty image fills the quad.
+  virtual void DrawImageRegion(const std::string& image, const Vector2 (&corners)[4], Vector2 uvMin, Vector2 uvMax,
+                               Color tint) {
+    const Vector2 points[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+    const Vector2 uvs[6] = {uvMin, {uvMax.x, uvMin.y}, uvMax, uvMin, uvMax, {uvMin.x, uvMax.y}};
+    DrawTriangles(image, points, uvs, tint);
+  }
   // Text placed so that the point `pivot` of its box (0,0 bottom-left .. 1,1 top-right) lies
   // on anchor. With a `fit` box (drawing units; 0 leaves that side free) the text shrinks until
   // it fits it, after breaking into lines at the box's width when `wrap` is set. A visible

@@ -295,36 +295,7 @@ bool SdlDrawContext::DrawRectangularImage(SDL_Texture* texture, const Vector2 (&
     // Upright and unmirrored, the plain copy: the software renderer's turned copy goes through a
     // rotated surface even for no turn at all.
     if (flip == SDL_FLIP_NONE && std::fabs(ey) < 1e-3f && ex > 0) {
-      int tw = 0, th = 0;
-      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-      const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
-      const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
-      SDL_Texture* shown = texture;
-      bool baked = false;
-      if (pw > 0 && ph > 0 && pw * ph <= kMaxScaledPixels) {
-        if (tinted) {
-          if (SDL_Texture* copy = Scaled(texture, pw, ph, c)) {
-            shown = copy;
-            baked = true;
-          }
-        }
-        if (!baked && (pw != tw || ph != th)) {
-          if (SDL_Texture* copy = Scaled(texture, pw, ph, kNoTint)) shown = copy;
-        }
-        if (shown != texture) {
-          dst = SDL_FRect{std::round(cx - static_cast<float>(pw) * 0.5f), std::round(cy - static_cast<float>(ph) * 0.5f),
-                          static_cast<float>(pw), static_cast<float>(ph)};
-        }
-      }
-      // A baked copy carries its tint; anything else is tinted as it is drawn.
-      const SDL_Color mod = baked ? kNoTint : c;
-      SDL_SetTextureColorMod(shown, mod.r, mod.g, mod.b);
-      SDL_SetTextureAlphaMod(shown, mod.a);
-      // An opaque image at full strength covers what is beneath: a plain copy, no blending.
-      const bool cover = c.a == 255 && opaque_.contains(texture);
-      if (cover) SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
-      SDL_RenderCopyF(renderer_, shown, nullptr, &dst);
-      if (cover) SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_BLEND);
+      CopyUpright(texture, dst, {0, 0}, {1, 1}, c);
     } else {
       SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle / kDeg2Rad, nullptr, flip);
     }
@@ -332,6 +303,83 @@ bool SdlDrawContext::DrawRectangularImage(SDL_Texture* texture, const Vector2 (&
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;
+}
+
+void SdlDrawContext::CopyUpright(SDL_Texture* texture, SDL_FRect whole, Vector2 uvMin, Vector2 uvMax, SDL_Color c) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const int pw = static_cast<int>(std::lround(whole.w)), ph = static_cast<int>(std::lround(whole.h));
+  const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+  SDL_Texture* shown = texture;
+  bool baked = false;
+  int sw = tw, sh = th;  // the size of what is shown
+  if (pw > 0 && ph > 0 && pw * ph <= kMaxScaledPixels) {
+    if (tinted) {
+      if (SDL_Texture* copy = Scaled(texture, pw, ph, c)) {
+        shown = copy;
+        baked = true;
+      }
+    }
+    if (!baked && (pw != tw || ph != th)) {
+      if (SDL_Texture* copy = Scaled(texture, pw, ph, kNoTint)) shown = copy;
+    }
+    if (shown != texture) {
+      // A copy at the shown size lands on whole pixels.
+      whole = SDL_FRect{std::round(whole.x + (whole.w - static_cast<float>(pw)) * 0.5f),
+                        std::round(whole.y + (whole.h - static_cast<float>(ph)) * 0.5f), static_cast<float>(pw),
+                        static_cast<float>(ph)};
+      sw = pw;
+      sh = ph;
+    }
+  }
+  // A baked copy carries its tint; anything else is tinted as it is drawn.
+  const SDL_Color mod = baked ? kNoTint : c;
+  SDL_SetTextureColorMod(shown, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(shown, mod.a);
+  // An opaque image at full strength covers what is beneath: a plain copy, no blending.
+  const bool cover = c.a == 255 && opaque_.contains(texture);
+  if (cover) SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+  if (uvMin.x <= 0 && uvMin.y <= 0 && uvMax.x >= 1 && uvMax.y >= 1) {
+    SDL_RenderCopyF(renderer_, shown, nullptr, &whole);
+  } else {
+    // The part, in the image's pixels (its rows run from the top) and on the screen.
+    const auto edge = [](float uv, int size) { return static_cast<int>(std::lround(uv * static_cast<float>(size))); };
+    const int x0 = edge(uvMin.x, sw), x1 = edge(uvMax.x, sw), y0 = edge(1 - uvMax.y, sh), y1 = edge(1 - uvMin.y, sh);
+    const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+    const float scaleX = whole.w / static_cast<float>(sw), scaleY = whole.h / static_cast<float>(sh);
+    const SDL_FRect at{whole.x + static_cast<float>(x0) * scaleX, whole.y + static_cast<float>(y0) * scaleY,
+                       static_cast<float>(part.w) * scaleX, static_cast<float>(part.h) * scaleY};
+    if (part.w > 0 && part.h > 0) SDL_RenderCopyF(renderer_, shown, &part, &at);
+  }
+  if (cover) SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(shown, 255, 255, 255);
+  SDL_SetTextureAlphaMod(shown, 255);
+}
+
+void SdlDrawContext::DrawImageRegion(const std::string& image, const Vector2 (&corners)[4], Vector2 uvMin,
+                                     Vector2 uvMax, Color tint) {
+  if (image.empty()) {
+    FillPolygon(corners, tint);
+    return;
+  }
+  SDL_Texture* texture = Texture(image);
+  if (texture == nullptr) {
+    FillPolygon(corners, kMissingImage);
+    return;
+  }
+  const SDL_FPoint p0 = ToPixel(corners[0]), p1 = ToPixel(corners[1]), p3 = ToPixel(corners[3]);
+  const float w = p1.x - p0.x, h = p0.y - p3.y;
+  const float du = uvMax.x - uvMin.x, dv = uvMax.y - uvMin.y;
+  const bool upright = std::fabs(p1.y - p0.y) < 1e-3f && std::fabs(p3.x - p0.x) < 1e-3f && w > 1e-3f && h > 1e-3f;
+  if (!upright || du <= 1e-6f || dv <= 1e-6f) {
+    DrawContext::DrawImageRegion(image, corners, uvMin, uvMax, tint);
+    return;
+  }
+  if (clippedAway_) return;
+  // The whole image's place, from the part's.
+  const float wholeW = w / du, wholeH = h / dv;
+  const SDL_FRect whole{p0.x - uvMin.x * wholeW, p3.y - (1 - uvMax.y) * wholeH, wholeW, wholeH};
+  CopyUpright(texture, whole, uvMin, uvMax, ToSdl(tint));
 }
 
 bool SdlDrawContext::TintSteady(const ScaledKey& key) {

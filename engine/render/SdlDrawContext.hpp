@@ -55,6 +55,8 @@ class SdlDrawContext final : public DrawContext {
   void DrawImage(const std::string& image, const Vector2 (&corners)[4], Color tint) override;
   void DrawTriangles(const std::string& image, std::span<const Vector2> points, std::span<const Vector2> uvs,
                      Color tint) override;
+  void DrawImageRegion(const std::string& image, const Vector2 (&corners)[4], Vector2 uvMin, Vector2 uvMax,
+                       Color tint) override;
   void DrawText(const std::string& text, Vector2 position, float height, Color color) override;
   void DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color, Vector2 pivot,
                        bool bold, Vector2 fit = {}, bool wrap = false, Color outline = {0, 0, 0, 0},
@@ -159,6 +161,9 @@ class SdlDrawContext final : public DrawContext {
   void Emit(SDL_Texture* texture);
   // True when the quad was a rectangle and has been drawn.
   bool DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint);
+  // The part uvMin..uvMax (0..1 from the bottom-left) of an image whose whole lies upright on
+  // `whole` (pixels), tinted: through a copy at that size and tint where one is kept.
+  void CopyUpright(SDL_Texture* texture, SDL_FRect whole, Vector2 uvMin, Vector2 uvMax, SDL_Color tint);
   // An upright rectangle as one rectangle fill; false for any other shape.
   bool FillUprightRectangle(std::span<const Vector2> points, Color color);
   void PushVertex(Vector2 p, Color c, float u = 0, float v = 0);

@@ -71,18 +71,36 @@ void Image::DrawRadial(DrawContext& context, const std::string& image, Color c, 
   float start = kOriginAngle[std::clamp(fillOrigin, 0, 3)];
   float dir = fillClockwise ? -1.0f : 1.0f;
   float sweep = amount * 360.0f;
+  const Transform& t = transform();
 
-  // The rim: the sweep's two ends and every rectangle corner between them, in sweep order.
+  // The sweep starts at an edge's middle, so each whole quarter turn of it covers one quarter
+  // of the rectangle: those go as plain parts of the image, only the rest as triangles.
+  const int quarters = std::min(3, static_cast<int>(amount * 4.0f));
+  for (int q = 0; q < quarters; ++q) {
+    const float a0 = (start + dir * 90.0f * static_cast<float>(q)) * kDeg2Rad;
+    const float a1 = (start + dir * 90.0f * static_cast<float>(q + 1)) * kDeg2Rad;
+    const float sx = std::cos(a0) + std::cos(a1) > 0 ? 1.0f : 0.0f;  // right half or left
+    const float sy = std::sin(a0) + std::sin(a1) > 0 ? 1.0f : 0.0f;  // top half or bottom
+    const Vector2 lo{r.x + sx * hw, r.y + sy * hh};
+    const Vector2 hi{lo.x + hw, lo.y + hh};
+    const Vector2 quad[4] = {t.TransformPoint({lo.x, lo.y, 0}), t.TransformPoint({hi.x, lo.y, 0}),
+                             t.TransformPoint({hi.x, hi.y, 0}), t.TransformPoint({lo.x, hi.y, 0})};
+    context.DrawImageRegion(image, quad, {sx * 0.5f, sy * 0.5f}, {sx * 0.5f + 0.5f, sy * 0.5f + 0.5f}, c);
+  }
+  const float base = 90.0f * static_cast<float>(quarters);
+  if (sweep - base <= 0) return;
+
+  // The rest of the rim: its two ends and every rectangle corner between them, in sweep order.
   float corner = std::atan2(hh, hw) / kDeg2Rad;
   float corners[4] = {corner, 180 - corner, 180 + corner, 360 - corner};
   float offsets[6];
   int n = 0;
-  offsets[n++] = 0;
+  offsets[n++] = base;
   float inner[4];
   int k = 0;
   for (float a : corners) {
     float o = Wrap360(dir * (a - start));
-    if (o > 0 && o < sweep) inner[k++] = o;
+    if (o > base && o < sweep) inner[k++] = o;
   }
   // At most four corners: an insertion sort in place (std::sort's general paths index far past
   // so small an array, which the compiler cannot rule out).
@@ -92,7 +110,6 @@ void Image::DrawRadial(DrawContext& context, const std::string& image, Color c, 
   for (int i = 0; i < k; ++i) offsets[n++] = inner[i];
   offsets[n++] = sweep;
 
-  const Transform& t = transform();
   auto rim = [&](float offset) {
     float a = (start + dir * offset) * kDeg2Rad;
     float cx = std::cos(a), cy = std::sin(a);
