@@ -41,12 +41,23 @@ Canvas::~Canvas() {
 
 void Canvas::OnEnable() {
   Renderer::OnEnable();
-  ++switches_;
+  NoteSwitch();
 }
 
 void Canvas::OnDisable() {
   Renderer::OnDisable();
-  ++switches_;
+  NoteSwitch();
+}
+
+void Canvas::NoteSwitch() const {
+  // Only a canvas below this one can stop or start standing on its own: most switches (a
+  // floating label shown, a bar hidden) leave every known answer as it was.
+  for (const Canvas* c : Canvases()) {
+    if (c != this && c->transform().IsChildOf(transform())) {
+      ++switches_;
+      return;
+    }
+  }
 }
 
 const std::vector<Canvas*>& Canvas::All() { return Canvases(); }

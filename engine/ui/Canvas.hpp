@@ -122,6 +122,8 @@ class Canvas final : public Renderer {
   [[nodiscard]] uint32_t StateOf(uint32_t firstDraw, uint32_t drawCount) const;
   [[nodiscard]] bool Changed();
   [[nodiscard]] bool ChangedBelow(Transform& t, std::size_t& next, bool isRoot);
+  // Notes a switch of this canvas for isRootCanvas's answers, when it has canvases below.
+  void NoteSwitch() const;
 
   CanvasMode mode_;
   std::vector<Entry> entries_;
