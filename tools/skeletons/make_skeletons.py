@@ -628,8 +628,9 @@ def aim_gun(t_up, t_fire, t_end, kick, flash=True, lean=0.0):
         "torso": rot((0, 0), (t_up, lean), (t_fire + 0.05, lean - kick * 0.3), (t_end, 0)),
     }
     if flash:
-        bones["muzzle"] = keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (t_fire, {"scaleX": 0.01, "scaleY": 0.01}),
-                               (t_fire + 0.02, {"scaleX": 1.3, "scaleY": 1.0}), (t_fire + 0.08, {"scaleX": 0.01, "scaleY": 0.01}))
+        # Key scales multiply the muzzle's setup scale (0.01): 1 keeps it hidden, 130 lights it.
+        bones["muzzle"] = keys((0, {"scaleX": 1, "scaleY": 1}), (t_fire, {"scaleX": 1, "scaleY": 1}),
+                               (t_fire + 0.02, {"scaleX": 130, "scaleY": 100}), (t_fire + 0.08, {"scaleX": 1, "scaleY": 1}))
     return bones
 
 
@@ -676,13 +677,14 @@ def omrik_animations():
         "arm_f_u": rot((0, 0), (0.15, -150), (1.15, -150), (1.3, 0)),
         "arm_b_u": rot((0, 0), (0.15, -130), (1.15, -130), (1.3, 0)),
         "torso": rot((0, 0), (0.15, -10), (1.15, -10), (1.3, 0)),
-        "aura": keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (0.1, {"scaleX": 1, "scaleY": 1}),
-                     (1.15, {"scaleX": 1.1, "scaleY": 1.1}), (1.3, {"scaleX": 0.01, "scaleY": 0.01})),
+        # Over the aura's and the muzzle's setup scale (0.01), as for the shot's flash.
+        "aura": keys((0, {"scaleX": 1, "scaleY": 1}), (0.1, {"scaleX": 100, "scaleY": 100}),
+                     (1.15, {"scaleX": 110, "scaleY": 110}), (1.3, {"scaleX": 1, "scaleY": 1})),
     }
-    flashes = [(0, {"scaleX": 0.01, "scaleY": 0.01})]
+    flashes = [(0, {"scaleX": 1, "scaleY": 1})]
     for t in (0.35, 0.65, 0.95):
-        flashes += [(t, {"scaleX": 0.01, "scaleY": 0.01}), (t + 0.02, {"scaleX": 1.4, "scaleY": 1.1}),
-                    (t + 0.1, {"scaleX": 0.01, "scaleY": 0.01})]
+        flashes += [(t, {"scaleX": 1, "scaleY": 1}), (t + 0.02, {"scaleX": 140, "scaleY": 110}),
+                    (t + 0.1, {"scaleX": 1, "scaleY": 1})]
     barrage["muzzle"] = keys(*flashes)
     a.append(clip("skill4", 1.3, barrage, events=[("call", 0.35), ("call", 0.65), ("call", 0.95)]))
     return a
@@ -1138,12 +1140,13 @@ def tovrik_blade():
         "skins": {"default": {"ring": "#7ff0ff66", "blade": "#c9f2ff"}},
         "animations": [
             clip("q1", 0.3, {"spin": rot((0, 0), (0.15, 180), (0.3, 360))}),
-            clip("q2", 0.3, {"ring": keys((0, {"scaleX": 0.01, "scaleY": 0.01}), (0.3, {"scaleX": 3, "scaleY": 3})),
+            # The ring's keys multiply its setup scale (0.01): 300 opens it to three times its size.
+            clip("q2", 0.3, {"ring": keys((0, {"scaleX": 1, "scaleY": 1}), (0.3, {"scaleX": 300, "scaleY": 300})),
                              "spin": rot((0, 0), (0.3, 360))}),
-            clip("q3", 0.3, {"ring": keys((0, {"scaleX": 3, "scaleY": 3}), (0.15, {"scaleX": 3.3, "scaleY": 3.3}),
-                                          (0.3, {"scaleX": 3, "scaleY": 3})),
+            clip("q3", 0.3, {"ring": keys((0, {"scaleX": 300, "scaleY": 300}), (0.15, {"scaleX": 330, "scaleY": 330}),
+                                          (0.3, {"scaleX": 300, "scaleY": 300})),
                              "spin": rot((0, 0), (0.3, 360))}),
-            clip("q4", 0.25, {"ring": keys((0, {"scaleX": 3, "scaleY": 3}), (0.25, {"scaleX": 0.01, "scaleY": 0.01})),
+            clip("q4", 0.25, {"ring": keys((0, {"scaleX": 300, "scaleY": 300}), (0.25, {"scaleX": 1, "scaleY": 1})),
                               "spin": rot((0, 0), (0.25, 360))}),
         ],
     }
@@ -1161,8 +1164,9 @@ def tovrik_zone():
         "skins": {"default": {"dial": "#1f6f7844", "rim": "#7ff0ff55", "hand": "#e0b040", "flash": "#c9f2ffaa"}},
         "animations": [
             clip("w1", 1.0, {"hand": rot((0, 0), (0.5, -180), (1.0, -360))}),
-            clip("w2", 0.35, {"flash": keys((0, {"scaleX": 0.2, "scaleY": 0.2}), (0.15, {"scaleX": 1.1, "scaleY": 1.1}),
-                                            (0.35, {"scaleX": 0.01, "scaleY": 0.01}))}),
+            # Over the flash's setup scale (0.01).
+            clip("w2", 0.35, {"flash": keys((0, {"scaleX": 20, "scaleY": 20}), (0.15, {"scaleX": 110, "scaleY": 110}),
+                                            (0.35, {"scaleX": 1, "scaleY": 1}))}),
             clip("w3", 0.6, {"rim": keys((0, {"scaleX": 1, "scaleY": 1}), (0.3, {"scaleX": 0.9, "scaleY": 0.9}),
                                          (0.6, {"scaleX": 1, "scaleY": 1}))}),
             clip("w4", 0.2, {"dial": keys((0, {"scaleX": 1, "scaleY": 1}), (0.2, {"scaleX": 0.01, "scaleY": 0.01}))}),
@@ -1664,9 +1668,10 @@ def trap():
             clip("explo1", 0.3, {"light": keys(*pulse(0.0), *pulse(0.1))}),
             clip("explo2", 0.2, {"light": keys((0, {"scaleX": 2, "scaleY": 2}), (0.1, {"scaleX": 1, "scaleY": 1}),
                                                (0.2, {"scaleX": 2.4, "scaleY": 2.4}))}),
-            clip("explo3", 0.35, {"fire": keys((0, {"scaleX": 0.3, "scaleY": 0.3}), (0.15, {"scaleX": 2.4, "scaleY": 2.0}),
-                                               (0.35, {"scaleX": 0.01, "scaleY": 0.01})),
-                                  "dome": keys((0, {"scaleX": 1, "scaleY": 0.6}), (0.1, {"scaleX": 0.01, "scaleY": 0.01}))}),
+            # Key scales multiply the setup scale: the fire's 0.01 and the dome's squash.
+            clip("explo3", 0.35, {"fire": keys((0, {"scaleX": 30, "scaleY": 30}), (0.15, {"scaleX": 240, "scaleY": 200}),
+                                               (0.35, {"scaleX": 1, "scaleY": 1})),
+                                  "dome": keys((0, {"scaleX": 1, "scaleY": 1}), (0.1, {"scaleX": 0.01, "scaleY": 0.01}))}),
         ],
     }
 
