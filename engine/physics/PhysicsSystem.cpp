@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsSystem.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -72,6 +73,7 @@ PhysicsSystem::PhysicsSystem() : world_(b2Vec2(0.0f, -9.81f)) {
   world_.SetAutoClearForces(false);
   slots_.reserve(kReservedColliders);
   freeSlots_.reserve(kReservedColliders);
+  onSlots_.reserve(kReservedColliders / 64);
   bodies_.reserve(kReservedColliders);
   touching_.reserve(kReservedPairs);
   current_.reserve(kReservedPairs);
@@ -187,6 +189,7 @@ void PhysicsSystem::Register(Collider2D& collider) {
   } else {
     index = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
+    onSlots_.resize((slots_.size() + 63) / 64, 0);
     // Room for the outlines a bounding box switches between, so that taking a larger one during
     // play asks nothing of the heap.
     slots_.back().outline.points.reserve(kOutlinePointsReserved);
@@ -221,12 +224,14 @@ void PhysicsSystem::Register(Collider2D& collider) {
 void PhysicsSystem::Enable(Collider2D& collider) {
   Slot& s = slots_[collider.slot_];
   s.body->SetEnabled(true);  // Box2D pairs it at the start of the next step
+  onSlots_[collider.slot_ / 64] |= uint64_t{1} << (collider.slot_ % 64);
 }
 
 void PhysicsSystem::Disable(Collider2D& collider) {
   Slot& s = slots_[collider.slot_];
   if (!s.body->IsEnabled()) return;
   s.body->SetEnabled(false);
+  onSlots_[collider.slot_ / 64] &= ~(uint64_t{1} << (collider.slot_ % 64));
   ExitTouchingPairs(s.serial);
 }
 
@@ -255,6 +260,7 @@ void PhysicsSystem::Release(uint32_t index) {
   s.serial = 0;
   s.shapes.Clear();
   s.built = false;
+  onSlots_[index / 64] &= ~(uint64_t{1} << (index % 64));
   freeSlots_.push_back(index);
   --colliderCount_;
 }
@@ -321,41 +327,47 @@ WorldPose PhysicsSystem::Refresh(uint32_t index) {
 }
 
 void PhysicsSystem::PlaceColliders() {
-  for (uint32_t i = 0; i < slots_.size(); ++i) {
-    Slot& s = slots_[i];
-    if (s.collider == nullptr || !s.body->IsEnabled()) continue;
-    const WorldPose pose = Refresh(i);
-    if (!pose.finite) {
-      // Box2D would assert on it; the collider stays where it was last seen.
-      if (!s.warnedNotFinite) {
-        Log::Warning("the collider on '", s.collider->gameObject()->name,
-                     "' has a position that is not a number");
-      }
-      s.warnedNotFinite = true;
-      continue;
+  for (std::size_t word = 0; word < onSlots_.size(); ++word) {
+    for (uint64_t bits = onSlots_[word]; bits != 0; bits &= bits - 1) {
+      PlaceCollider(static_cast<uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
     }
-    const int layer = LayerOf(*s.collider->gameObject());
-    const bool sameChain = pose.chain == s.chain;
-    const uint64_t group = sameChain ? s.group : GroupOf(*s.collider->gameObject());
-    const bool heard = sameChain ? s.heard : Heard(*s.collider->gameObject());
-    const bool refilter = layer != s.layer || group != s.group || heard != s.heard;
-    s.layer = layer;
-    s.group = group;
-    s.heard = heard;
-    s.chain = pose.chain;
-    if (refilter && !s.fixturesStale) {
-      for (b2Fixture* f = s.body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
-      s.placed = false;
-    }
-    if (!s.placed || pose.position != s.placedPosition || pose.angle != s.placedAngle) {
-      // Placing also tells the world to pair moved proxies before this step's contact update.
-      s.body->SetTransform(pose.position, pose.angle);
-      s.placed = true;
-      s.placedPosition = pose.position;
-      s.placedAngle = pose.angle;
-    }
-    if (s.fixturesStale) RebuildFixtures(i);
   }
+}
+
+void PhysicsSystem::PlaceCollider(uint32_t i) {
+  Slot& s = slots_[i];
+  if (s.collider == nullptr || !s.body->IsEnabled()) return;
+  const WorldPose pose = Refresh(i);
+  if (!pose.finite) {
+    // Box2D would assert on it; the collider stays where it was last seen.
+    if (!s.warnedNotFinite) {
+      Log::Warning("the collider on '", s.collider->gameObject()->name,
+                   "' has a position that is not a number");
+    }
+    s.warnedNotFinite = true;
+    return;
+  }
+  const int layer = LayerOf(*s.collider->gameObject());
+  const bool sameChain = pose.chain == s.chain;
+  const uint64_t group = sameChain ? s.group : GroupOf(*s.collider->gameObject());
+  const bool heard = sameChain ? s.heard : Heard(*s.collider->gameObject());
+  const bool refilter = layer != s.layer || group != s.group || heard != s.heard;
+  s.layer = layer;
+  s.group = group;
+  s.heard = heard;
+  s.chain = pose.chain;
+  if (refilter && !s.fixturesStale) {
+    for (b2Fixture* f = s.body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
+    s.placed = false;
+  }
+  if (!s.placed || pose.position != s.placedPosition || pose.angle != s.placedAngle) {
+    // Placing also tells the world to pair moved proxies before this step's contact update.
+    s.body->SetTransform(pose.position, pose.angle);
+    s.placed = true;
+    s.placedPosition = pose.position;
+    s.placedAngle = pose.angle;
+  }
+  if (s.fixturesStale) RebuildFixtures(i);
 }
 
 void PhysicsSystem::RebuildFixtures(uint32_t index) {

@@ -124,6 +124,7 @@ class PhysicsSystem final : public EngineSystem {
   void WarmUp();
   void IntegrateBodies();
   void PlaceColliders();
+  void PlaceCollider(uint32_t index);
   void CollectContacts(std::vector<TriggerEvent>& out);
   WorldPose Refresh(uint32_t slot);
   void RebuildFixtures(uint32_t slot);
@@ -146,6 +147,9 @@ class PhysicsSystem final : public EngineSystem {
   uint32_t meets_[kLayerCount];
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
+  // One bit a slot, set while its collider is switched on: placing walks only these, in slot
+  // order, and never touches the many pooled colliders that are off.
+  std::vector<uint64_t> onSlots_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<ContactPair> touching_;  // sorted by key
   std::vector<ContactPair> current_;   // scratch for the pairs a step finds
