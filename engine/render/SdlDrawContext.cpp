@@ -58,6 +58,7 @@ bool Opaque(SDL_Surface& pixels) {
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
   vertices_.reserve(1024);
   scratch_.reserve(128);
+  pixels_.reserve(128);
   if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Warning("text is unavailable: ", TTF_GetError());
 }
 
@@ -137,8 +138,55 @@ bool SdlDrawContext::FillUprightRectangle(std::span<const Vector2> points, Color
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+    // An opaque fill needs no blending: the software renderer then fills in place.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
+  return true;
+}
+
+void SdlDrawContext::BeginRows(Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  rowsOpaque_ = c.a == 255;
+  if (rowsOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_) != 0) targetWidth_ = targetHeight_ = 0;
+  rowCount_ = 0;
+}
+
+void SdlDrawContext::PushRow(int y, int x0, int x1) {
+  const auto left = static_cast<float>(x0), width = static_cast<float>(x1 - x0), top = static_cast<float>(y);
+  if (rowCount_ > 0) {
+    // A row like the one above it (an upright side, a circle's middle) lengthens that rectangle.
+    SDL_FRect& last = rows_[rowCount_ - 1];
+    if (last.x == left && last.w == width && last.y + last.h == top) {
+      last.h += 1;
+      return;
+    }
+    if (rowCount_ == kRowBatch) FlushRows();
+  }
+  rows_[rowCount_++] = SDL_FRect{left, top, width, 1};
+}
+
+void SdlDrawContext::FlushRows() {
+  if (rowCount_ > 0) SDL_RenderFillRectsF(renderer_, rows_, rowCount_);
+  rowCount_ = 0;
+}
+
+void SdlDrawContext::EndRows() {
+  FlushRows();
+  if (rowsOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlDrawContext::FillConvex(std::span<const Vector2> points, Color color) {
+  pixels_.clear();
+  for (Vector2 p : points) pixels_.push_back(ToPixel(p));
+  if (!PixelRows::Convex(pixels_)) return false;
+  if (clippedAway_) return true;
+  BeginRows(color);
+  PixelRows::Polygon(pixels_, targetWidth_, targetHeight_, [this](int y, int x0, int x1) { PushRow(y, x0, x1); });
+  EndRows();
   return true;
 }
 
@@ -147,6 +195,9 @@ void SdlDrawContext::FillPolygon(std::span<const Vector2> points, Color color) {
   // Most panels and bars are upright rectangles: a rectangle fill costs a fraction of triangles
   // on the software renderer.
   if (FillUprightRectangle(points, color)) return;
+  // Boxes turned with a bone, and most other shapes, are convex: rows of rectangle fills.
+  if (FillConvex(points, color)) return;
+  // Anything else as a fan from its middle (it holds for the star-like shapes drawn).
   Vector2 mid{};
   for (Vector2 p : points) mid += p;
   mid = mid / static_cast<float>(points.size());
@@ -159,19 +210,12 @@ void SdlDrawContext::FillPolygon(std::span<const Vector2> points, Color color) {
 }
 
 void SdlDrawContext::FillCircle(Vector2 centre, float radius, Color color) {
-  if (radius <= 0) return;
-  float pixels = radius * view_.pixelsPerUnit;
-  int segments = std::clamp(static_cast<int>(pixels * 0.75f) + 8, 12, 96);
-  Vector2 prev{centre.x + radius, centre.y};
-  for (int i = 1; i <= segments; ++i) {
-    float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
-    Vector2 next{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
-    PushVertex(centre, color);
-    PushVertex(prev, color);
-    PushVertex(next, color);
-    prev = next;
-  }
-  Emit(nullptr);
+  if (!(radius > 0) || clippedAway_) return;
+  // Rows of rectangle fills: an exact circle at any size, for far less than a fan of triangles.
+  BeginRows(color);
+  PixelRows::Circle(ToPixel(centre), radius * view_.pixelsPerUnit, targetWidth_, targetHeight_,
+                    [this](int y, int x0, int x1) { PushRow(y, x0, x1); });
+  EndRows();
 }
 
 void SdlDrawContext::DrawLine(Vector2 from, Vector2 to, float startWidth, float endWidth, Color color) {
@@ -189,6 +233,10 @@ void SdlDrawContext::DrawGradientLine(Vector2 from, Vector2 to, float startWidth
   Vector2 n{-d.y / length, d.x / length};
   Vector2 a0 = from + n * (startWidth * 0.5f), a1 = from - n * (startWidth * 0.5f);
   Vector2 b0 = to + n * (endWidth * 0.5f), b1 = to - n * (endWidth * 0.5f);
+  if (startColor == endColor) {
+    const Vector2 quad[4] = {a0, a1, b1, b0};
+    if (FillConvex(quad, startColor)) return;
+  }
   PushVertex(a0, startColor);
   PushVertex(a1, startColor);
   PushVertex(b1, endColor);

@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/render/PixelRows.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace engine {
@@ -131,11 +132,25 @@ class SdlDrawContext final : public DrawContext {
   // An upright rectangle as one rectangle fill; false for any other shape.
   bool FillUprightRectangle(std::span<const Vector2> points, Color color);
   void PushVertex(Vector2 p, Color c, float u = 0, float v = 0);
+  // A convex polygon as rows of rectangle fills; false (nothing drawn) for any other shape.
+  bool FillConvex(std::span<const Vector2> points, Color color);
+  // Rows of one colour go out in batches: SDL copies up to seven rectangles of a call on the
+  // stack, more on the heap.
+  static constexpr int kRowBatch = 7;
+  void BeginRows(Color color);
+  void PushRow(int y, int x0, int x1);
+  void FlushRows();
+  void EndRows();
 
   SDL_Renderer* renderer_;
   DrawView view_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Vector2> scratch_;
+  std::vector<SDL_FPoint> pixels_;  // a convex shape's corners in pixels
+  SDL_FRect rows_[kRowBatch] = {};
+  int rowCount_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  bool rowsOpaque_ = false;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   std::map<TextKey, TextEntry, TextLess> texts_;
   std::map<GlyphKey, TextEntry> glyphs_;
