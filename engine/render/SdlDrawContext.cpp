@@ -18,6 +18,12 @@ constexpr int kMaxTextPixels = 512;
 // Sizes kept of one image, and the largest copy kept (a full screen of a large phone).
 constexpr int kScaledSizesPerImage = 4;
 constexpr int kMaxScaledPixels = 2560 * 1440;
+// SDL fills an opaque row of 64 bytes or more with streaming stores, and each such row then costs
+// as much as a few hundred pixels written plainly: runs from 16 pixels up to this wide are filled
+// as pieces narrow enough for plain stores.
+constexpr int kPieceWidth = 15;
+constexpr int kStreamedWidth = kPieceWidth + 1;
+constexpr int kWideRun = 512;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -134,15 +140,28 @@ bool SdlDrawContext::FillUprightRectangle(std::span<const Vector2> points, Color
   if (!rowsFirst && !columnsFirst) return false;
   const float x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
   const float y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
-  if (!clippedAway_ && x1 > x0 && y1 > y0) {
-    const SDL_Color c = ToSdl(color);
+  if (clippedAway_ || !(x1 > x0) || !(y1 > y0)) return true;
+  const SDL_Color c = ToSdl(color);
+  if (c.a != 255) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
-    // An opaque fill needs no blending: the software renderer then fills in place.
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
   }
+  // Opaque: the pixels SDL's own rectangle fill takes (corner and size cut to whole pixels), kept
+  // on the target, filled in place in pieces.
+  BeginRows(color);
+  constexpr float kFar = 1e6f;  // pixels off the target; far enough for any cut to whole pixels
+  const float left = std::clamp(x0, -kFar, kFar), top = std::clamp(y0, -kFar, kFar);
+  const auto x = static_cast<int>(left), y = static_cast<int>(top);
+  const int right = x + std::max(static_cast<int>(std::clamp(x1, -kFar, kFar) - left), 1);
+  const int bottom = y + std::max(static_cast<int>(std::clamp(y1, -kFar, kFar) - top), 1);
+  runX0_ = std::max(x, 0);
+  runX1_ = std::min(right, targetWidth_);
+  runY_ = std::max(y, 0);
+  runHeight_ = std::min(bottom, targetHeight_) - runY_;
+  if (runX1_ <= runX0_) runHeight_ = 0;
+  EndRows();
   return true;
 }
 
@@ -153,20 +172,34 @@ void SdlDrawContext::BeginRows(Color color) {
   if (rowsOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_) != 0) targetWidth_ = targetHeight_ = 0;
   rowCount_ = 0;
+  runHeight_ = 0;
 }
 
 void SdlDrawContext::PushRow(int y, int x0, int x1) {
-  const auto left = static_cast<float>(x0), width = static_cast<float>(x1 - x0), top = static_cast<float>(y);
-  if (rowCount_ > 0) {
-    // A row like the one above it (an upright side, a circle's middle) lengthens that rectangle.
-    SDL_FRect& last = rows_[rowCount_ - 1];
-    if (last.x == left && last.w == width && last.y + last.h == top) {
-      last.h += 1;
-      return;
-    }
-    if (rowCount_ == kRowBatch) FlushRows();
+  // A row like the one above it (an upright side, a circle's middle) lengthens that run.
+  if (runHeight_ > 0 && x0 == runX0_ && x1 == runX1_ && y == runY_ + runHeight_) {
+    ++runHeight_;
+    return;
   }
-  rows_[rowCount_++] = SDL_FRect{left, top, width, 1};
+  EndRun();
+  runX0_ = x0;
+  runX1_ = x1;
+  runY_ = y;
+  runHeight_ = 1;
+}
+
+void SdlDrawContext::EndRun() {
+  if (runHeight_ <= 0) return;
+  const int width = runX1_ - runX0_;
+  const int piece = rowsOpaque_ && width >= kStreamedWidth && width < kWideRun ? kPieceWidth : width;
+  for (int x = runX0_; x < runX1_; x += piece) AddRectangle(x, runY_, std::min(piece, runX1_ - x), runHeight_);
+  runHeight_ = 0;
+}
+
+void SdlDrawContext::AddRectangle(int x, int y, int width, int height) {
+  if (rowCount_ == kRowBatch) FlushRows();
+  rows_[rowCount_++] = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                 static_cast<float>(height)};
 }
 
 void SdlDrawContext::FlushRows() {
@@ -175,6 +208,7 @@ void SdlDrawContext::FlushRows() {
 }
 
 void SdlDrawContext::EndRows() {
+  EndRun();
   FlushRows();
   if (rowsOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }

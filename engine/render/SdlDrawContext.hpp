@@ -138,7 +138,11 @@ class SdlDrawContext final : public DrawContext {
   // stack, more on the heap.
   static constexpr int kRowBatch = 7;
   void BeginRows(Color color);
+  // Row y from x0 to x1 (not included); equal rows one under another make one taller run.
   void PushRow(int y, int x0, int x1);
+  // The pending run as rectangles, an opaque one cut into pieces (see kPieceWidth).
+  void EndRun();
+  void AddRectangle(int x, int y, int width, int height);
   void FlushRows();
   void EndRows();
 
@@ -149,6 +153,7 @@ class SdlDrawContext final : public DrawContext {
   std::vector<SDL_FPoint> pixels_;  // a convex shape's corners in pixels
   SDL_FRect rows_[kRowBatch] = {};
   int rowCount_ = 0;
+  int runX0_ = 0, runX1_ = 0, runY_ = 0, runHeight_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;
   bool rowsOpaque_ = false;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
