@@ -1,5 +1,5 @@
-// SDL implementation of the draw calls. Every shape becomes triangles in one reused vertex
-// buffer, so a steady frame allocates nothing.
+// SDL implementation of the draw calls. Convex shapes become rows in one fixed batch, other
+// shapes triangles in one reused vertex buffer, so a steady frame allocates nothing.
 #include "engine/render/SdlDrawContext.hpp"
 
 #include <algorithm>
@@ -170,7 +170,10 @@ void SdlDrawContext::BeginRows(Color color) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   rowsOpaque_ = c.a == 255;
   if (rowsOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_) != 0) targetWidth_ = targetHeight_ = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_) != 0) {
+    targetWidth_ = view_.width;
+    targetHeight_ = view_.height;
+  }
   rowCount_ = 0;
   runHeight_ = 0;
 }

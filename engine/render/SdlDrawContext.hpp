@@ -1,6 +1,6 @@
-// DrawContext on an SDL renderer: polygons, circles and thick lines through SDL_RenderGeometry,
-// images as cached textures, text rasterised once per string, size and weight and then reused
-// (numbers once per glyph).
+// DrawContext on an SDL renderer: convex shapes and circles as rows of rectangle fills, other
+// polygons and thick lines through SDL_RenderGeometry, images as cached textures, text
+// rasterised once per string, size and weight and then reused (numbers once per glyph).
 #pragma once
 
 #include <cstdint>
@@ -129,7 +129,7 @@ class SdlDrawContext final : public DrawContext {
   void Emit(SDL_Texture* texture);
   // True when the quad was a rectangle and has been drawn.
   bool DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint);
-  // An upright rectangle as one rectangle fill; false for any other shape.
+  // An upright rectangle as rectangle fills; false for any other shape.
   bool FillUprightRectangle(std::span<const Vector2> points, Color color);
   void PushVertex(Vector2 p, Color c, float u = 0, float v = 0);
   // A convex polygon as rows of rectangle fills; false (nothing drawn) for any other shape.
