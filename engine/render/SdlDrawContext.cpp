@@ -1,5 +1,5 @@
-// SDL implementation of the draw calls. Every shape becomes triangles in one reused vertex
-// buffer, so a steady frame allocates nothing.
+// SDL implementation of the draw calls. Convex shapes become rows in one fixed batch, other
+// shapes triangles in one reused vertex buffer, so a steady frame allocates nothing.
 #include "engine/render/SdlDrawContext.hpp"
 
 #include <algorithm>
@@ -23,6 +23,12 @@ constexpr int kMaxOutlinePixels = 16;
 // screen of a large phone).
 constexpr int kScaledSizesPerImage = 6;
 constexpr int kMaxScaledPixels = 2560 * 1440;
+// SDL fills an opaque row of 64 bytes or more with streaming stores, and each such row then costs
+// as much as a few hundred pixels written plainly: runs from 16 pixels up to this wide are filled
+// as pieces narrow enough for plain stores.
+constexpr int kPieceWidth = 15;
+constexpr int kStreamedWidth = kPieceWidth + 1;
+constexpr int kWideRun = 512;
 
 constexpr SDL_Color kNoTint{255, 255, 255, 255};
 
@@ -70,6 +76,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, Uint32 targetFormat)
     : renderer_(renderer), targetFormat_(targetFormat) {
   vertices_.reserve(1024);
   scratch_.reserve(128);
+  pixels_.reserve(128);
   if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Warning("text is unavailable: ", TTF_GetError());
 }
 
@@ -145,12 +152,90 @@ bool SdlDrawContext::FillUprightRectangle(std::span<const Vector2> points, Color
   if (!rowsFirst && !columnsFirst) return false;
   const float x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
   const float y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
-  if (!clippedAway_ && x1 > x0 && y1 > y0) {
-    const SDL_Color c = ToSdl(color);
+  if (clippedAway_ || !(x1 > x0) || !(y1 > y0)) return true;
+  const SDL_Color c = ToSdl(color);
+  if (c.a != 255) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderFillRectF(renderer_, &rect);
+    return true;
   }
+  // Opaque: the pixels SDL's own rectangle fill takes (corner and size cut to whole pixels), kept
+  // on the target, filled in place in pieces.
+  BeginRows(color);
+  constexpr float kFar = 1e6f;  // pixels off the target; far enough for any cut to whole pixels
+  const float left = std::clamp(x0, -kFar, kFar), top = std::clamp(y0, -kFar, kFar);
+  const auto x = static_cast<int>(left), y = static_cast<int>(top);
+  const int right = x + std::max(static_cast<int>(std::clamp(x1, -kFar, kFar) - left), 1);
+  const int bottom = y + std::max(static_cast<int>(std::clamp(y1, -kFar, kFar) - top), 1);
+  runX0_ = std::max(x, 0);
+  runX1_ = std::min(right, targetWidth_);
+  runY_ = std::max(y, 0);
+  runHeight_ = std::min(bottom, targetHeight_) - runY_;
+  if (runX1_ <= runX0_) runHeight_ = 0;
+  EndRows();
+  return true;
+}
+
+void SdlDrawContext::BeginRows(Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  rowsOpaque_ = c.a == 255;
+  if (rowsOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_) != 0) {
+    targetWidth_ = view_.width;
+    targetHeight_ = view_.height;
+  }
+  rowCount_ = 0;
+  runHeight_ = 0;
+}
+
+void SdlDrawContext::PushRow(int y, int x0, int x1) {
+  // A row like the one above it (an upright side, a circle's middle) lengthens that run.
+  if (runHeight_ > 0 && x0 == runX0_ && x1 == runX1_ && y == runY_ + runHeight_) {
+    ++runHeight_;
+    return;
+  }
+  EndRun();
+  runX0_ = x0;
+  runX1_ = x1;
+  runY_ = y;
+  runHeight_ = 1;
+}
+
+void SdlDrawContext::EndRun() {
+  if (runHeight_ <= 0) return;
+  const int width = runX1_ - runX0_;
+  const int piece = rowsOpaque_ && width >= kStreamedWidth && width < kWideRun ? kPieceWidth : width;
+  for (int x = runX0_; x < runX1_; x += piece) AddRectangle(x, runY_, std::min(piece, runX1_ - x), runHeight_);
+  runHeight_ = 0;
+}
+
+void SdlDrawContext::AddRectangle(int x, int y, int width, int height) {
+  if (rowCount_ == kRowBatch) FlushRows();
+  rows_[rowCount_++] = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                 static_cast<float>(height)};
+}
+
+void SdlDrawContext::FlushRows() {
+  if (rowCount_ > 0) SDL_RenderFillRectsF(renderer_, rows_, rowCount_);
+  rowCount_ = 0;
+}
+
+void SdlDrawContext::EndRows() {
+  EndRun();
+  FlushRows();
+  if (rowsOpaque_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlDrawContext::FillConvex(std::span<const Vector2> points, Color color) {
+  pixels_.clear();
+  for (Vector2 p : points) pixels_.push_back(ToPixel(p));
+  if (!PixelRows::Convex(pixels_)) return false;
+  if (clippedAway_) return true;
+  BeginRows(color);
+  PixelRows::Polygon(pixels_, targetWidth_, targetHeight_, [this](int y, int x0, int x1) { PushRow(y, x0, x1); });
+  EndRows();
   return true;
 }
 
@@ -159,6 +244,9 @@ void SdlDrawContext::FillPolygon(std::span<const Vector2> points, Color color) {
   // Most panels and bars are upright rectangles: a rectangle fill costs a fraction of triangles
   // on the software renderer.
   if (FillUprightRectangle(points, color)) return;
+  // Boxes turned with a bone, and most other shapes, are convex: rows of rectangle fills.
+  if (FillConvex(points, color)) return;
+  // Anything else as a fan from its middle (it holds for the star-like shapes drawn).
   Vector2 mid{};
   for (Vector2 p : points) mid += p;
   mid = mid / static_cast<float>(points.size());
@@ -171,19 +259,12 @@ void SdlDrawContext::FillPolygon(std::span<const Vector2> points, Color color) {
 }
 
 void SdlDrawContext::FillCircle(Vector2 centre, float radius, Color color) {
-  if (radius <= 0) return;
-  float pixels = radius * view_.pixelsPerUnit;
-  int segments = std::clamp(static_cast<int>(pixels * 0.75f) + 8, 12, 96);
-  Vector2 prev{centre.x + radius, centre.y};
-  for (int i = 1; i <= segments; ++i) {
-    float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
-    Vector2 next{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
-    PushVertex(centre, color);
-    PushVertex(prev, color);
-    PushVertex(next, color);
-    prev = next;
-  }
-  Emit(nullptr);
+  if (!(radius > 0) || clippedAway_) return;
+  // Rows of rectangle fills: an exact circle at any size, for far less than a fan of triangles.
+  BeginRows(color);
+  PixelRows::Circle(ToPixel(centre), radius * view_.pixelsPerUnit, targetWidth_, targetHeight_,
+                    [this](int y, int x0, int x1) { PushRow(y, x0, x1); });
+  EndRows();
 }
 
 void SdlDrawContext::DrawLine(Vector2 from, Vector2 to, float startWidth, float endWidth, Color color) {
@@ -201,6 +282,10 @@ void SdlDrawContext::DrawGradientLine(Vector2 from, Vector2 to, float startWidth
   Vector2 n{-d.y / length, d.x / length};
   Vector2 a0 = from + n * (startWidth * 0.5f), a1 = from - n * (startWidth * 0.5f);
   Vector2 b0 = to + n * (endWidth * 0.5f), b1 = to - n * (endWidth * 0.5f);
+  if (startColor == endColor) {
+    const Vector2 quad[4] = {a0, a1, b1, b0};
+    if (FillConvex(quad, startColor)) return;
+  }
   PushVertex(a0, startColor);
   PushVertex(a1, startColor);
   PushVertex(b1, endColor);

@@ -1,6 +1,7 @@
-// DrawContext on an SDL renderer: polygons, circles and thick lines through SDL_RenderGeometry,
-// images as cached textures, text rasterised once per string, size, weight, colour and outline
-// and then reused (numbers once per glyph).
+// DrawContext on an SDL renderer: convex shapes and circles as rows of rectangle fills, other
+// polygons and thick lines through SDL_RenderGeometry, images as cached textures, text
+// rasterised once per string, size, weight, colour and outline and then reused (numbers once
+// per glyph).
 //
 // On the software renderer a copy costs what its blit path costs per pixel: an opaque image in
 // the target's own pixel format is a plain row copy, a blended one several times that, and one
@@ -21,6 +22,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/render/PixelRows.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace engine {
@@ -164,15 +166,34 @@ class SdlDrawContext final : public DrawContext {
   // The part uvMin..uvMax (0..1 from the bottom-left) of an image whose whole lies upright on
   // `whole` (pixels), tinted: through a copy at that size and tint where one is kept.
   void CopyUpright(SDL_Texture* texture, SDL_FRect whole, Vector2 uvMin, Vector2 uvMax, SDL_Color tint);
-  // An upright rectangle as one rectangle fill; false for any other shape.
+  // An upright rectangle as rectangle fills; false for any other shape.
   bool FillUprightRectangle(std::span<const Vector2> points, Color color);
   void PushVertex(Vector2 p, Color c, float u = 0, float v = 0);
+  // A convex polygon as rows of rectangle fills; false (nothing drawn) for any other shape.
+  bool FillConvex(std::span<const Vector2> points, Color color);
+  // Rows of one colour go out in batches: SDL copies up to seven rectangles of a call on the
+  // stack, more on the heap.
+  static constexpr int kRowBatch = 7;
+  void BeginRows(Color color);
+  // Row y from x0 to x1 (not included); equal rows one under another make one taller run.
+  void PushRow(int y, int x0, int x1);
+  // The pending run as rectangles, an opaque one cut into pieces (see kPieceWidth).
+  void EndRun();
+  void AddRectangle(int x, int y, int width, int height);
+  void FlushRows();
+  void EndRows();
 
   SDL_Renderer* renderer_;
   Uint32 targetFormat_;
   DrawView view_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Vector2> scratch_;
+  std::vector<SDL_FPoint> pixels_;  // a convex shape's corners in pixels
+  SDL_FRect rows_[kRowBatch] = {};
+  int rowCount_ = 0;
+  int runX0_ = 0, runX1_ = 0, runY_ = 0, runHeight_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  bool rowsOpaque_ = false;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   std::map<TextKey, TextEntry, TextLess> texts_;
   std::map<GlyphKey, TextEntry> glyphs_;
