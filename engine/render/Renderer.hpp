@@ -41,6 +41,12 @@ class DrawContext {
   // image is not empty, else filled with the tint.
   virtual void DrawTriangles(const std::string& /*image*/, std::span<const Vector2> /*points*/,
                              std::span<const Vector2> /*uvs*/, Color /*tint*/) {}
+  // Triangles of an image, as DrawTriangles, where the whole image lies on the quad `whole`
+  // (so that a context may take them from a copy made at that size and tint).
+  virtual void DrawImageTriangles(const std::string& image, const Vector2 (&/*whole*/)[4],
+                                  std::span<const Vector2> points, std::span<const Vector2> uvs, Color tint) {
+    DrawTriangles(image, points, uvs, tint);
+  }
   // The part uvMin..uvMax (0..1 from the image's bottom-left) of an image, stretched over the
   // quad of four corners (as DrawImage's), tinted; an empty image fills the quad.
   virtual void DrawImageRegion(const std::string& image, const Vector2 (&corners)[4], Vector2 uvMin, Vector2 uvMax,

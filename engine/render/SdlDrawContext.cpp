@@ -21,7 +21,7 @@ constexpr int kMaxTextPixels = 512;
 constexpr int kMaxOutlinePixels = 16;
 // Copies kept of one image (its sizes and steady tints), and the largest copy kept (a full
 // screen of a large phone).
-constexpr int kScaledSizesPerImage = 6;
+constexpr int kScaledSizesPerImage = 12;
 constexpr int kMaxScaledPixels = 2560 * 1440;
 // SDL fills an opaque row of 64 bytes or more with streaming stores, and each such row then costs
 // as much as a few hundred pixels written plainly: runs from 16 pixels up to this wide are filled
@@ -355,6 +355,35 @@ void SdlDrawContext::DrawTriangles(const std::string& image, std::span<const Vec
     PushVertex(points[i], color, uv.x, 1.0f - uv.y);
   }
   Emit(texture);
+}
+
+void SdlDrawContext::DrawImageTriangles(const std::string& image, const Vector2 (&whole)[4],
+                                        std::span<const Vector2> points, std::span<const Vector2> uvs, Color tint) {
+  SDL_Texture* texture = image.empty() ? nullptr : Texture(image);
+  const SDL_FPoint p0 = ToPixel(whole[0]), p1 = ToPixel(whole[1]), p3 = ToPixel(whole[3]);
+  const int pw = static_cast<int>(std::lround(p1.x - p0.x)), ph = static_cast<int>(std::lround(p0.y - p3.y));
+  const bool upright = std::fabs(p1.y - p0.y) < 1e-3f && std::fabs(p3.x - p0.x) < 1e-3f;
+  if (texture != nullptr && upright && pw > 0 && ph > 0 && pw * ph <= kMaxScaledPixels) {
+    // From the copy at the shown size, its tint baked in where it is steady: the triangles are
+    // then neither scaled nor tinted as they are drawn (SDL sets a tinted texture's triangles up
+    // anew each time, which allocates).
+    Color vertex = Color::White();
+    SDL_Texture* copy = Scaled(texture, pw, ph, ToSdl(tint));
+    if (copy == nullptr) {
+      copy = Scaled(texture, pw, ph, kNoTint);
+      vertex = tint;
+    }
+    if (copy != nullptr) {
+      const std::size_t n = points.size() - points.size() % 3;
+      for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
+        PushVertex(points[i], vertex, uv.x, 1.0f - uv.y);
+      }
+      Emit(copy);
+      return;
+    }
+  }
+  DrawTriangles(image, points, uvs, tint);
 }
 
 bool SdlDrawContext::DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint) {

@@ -59,6 +59,8 @@ class SdlDrawContext final : public DrawContext {
                      Color tint) override;
   void DrawImageRegion(const std::string& image, const Vector2 (&corners)[4], Vector2 uvMin, Vector2 uvMax,
                        Color tint) override;
+  void DrawImageTriangles(const std::string& image, const Vector2 (&whole)[4], std::span<const Vector2> points,
+                          std::span<const Vector2> uvs, Color tint) override;
   void DrawText(const std::string& text, Vector2 position, float height, Color color) override;
   void DrawTextAligned(const std::string& text, Vector2 anchor, float height, Color color, Vector2 pivot,
                        bool bold, Vector2 fit = {}, bool wrap = false, Color outline = {0, 0, 0, 0},

@@ -129,8 +129,15 @@ void Image::DrawRadial(DrawContext& context, const std::string& image, Color c, 
     }
     prev = next;
   }
-  context.DrawTriangles(image, std::span<const Vector2>(points_, static_cast<std::size_t>(count)),
-                        std::span<const Vector2>(uvs_, static_cast<std::size_t>(count)), c);
+  const std::span<const Vector2> points(points_, static_cast<std::size_t>(count));
+  const std::span<const Vector2> uvs(uvs_, static_cast<std::size_t>(count));
+  if (image.empty()) {
+    context.DrawTriangles(image, points, uvs, c);
+    return;
+  }
+  Vector2 whole[4];
+  RectTransform::WorldCorners(*gameObject(), whole);
+  context.DrawImageTriangles(image, whole, points, uvs, c);
 }
 
 }  // namespace engine

@@ -54,6 +54,50 @@ TEST_F(CanvasDrawingTest, RadialFillCoversItsShareOfTheSweep) {
   }
 }
 
+// An image swept radially shows each part of itself where that part lies: the whole quarter
+// turns (drawn as parts of the image) and the rest (as triangles), tinted the same on the first
+// frame of a tint and on the later ones, which take a copy with the tint in it.
+TEST_F(CanvasDrawingTest, ARadialSweepOfAnImageShowsEachQuarterInPlace) {
+  auto dir = TestOutputDir() / "ui_radial_assets";
+  std::filesystem::create_directories(dir);
+  // 2 x 2: red top-left, green top-right, blue bottom-left, yellow bottom-right.
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  auto* px = static_cast<Uint32*>(img->pixels);
+  px[0] = SDL_MapRGBA(img->format, 255, 0, 0, 255);
+  px[1] = SDL_MapRGBA(img->format, 0, 255, 0, 255);
+  px[2] = SDL_MapRGBA(img->format, 0, 0, 255, 255);
+  px[3] = SDL_MapRGBA(img->format, 255, 255, 0, 255);
+  ASSERT_EQ(IMG_SavePNG(img, (dir / "quarters.png").c_str()), 0);
+  SDL_FreeSurface(img);
+  std::string saved = engine::RenderAssets::Directory();
+  engine::RenderAssets::SetDirectory(dir.string());
+  Image* overlay = Panel("Cooldown", {0, 0}, {200, 200}, kWhite);
+  overlay->sprite = "quarters.png";
+  overlay->type = ImageType::Filled;
+  overlay->fillMethod = FillMethod::Radial360;
+  overlay->fillOrigin = 2;  // from the top, clockwise: top-right, bottom-right, then bottom-left
+  overlay->fillAmount = 0.6f;
+  const Rgba8 none = ToRgba(kBackground);
+  const struct {
+    Vector2 probe;
+    Rgba8 colour;
+  } probes[] = {{{50, 50}, ToRgba(kGreen)},  {{50, -50}, ToRgba(kYellow)}, {{-20, -80}, {0, 0, 255, 255}},
+                {{-80, -20}, none},          {{-50, 50}, none}};
+  (void)render().CaptureToSurface();
+  for (const auto& p : probes) EXPECT_EQ(At(p.probe), p.colour) << p.probe.x << "," << p.probe.y;
+  overlay->color = engine::Color{1, 1, 1, 0.5f};
+  Rgba8 first{};
+  for (int frame = 0; frame < 3; ++frame) {
+    (void)render().CaptureToSurface();
+    const Rgba8 rest = At({-20, -80});  // in the triangles
+    if (frame == 0) first = rest;
+    EXPECT_NEAR(rest.b, (255 + 102) / 2, 2) << "frame " << frame;
+    EXPECT_EQ(rest, first) << "frame " << frame << ": the tint kept in a copy looks the same";
+    EXPECT_NEAR(At({50, 50}).g, 128, 2) << "frame " << frame;
+  }
+  engine::RenderAssets::SetDirectory(saved);
+}
+
 TEST_F(CanvasDrawingTest, HorizontalFillShowsTheBarsShare) {
   Image* bar = Panel("Bar", {0, 0}, {400, 40}, kGreen);
   bar->type = ImageType::Filled;
