@@ -99,17 +99,9 @@ TEST_F(DrawingTest, HeadlessDrawsOnlyWhenAScreenshotIsDue) {
 }
 
 TEST_F(DrawingTest, MirroredSpritesShowTheirImageReversed) {
+  TestImages images("render_test_assets");
   // A 2 x 1 image: red on the left, green on the right.
-  auto dir = TestOutputDir() / "render_test_assets";
-  std::filesystem::create_directories(dir);
-  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
-  auto* px = static_cast<Uint32*>(img->pixels);
-  px[0] = SDL_MapRGBA(img->format, 255, 0, 0, 255);
-  px[1] = SDL_MapRGBA(img->format, 0, 255, 0, 255);
-  ASSERT_EQ(IMG_SavePNG(img, (dir / "halves.png").c_str()), 0);
-  SDL_FreeSurface(img);
-  std::string saved = engine::RenderAssets::Directory();
-  engine::RenderAssets::SetDirectory(dir.string());
+  ASSERT_TRUE(images.Write("halves.png", 2, 1, {ToRgba(kRed), ToRgba(kGreen)}));
 
   MakeCamera();
   struct Case {
@@ -137,7 +129,6 @@ TEST_F(DrawingTest, MirroredSpritesShowTheirImageReversed) {
     EXPECT_EQ(WorldPixel({1, 0}), ToRgba(right)) << c.name;
     s->gameObject()->SetActive(false);
   }
-  engine::RenderAssets::SetDirectory(saved);
 }
 
 // What shows through an image or a panel: an opaque image at full strength covers, one with
@@ -145,23 +136,10 @@ TEST_F(DrawingTest, MirroredSpritesShowTheirImageReversed) {
 // sizes and steady tints an image is first and then again drawn at (copies of it are kept per
 // size and tint).
 TEST_F(DrawingTest, OnlyWhatIsSeeThroughBlendsWithWhatIsBeneath) {
-  auto dir = TestOutputDir() / "render_test_assets";
-  std::filesystem::create_directories(dir);
+  TestImages images("render_test_assets");
   // 2 x 1 images: green and blue, opaque; green and nothing.
-  const struct {
-    const char* name;
-    Uint8 rightAlpha;
-  } files[] = {{"opaque.png", 255}, {"holed.png", 0}};
-  for (const auto& f : files) {
-    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* px = static_cast<Uint32*>(img->pixels);
-    px[0] = SDL_MapRGBA(img->format, 0, 255, 0, 255);
-    px[1] = SDL_MapRGBA(img->format, 0, 0, 255, f.rightAlpha);
-    ASSERT_EQ(IMG_SavePNG(img, (dir / f.name).c_str()), 0);
-    SDL_FreeSurface(img);
-  }
-  std::string saved = engine::RenderAssets::Directory();
-  engine::RenderAssets::SetDirectory(dir.string());
+  ASSERT_TRUE(images.Write("opaque.png", 2, 1, {ToRgba(kGreen), {0, 0, 255, 255}}));
+  ASSERT_TRUE(images.Write("holed.png", 2, 1, {ToRgba(kGreen), {0, 0, 255, 0}}));
   MakeCamera();
   MakeSprite({0, 0}, {8, 4}, kRed, 0);  // what lies beneath
   const struct Case {
@@ -204,7 +182,6 @@ TEST_F(DrawingTest, OnlyWhatIsSeeThroughBlendsWithWhatIsBeneath) {
   (void)render().CaptureToSurface();
   EXPECT_TRUE(near(WorldPixel({0, 0}), {128, 128, 0, 255})) << "half ellipse";
   EXPECT_EQ(WorldPixel({1.9f, 0.9f}), ToRgba(kRed)) << "half ellipse: outside its curve";
-  engine::RenderAssets::SetDirectory(saved);
 }
 
 TEST_F(DrawingTest, MissingImageDrawsMagentaAndIsLoggedOnce) {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.hpp"
@@ -15,6 +17,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/RenderAssets.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/UISystem.hpp"
@@ -40,6 +43,40 @@ inline std::filesystem::path TestOutputDir() {
   const char* dir = std::getenv("GAME_BUILD_DIR");
   return dir != nullptr && *dir != '\0' ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
 }
+
+// A folder of images made by a test, which the drawing reads its images from while it lives.
+class TestImages final {
+ public:
+  explicit TestImages(const std::string& name) : dir_(TestOutputDir() / name), saved_(engine::RenderAssets::Directory()) {
+    std::filesystem::create_directories(dir_);
+    engine::RenderAssets::SetDirectory(dir_.string());
+  }
+  ~TestImages() { engine::RenderAssets::SetDirectory(saved_); }
+  TestImages(const TestImages&) = delete;
+  TestImages& operator=(const TestImages&) = delete;
+
+  [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }
+  // An RGBA PNG of w x h pixels under the folder, given row by row from the top; a single colour
+  // fills it all. False when it cannot be written.
+  bool Write(const std::string& file, int w, int h, std::initializer_list<Rgba8> pixels) const {
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (img == nullptr) return false;
+    auto* px = static_cast<Uint32*>(img->pixels);
+    const std::vector<Rgba8> given(pixels);
+    for (int i = 0; i < w * h; ++i) {
+      const Rgba8 c = given.size() == 1 ? given[0] : i < static_cast<int>(given.size()) ? given[static_cast<std::size_t>(i)] : Rgba8{};
+      px[i] = SDL_MapRGBA(img->format, c.r, c.g, c.b, c.a);
+    }
+    std::filesystem::create_directories((dir_ / file).parent_path());
+    const bool ok = IMG_SavePNG(img, (dir_ / file).c_str()) == 0;
+    SDL_FreeSurface(img);
+    return ok;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::string saved_;
+};
 
 // Colours far enough apart that a pixel's identity is never in doubt.
 inline constexpr Color kBackground{0.0f, 0.0f, 0.4f, 1};

@@ -58,19 +58,9 @@ TEST_F(CanvasDrawingTest, RadialFillCoversItsShareOfTheSweep) {
 // turns (drawn as parts of the image) and the rest (as triangles), tinted the same on the first
 // frame of a tint and on the later ones, which take a copy with the tint in it.
 TEST_F(CanvasDrawingTest, ARadialSweepOfAnImageShowsEachQuarterInPlace) {
-  auto dir = TestOutputDir() / "ui_radial_assets";
-  std::filesystem::create_directories(dir);
+  TestImages images("ui_radial_assets");
   // 2 x 2: red top-left, green top-right, blue bottom-left, yellow bottom-right.
-  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
-  auto* px = static_cast<Uint32*>(img->pixels);
-  px[0] = SDL_MapRGBA(img->format, 255, 0, 0, 255);
-  px[1] = SDL_MapRGBA(img->format, 0, 255, 0, 255);
-  px[2] = SDL_MapRGBA(img->format, 0, 0, 255, 255);
-  px[3] = SDL_MapRGBA(img->format, 255, 255, 0, 255);
-  ASSERT_EQ(IMG_SavePNG(img, (dir / "quarters.png").c_str()), 0);
-  SDL_FreeSurface(img);
-  std::string saved = engine::RenderAssets::Directory();
-  engine::RenderAssets::SetDirectory(dir.string());
+  ASSERT_TRUE(images.Write("quarters.png", 2, 2, {ToRgba(kRed), ToRgba(kGreen), {0, 0, 255, 255}, ToRgba(kYellow)}));
   Image* overlay = Panel("Cooldown", {0, 0}, {200, 200}, kWhite);
   overlay->sprite = "quarters.png";
   overlay->type = ImageType::Filled;
@@ -95,7 +85,6 @@ TEST_F(CanvasDrawingTest, ARadialSweepOfAnImageShowsEachQuarterInPlace) {
     EXPECT_EQ(rest, first) << "frame " << frame << ": the tint kept in a copy looks the same";
     EXPECT_NEAR(At({50, 50}).g, 128, 2) << "frame " << frame;
   }
-  engine::RenderAssets::SetDirectory(saved);
 }
 
 TEST_F(CanvasDrawingTest, HorizontalFillShowsTheBarsShare) {
@@ -225,14 +214,8 @@ TEST_F(CanvasDrawingTest, TreeOrderStacksControlsAndTheRenderersUnderThem) {
 }
 
 TEST_F(CanvasDrawingTest, NativeSizeComesFromTheImagesPixels) {
-  auto dir = TestOutputDir() / "ui_test_assets";
-  std::filesystem::create_directories(dir);
-  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 30, 12, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 0, 255, 0, 255));
-  ASSERT_EQ(IMG_SavePNG(img, (dir / "chip.png").c_str()), 0);
-  SDL_FreeSurface(img);
-  std::string saved = engine::RenderAssets::Directory();
-  engine::RenderAssets::SetDirectory(dir.string());
+  TestImages images("ui_test_assets");
+  ASSERT_TRUE(images.Write("chip.png", 30, 12, {ToRgba(kGreen)}));
   Image* chip = Panel("Chip", {0, 0}, {1, 1}, kWhite);
   chip->sprite = "chip.png";
   chip->SetNativeSize();
@@ -240,25 +223,19 @@ TEST_F(CanvasDrawingTest, NativeSizeComesFromTheImagesPixels) {
   (void)render().CaptureToSurface();
   EXPECT_EQ(At({14, 5}), ToRgba(kGreen));
   EXPECT_EQ(At({17, 0}), ToRgba(kBackground));
-  engine::RenderAssets::SetDirectory(saved);
 }
 
 TEST_F(CanvasDrawingTest, NativeSizesLearnedAtTheStartNeedNoFileLater) {
   // Learned from the files' headers before play, so a native size asked for during a fight
   // reads nothing: here the files are gone by then.
-  auto dir = TestOutputDir() / "ui_learned_assets";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir / "images" / "ui");
+  std::filesystem::remove_all(TestOutputDir() / "ui_learned_assets");
+  TestImages images("ui_learned_assets");
   for (const auto& [name, w, h] : {std::tuple{"images/ui/wide.png", 40, 10}, std::tuple{"images/tall.png", 7, 21}}) {
-    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_EQ(IMG_SavePNG(img, (dir / name).c_str()), 0);
-    SDL_FreeSurface(img);
+    ASSERT_TRUE(images.Write(name, w, h, {Rgba8{}}));
   }
-  std::ofstream(dir / "images" / "ui" / "broken.png") << "not an image";
-  std::string saved = engine::RenderAssets::Directory();
-  engine::RenderAssets::SetDirectory(dir.string());
+  std::ofstream(images.dir() / "images" / "ui" / "broken.png") << "not an image";
   EXPECT_EQ(engine::RenderAssets::LearnImageSizes("images"), 2u);
-  std::filesystem::remove_all(dir / "images");
+  std::filesystem::remove_all(images.dir() / "images");
   Image* wide = Panel("Wide", {0, 0}, {1, 1}, kWhite);
   wide->sprite = "images/ui/wide.png";
   wide->SetNativeSize();
@@ -266,7 +243,6 @@ TEST_F(CanvasDrawingTest, NativeSizesLearnedAtTheStartNeedNoFileLater) {
   Vector2 tall;
   EXPECT_TRUE(engine::RenderAssets::ImageSize("images/tall.png", tall));
   EXPECT_EQ(tall, (Vector2{7, 21}));
-  engine::RenderAssets::SetDirectory(saved);
 }
 
 struct ScreenCase {
