@@ -19,21 +19,31 @@ void AfterImageTrail::Clear() {
   newest_ = -1;
 }
 
+void AfterImageTrail::Start() { static_cast<void>(Prepare()); }
+
+bool AfterImageTrail::Prepare() {
+  if (source_ == nullptr) source_ = GetComponent<SkeletonAnimation>();
+  if (source_ == nullptr || !source_->valid()) return false;
+  const int capacity = std::max(1, copies);
+  if (static_cast<int>(ring_.size()) != capacity) {
+    ring_.resize(static_cast<std::size_t>(capacity));
+    Clear();
+    const std::size_t bones = source_->skeleton().boneTransforms().size();
+    for (Snapshot& s : ring_) s.bones.reserve(bones);
+  }
+  return true;
+}
+
 void AfterImageTrail::LateUpdate() {
   if (!on_ && count_ == 0) return;
-  if (source_ == nullptr) source_ = GetComponent<SkeletonAnimation>();
-  if (source_ == nullptr || !source_->valid()) return;
+  if (!Prepare()) return;
   const int every = std::max(1, framesBetween);
   if (frame_++ % every != 0) return;
   if (!on_) {
     --count_;  // the oldest goes first
     return;
   }
-  const int capacity = std::max(1, copies);
-  if (static_cast<int>(ring_.size()) != capacity) {
-    ring_.resize(static_cast<std::size_t>(capacity));
-    Clear();
-  }
+  const int capacity = static_cast<int>(ring_.size());
   newest_ = (newest_ + 1) % capacity;
   Snapshot& s = ring_[static_cast<std::size_t>(newest_)];
   s.objectToWorld = SkeletonRenderer::ObjectToWorld(transform());

@@ -27,10 +27,16 @@ class AfterImageTrail final : public Renderer {
   // Drops every copy at once (a respawn must not show the last life's trail).
   void Clear();
 
+  // Makes the copies' room when the figure first comes into play (a pooled hero at the match's
+  // start), so that its first trail in the middle of a fight asks nothing of the heap.
+  void Start() override;
   void LateUpdate() override;
   void Draw(DrawContext& context) override;
 
  private:
+  // The ring sized to `copies`, each copy with room for the figure's bones; false without a
+  // figure.
+  bool Prepare();
   struct Snapshot {
     Affine2D objectToWorld;
     std::vector<Affine2D> bones;
