@@ -629,38 +629,33 @@ void Write(Store& s, sqlite3_stmt* statement, std::string_view key) {
   }
 }
 
+// A write of one key: the key binds as the statement's first value, `bindValue` binds what goes
+// with it.
+template <class BindValue>
+void WriteKey(Store& s, sqlite3_stmt* statement, std::string_view key, BindValue bindValue) {
+  StatementUse use(statement);
+  BindText(statement, 1, key);
+  bindValue(statement);
+  Write(s, statement, key);
+}
+
 // One write, on the connection; `s.mutex` is held.
 void RunWrite(Store& s, const StoreOp& op) {
   if (!Usable(s)) return;
   switch (op.kind) {
-    case StoreOp::Kind::SetInt: {
-      StatementUse use(s.setInt);
-      BindText(s.setInt, 1, op.key);
-      sqlite3_bind_int64(s.setInt, 2, op.number);
-      Write(s, s.setInt, op.key);
+    case StoreOp::Kind::SetInt:
+      WriteKey(s, s.setInt, op.key, [&op](sqlite3_stmt* st) { sqlite3_bind_int64(st, 2, op.number); });
       break;
-    }
-    case StoreOp::Kind::SetFloat: {
-      StatementUse use(s.setFloat);
-      BindText(s.setFloat, 1, op.key);
+    case StoreOp::Kind::SetFloat:
       // Every float is exact as a double; NaN becomes NULL, which GetFloat reads back as NaN.
-      sqlite3_bind_double(s.setFloat, 2, op.real);
-      Write(s, s.setFloat, op.key);
+      WriteKey(s, s.setFloat, op.key, [&op](sqlite3_stmt* st) { sqlite3_bind_double(st, 2, op.real); });
       break;
-    }
-    case StoreOp::Kind::SetString: {
-      StatementUse use(s.setString);
-      BindText(s.setString, 1, op.key);
-      BindText(s.setString, 2, op.text);
-      Write(s, s.setString, op.key);
+    case StoreOp::Kind::SetString:
+      WriteKey(s, s.setString, op.key, [&op](sqlite3_stmt* st) { BindText(st, 2, op.text); });
       break;
-    }
-    case StoreOp::Kind::Delete: {
-      StatementUse use(s.erase);
-      BindText(s.erase, 1, op.key);
-      Write(s, s.erase, op.key);
+    case StoreOp::Kind::Delete:
+      WriteKey(s, s.erase, op.key, [](sqlite3_stmt*) {});
       break;
-    }
     case StoreOp::Kind::DeleteAll: {
       StatementUse use(s.eraseAll);
       Write(s, s.eraseAll, "*");

@@ -297,12 +297,11 @@ bool Validate(const TournamentData& table, Report& report) {
   return true;
 }
 
-// Quests and achievements share their checks: the screens give row i the id i, the counters
-// raise fixed ids, and a target of 0 would be claimable without playing.
-template <class Row>
-bool ValidateCounters(const std::vector<Row>& rows, const char* list, int Row::*id, const char* idName,
-                      std::size_t counted, Report& report) {
-  if (!report.AtLeast(list, rows.size(), counted, "rows")) return false;
+// Rows whose id is their position in the list: each row's id first, then
+// `checkRow(row, where, position)` for the rest of the row, stopping at the first problem.
+template <class Row, class CheckRow>
+bool ValidateIdRows(const std::vector<Row>& rows, const char* list, int Row::*id, const char* idName,
+                    Report& report, CheckRow checkRow) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     const std::string where = At(list, i);
@@ -310,12 +309,24 @@ bool ValidateCounters(const std::vector<Row>& rows, const char* list, int Row::*
                       "ids equal row positions")) {
       return false;
     }
-    if (!report.Positive(where + ".number", row.number)) return false;
-    if (!report.Text(where + ".description", row.description)) return false;
-    if (!report.Payable(where + ".GameReward", row.GameReward)) return false;
-    if (!report.Amount(where + ".rewardValue", row.rewardValue)) return false;
+    if (!checkRow(row, where, i)) return false;
   }
   return true;
+}
+
+// Quests and achievements share their checks: the screens give row i the id i, the counters
+// raise fixed ids, and a target of 0 would be claimable without playing.
+template <class Row>
+bool ValidateCounters(const std::vector<Row>& rows, const char* list, int Row::*id, const char* idName,
+                      std::size_t counted, Report& report) {
+  if (!report.AtLeast(list, rows.size(), counted, "rows")) return false;
+  const auto checkRow = [&](const Row& row, const std::string& where, std::size_t) {
+    return report.Positive(where + ".number", row.number) &&
+           report.Text(where + ".description", row.description) &&
+           report.Payable(where + ".GameReward", row.GameReward) &&
+           report.Amount(where + ".rewardValue", row.rewardValue);
+  };
+  return ValidateIdRows(rows, list, id, idName, report, checkRow);
 }
 
 bool Validate(const QuestData& table, Report& report) {
@@ -333,17 +344,10 @@ template <class Row>
 bool ValidateCalendar(const std::vector<Row>& rows, const char* list, int Row::*id, const char* idName,
                       std::size_t expected, Report& report) {
   if (!report.Count(list, rows.size(), expected, "rows")) return false;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    const std::string where = At(list, i);
-    if (!report.Equal(where + "." + idName, row.*id, static_cast<std::int64_t>(i),
-                      "ids equal row positions")) {
-      return false;
-    }
-    if (!report.Payable(where + ".GameReward", row.GameReward)) return false;
-    if (!report.Amount(where + ".value", row.value)) return false;
-  }
-  return true;
+  const auto checkRow = [&](const Row& row, const std::string& where, std::size_t) {
+    return report.Payable(where + ".GameReward", row.GameReward) && report.Amount(where + ".value", row.value);
+  };
+  return ValidateIdRows(rows, list, id, idName, report, checkRow);
 }
 
 bool Validate(const DailyRewardData& table, Report& report) {
@@ -365,11 +369,7 @@ bool Validate(const OnlineData& table, Report& report) {
 // item of exactly that slot, and the rows before them a currency.
 bool Validate(const RandomRewardData& table, Report& report) {
   if (!report.Count("randomRewardData", table.randomRewardData.size(), kRandomRewards, "rows")) return false;
-  for (std::size_t i = 0; i < table.randomRewardData.size(); ++i) {
-    const RandomRewardInfo& row = table.randomRewardData[i];
-    const std::string where = At("randomRewardData", i);
-    if (!report.Equal(where + ".id", row.id, static_cast<std::int64_t>(i), "ids equal row positions"))
-      return false;
+  const auto checkRow = [&](const RandomRewardInfo& row, const std::string& where, std::size_t i) {
     if (i < kRandomItemRowsStart) {
       if (!IsCurrency(row.reward)) {
         return report.Fail(where + ".reward", std::string("is ") + GameRewardName(row.reward) +
@@ -385,9 +385,10 @@ bool Validate(const RandomRewardData& table, Report& report) {
                                                   std::to_string(i - kRandomItemRowsStart));
       }
     }
-    if (!report.Positive(where + ".value", row.value)) return false;
-  }
-  return true;
+    return report.Positive(where + ".value", row.value);
+  };
+  return ValidateIdRows(table.randomRewardData, "randomRewardData", &RandomRewardInfo::id, "id", report,
+                        checkRow);
 }
 
 // A per-hero list of numbers: every row names a hero and carries one entry per skill.

@@ -60,14 +60,6 @@ void BrisovaAnim::OnSpawn() {
   MeleeHeroAnim::OnSpawn();
 }
 
-const std::string& BrisovaAnim::AttackClip(int number) const {
-  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
-}
-
-const std::shared_ptr<engine::AudioClip>* BrisovaAnim::AttackAudio(int number) const {
-  return number == 1 ? &atk1 : number == 2 ? &atk2 : &atk3;
-}
-
 void BrisovaAnim::BasicHit(int number) {
   StartRoutine(BasicHitAfter(number == 3 ? kThirdCutSlot : kComboSlot, kComboHitFrames));
 }

@@ -54,9 +54,6 @@ class BrisovaAnim final : public MeleeHeroAnim {
   // The pick-up spin's hits: half her damage.
   static constexpr float kPassiveShare = 0.5f;
 
-  std::string attack1;
-  std::string attack2;
-  std::string attack3;
   std::string skill1;
   std::string skill2;
   std::string skill3_1;  // the blink's wind-up
@@ -64,9 +61,6 @@ class BrisovaAnim final : public MeleeHeroAnim {
   std::string skill3_3;  // the strike after a blink onto her own knife
   std::string skill4;    // the spin, looping
   std::string passive;   // the pick-up spin
-  std::shared_ptr<engine::AudioClip> atk1;
-  std::shared_ptr<engine::AudioClip> atk2;
-  std::shared_ptr<engine::AudioClip> atk3;
   std::shared_ptr<engine::AudioClip> skill1Audio;
   std::shared_ptr<engine::AudioClip> skill2Audio;
   std::shared_ptr<engine::AudioClip> skill3Audio;
@@ -115,9 +109,6 @@ class BrisovaAnim final : public MeleeHeroAnim {
   engine::Routine OnSkill4();
 
  protected:
-  [[nodiscard]] int ComboLength() const override { return 3; }
-  [[nodiscard]] const std::string& AttackClip(int number) const override;
-  [[nodiscard]] const std::shared_ptr<engine::AudioClip>* AttackAudio(int number) const override;
   void BasicHit(int number) override;
   void OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) override;
   [[nodiscard]] bool HidesBody(const std::string& clip) const override { return clip == skill2; }

@@ -30,10 +30,7 @@ using engine::TemplateValues;
 using namespace herotemplates;
 
 void ReadHero(BrisovaAnim& hero, const TemplateValues& v) {
-  ReadHeroBase(hero, v);
-  hero.attack1 = v.String("attack1", "");
-  hero.attack2 = v.String("attack2", "");
-  hero.attack3 = v.String("attack3", "");
+  ReadMeleeHeroBase(hero, v);
   hero.skill1 = v.String("skill1", "");
   hero.skill2 = v.String("skill2", "");
   hero.skill3_1 = v.String("skill3_1", "");
@@ -41,9 +38,6 @@ void ReadHero(BrisovaAnim& hero, const TemplateValues& v) {
   hero.skill3_3 = v.String("skill3_3", "");
   hero.skill4 = v.String("skill4", "");
   hero.passive = v.String("passive", "");
-  hero.atk1 = Clip(v, "atk1");
-  hero.atk2 = Clip(v, "atk2");
-  hero.atk3 = Clip(v, "atk3");
   hero.skill1Audio = Clip(v, "skill1Audio");
   hero.skill2Audio = Clip(v, "skill2Audio");
   hero.skill3Audio = Clip(v, "skill3Audio");

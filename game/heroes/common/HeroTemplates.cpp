@@ -220,6 +220,16 @@ void ReadHeroBase(PlayerAnim& hero, const TemplateValues& v) {
   hero.mix_hit = v.String("mix_hit", "");
 }
 
+void ReadMeleeHeroBase(MeleeHeroAnim& hero, const TemplateValues& v) {
+  ReadHeroBase(hero, v);
+  hero.attack1 = v.String("attack1", "");
+  hero.attack2 = v.String("attack2", "");
+  hero.attack3 = v.String("attack3", "");
+  hero.atk1 = Clip(v, "atk1");
+  hero.atk2 = Clip(v, "atk2");
+  hero.atk3 = Clip(v, "atk3");
+}
+
 void FinishHero(GameObject& root, PlayerAnim& hero, engine::AfterImageTrail* ghost, const Template& tuning,
                 const TemplateValues& side, const std::function<void(HeroLevels&)>& addLevels) {
   const TemplateValues v = tuning.values();

@@ -91,6 +91,8 @@ void RegisterTuning(const std::string& kind, const std::string& skeleton, std::i
 // The hero base's designer values: stats, the dash, the animation speed and the shared clip
 // names.
 void ReadHeroBase(PlayerAnim& hero, const engine::TemplateValues& v);
+// A close-combat hero's: the hero base's, then the clips and sounds of its combo's three blows.
+void ReadMeleeHeroBase(MeleeHeroAnim& hero, const engine::TemplateValues& v);
 // The parts that come after the hero component: its trail, ground shadow and hurtbox; then the
 // computer side's bar and behaviour levels (through `addLevels`) or the user's input.
 void FinishHero(engine::GameObject& root, PlayerAnim& hero, engine::AfterImageTrail* ghost, const engine::Template& tuning,

@@ -14,6 +14,14 @@ void MeleeHeroAnim::OnSpawn() {
   isMoveAttack = false;
 }
 
+const std::string& MeleeHeroAnim::AttackClip(int number) const {
+  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
+}
+
+const std::shared_ptr<engine::AudioClip>* MeleeHeroAnim::AttackAudio(int number) const {
+  return number == 1 ? &atk1 : number == 2 ? &atk2 : &atk3;
+}
+
 Weapon* MeleeHeroAnim::Slot(std::size_t slot) const { return slot < weapons.size() ? weapons[slot] : nullptr; }
 
 void MeleeHeroAnim::CopyLane(std::size_t slot) { weaponslots::CopyLane(Slot(slot), lane, overlaps_); }

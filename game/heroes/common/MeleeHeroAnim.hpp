@@ -1,11 +1,13 @@
-// What every close-combat hero shares about its weapons: the weapon slots on its own object, the
-// side each takes at every spawn, the lane an attack copies into the slot it hits through, the
-// lunge of the attack clips, and the three timings that turn an animation event into a hit
-// (a fixed number of frames later, when the clip shows the slot's hit box, or at once).
+// What every close-combat hero shares: its three-blow combo (the blows' clips and sounds), the
+// weapon slots on its own object, the side each takes at every spawn, the lane an attack copies
+// into the slot it hits through, the lunge of the attack clips, and the three timings that turn
+// an animation event into a hit (a fixed number of frames later, when the clip shows the slot's
+// hit box, or at once).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,9 @@
 #include "game/heroes/common/HeroAnim.hpp"
 
 namespace engine {
+class AudioClip;
 class Collider2D;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -24,6 +27,9 @@ class MeleeHeroAnim : public HeroAnim<MeleePlayer> {
  public:
   // The hero's weapons in slot order (designer; children of the hero). Never resized at play.
   std::vector<Weapon*> weapons;
+  // The combo's three blows: their clips and sounds (designer).
+  std::string attack1, attack2, attack3;
+  std::shared_ptr<engine::AudioClip> atk1, atk2, atk3;
 
   // Base first, then every weapon takes the hero's side: the user's weapons when the hero is
   // tagged "Player", else the computer's.
@@ -60,6 +66,9 @@ class MeleeHeroAnim : public HeroAnim<MeleePlayer> {
   engine::Routine BasicHitWhenShown(std::size_t slot, int delay);
 
  protected:
+  [[nodiscard]] int ComboLength() const override { return 3; }
+  [[nodiscard]] const std::string& AttackClip(int number) const override;
+  [[nodiscard]] const std::shared_ptr<engine::AudioClip>* AttackAudio(int number) const override;
   // Waits until the slot's hit box shows, then `delay` frames; `shown` stays false when the
   // clip playing at the start was replaced first. A hero's own hit routines start with it.
   engine::Routine WaitShown(std::size_t slot, int delay, bool& shown);

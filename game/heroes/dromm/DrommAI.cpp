@@ -88,21 +88,18 @@ Routine DrommAI4::AutoAttack() {
   const Readiness ready = ReadyNow();
   if (r2 <= 19) {
     if (ready.AllFour()) {
-      co_await S(4, Turn::None); co_await H(); co_await S(2, Turn::Toward); co_await S(3, Turn::None);
-      co_await S(1, Turn::Toward); co_await H();
+      co_await ChainStrikeFirst();
     } else {
       co_await B3();
     }
   } else if (r2 <= 44) {
     if (ready.AllFour()) {
-      co_await S(2, Turn::Toward); co_await S(4, Turn::None); co_await S(2, Turn::Toward);
-      co_await S(3, Turn::Toward); co_await S(1, Turn::Toward); co_await H();
+      co_await ChainStrikeBetween();
     } else {
       co_await B2();
     }
   } else if (ready.Everything()) {
-    co_await S(2, Turn::Away); co_await S(4, Turn::Away); co_await D(); co_await S(1, Turn::Toward);
-    co_await S(3, Turn::Toward); co_await H(); co_await S(2, Turn::Toward);
+    co_await ChainDash();
   } else {
     co_await H();
   }

@@ -69,14 +69,6 @@ engine::Vector3 DrommAnim::At(const engine::Transform* point) const {
   return point != nullptr ? point->position() : transform().position();
 }
 
-const std::string& DrommAnim::AttackClip(int number) const {
-  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
-}
-
-const std::shared_ptr<engine::AudioClip>* DrommAnim::AttackAudio(int number) const {
-  return number == 1 ? &atk1 : number == 2 ? &atk2 : &atk3;
-}
-
 bool DrommAnim::IsSkill4Clip(const std::string& clip) const {
   return clip == skill4_1 || clip == skill4_2 || clip == skill4_4;
 }

@@ -40,9 +40,6 @@ class DrommAnim final : public MeleeHeroAnim {
   static constexpr float kMarkHeight = 0.47f;
 
   // Clip names (designer).
-  std::string attack1;
-  std::string attack2;
-  std::string attack3;
   std::string skill1;
   std::string skill2;
   std::string skill3;
@@ -50,9 +47,6 @@ class DrommAnim final : public MeleeHeroAnim {
   std::string skill4_2;
   std::string skill4_4;
   // Sounds (designer).
-  std::shared_ptr<engine::AudioClip> atk1;
-  std::shared_ptr<engine::AudioClip> atk2;
-  std::shared_ptr<engine::AudioClip> atk3;
   std::shared_ptr<engine::AudioClip> skill1Audio;
   std::shared_ptr<engine::AudioClip> skill2Audio;
   std::shared_ptr<engine::AudioClip> skill3Audio;
@@ -100,9 +94,6 @@ class DrommAnim final : public MeleeHeroAnim {
   engine::Routine Skill4DealDamage();
 
  protected:
-  [[nodiscard]] int ComboLength() const override { return 3; }
-  [[nodiscard]] const std::string& AttackClip(int number) const override;
-  [[nodiscard]] const std::shared_ptr<engine::AudioClip>* AttackAudio(int number) const override;
   void BasicHit(int number) override;
   void OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) override;
   bool NextStage(const std::string& clip) override;

@@ -43,6 +43,21 @@ Routine DrommLevel::Blows(int k, bool combo, bool idleOnRetreat) {
   }
 }
 
+Routine DrommLevel::ChainStrikeFirst() {
+  co_await S(4, Turn::None); co_await H(); co_await S(2, Turn::Toward); co_await S(3, Turn::None);
+  co_await S(1, Turn::Toward); co_await H();
+}
+
+Routine DrommLevel::ChainStrikeBetween() {
+  co_await S(2, Turn::Toward); co_await S(4, Turn::None); co_await S(2, Turn::Toward);
+  co_await S(3, Turn::Toward); co_await S(1, Turn::Toward); co_await H();
+}
+
+Routine DrommLevel::ChainDash() {
+  co_await S(2, Turn::Away); co_await S(4, Turn::Away); co_await D(); co_await S(1, Turn::Toward);
+  co_await S(3, Turn::Toward); co_await H(); co_await S(2, Turn::Toward);
+}
+
 Routine DrommLevel::ShadowEscape() {
   if (!Ready(2)) {
     co_await Hold();

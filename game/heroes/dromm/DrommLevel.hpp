@@ -49,6 +49,13 @@ class DrommLevel : public SkeletonAI {
   engine::Routine D() { return SkillStepIfReady(kDash, Turn::Toward); }
   engine::Routine T() { return EndAndRestart(); }
 
+  // The three chains that levels 4 and 5 share (f toward the user's hero, a away, n no turn):
+  // the strike first, S4n H S2f S3n S1f H; the strike between cast and swap, S2f S4n S2f S3f S1f
+  // H; and the dash chain, S2a S4a Df S1f S3f H S2f.
+  engine::Routine ChainStrikeFirst();
+  engine::Routine ChainStrikeBetween();
+  engine::Routine ChainDash();
+
   // The dodge through the shadow: the cast turned away from the user's hero, then at once the
   // swap onto it; a hold when skill 2 is not ready.
   engine::Routine ShadowEscape();

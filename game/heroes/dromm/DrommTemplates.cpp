@@ -35,19 +35,13 @@ constexpr const char* kAtkSlot = "atk";
 constexpr const char* kAreaSlot = "area";
 
 void ReadHero(DrommAnim& hero, const TemplateValues& v) {
-  ReadHeroBase(hero, v);
-  hero.attack1 = v.String("attack1", "");
-  hero.attack2 = v.String("attack2", "");
-  hero.attack3 = v.String("attack3", "");
+  ReadMeleeHeroBase(hero, v);
   hero.skill1 = v.String("skill1", "");
   hero.skill2 = v.String("skill2", "");
   hero.skill3 = v.String("skill3", "");
   hero.skill4_1 = v.String("skill4_1", "");
   hero.skill4_2 = v.String("skill4_2", "");
   hero.skill4_4 = v.String("skill4_4", "");
-  hero.atk1 = Clip(v, "atk1");
-  hero.atk2 = Clip(v, "atk2");
-  hero.atk3 = Clip(v, "atk3");
   hero.skill1Audio = Clip(v, "skill1Audio");
   hero.skill2Audio = Clip(v, "skill2Audio");
   hero.skill3Audio = Clip(v, "skill3Audio");

@@ -42,14 +42,6 @@ void DunnaAnim::OnSpawn() {
   if (slamArea != nullptr) slamArea->SetEnabled(false);
 }
 
-const std::string& DunnaAnim::AttackClip(int number) const {
-  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
-}
-
-const std::shared_ptr<engine::AudioClip>* DunnaAnim::AttackAudio(int number) const {
-  return number == 1 ? &atk1 : number == 2 ? &atk2 : &atk3;
-}
-
 void DunnaAnim::BasicHit(int /*number*/) { StartRoutine(BasicHitWhenShown(kComboSlot, kHitDelay)); }
 
 void DunnaAnim::Attack() {

@@ -41,9 +41,6 @@ class DunnaAnim final : public MeleeHeroAnim, public ChargeSkill1 {
   static constexpr float kArmourShare = 0.01f;
   static constexpr float kArmourSeconds = 2;
 
-  std::string attack1;
-  std::string attack2;
-  std::string attack3;
   std::string skill1_1;  // wind-up, over the walk
   std::string skill1_2;  // charge, over the walk
   std::string skill1_3;  // release punch
@@ -51,9 +48,6 @@ class DunnaAnim final : public MeleeHeroAnim, public ChargeSkill1 {
   std::string skill1_5;  // finish
   std::string skill3;
   std::string skill4;
-  std::shared_ptr<engine::AudioClip> atk1;
-  std::shared_ptr<engine::AudioClip> atk2;
-  std::shared_ptr<engine::AudioClip> atk3;
   std::shared_ptr<engine::AudioClip> skill11;
   std::shared_ptr<engine::AudioClip> skill12;
   std::shared_ptr<engine::AudioClip> skill2Audio;
@@ -102,9 +96,6 @@ class DunnaAnim final : public MeleeHeroAnim, public ChargeSkill1 {
   engine::Routine Passive();
 
  protected:
-  [[nodiscard]] int ComboLength() const override { return 3; }
-  [[nodiscard]] const std::string& AttackClip(int number) const override;
-  [[nodiscard]] const std::shared_ptr<engine::AudioClip>* AttackAudio(int number) const override;
   void BasicHit(int number) override;
   void OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) override;
   [[nodiscard]] bool IsOverlayClip(const std::string& clip) const override;

@@ -25,10 +25,7 @@ using engine::TemplateValues;
 using namespace herotemplates;
 
 void ReadHero(DunnaAnim& hero, const TemplateValues& v) {
-  ReadHeroBase(hero, v);
-  hero.attack1 = v.String("attack1", "");
-  hero.attack2 = v.String("attack2", "");
-  hero.attack3 = v.String("attack3", "");
+  ReadMeleeHeroBase(hero, v);
   hero.skill1_1 = v.String("skill1_1", "");
   hero.skill1_2 = v.String("skill1_2", "");
   hero.skill1_3 = v.String("skill1_3", "");
@@ -36,9 +33,6 @@ void ReadHero(DunnaAnim& hero, const TemplateValues& v) {
   hero.skill1_5 = v.String("skill1_5", "");
   hero.skill3 = v.String("skill3", "");
   hero.skill4 = v.String("skill4", "");
-  hero.atk1 = Clip(v, "atk1");
-  hero.atk2 = Clip(v, "atk2");
-  hero.atk3 = Clip(v, "atk3");
   hero.skill11 = Clip(v, "skill11");
   hero.skill12 = Clip(v, "skill12");
   hero.skill2Audio = Clip(v, "skill2Audio");

@@ -43,14 +43,6 @@ bool HalviraAnim::StepWithinField(float dx) {
 
 // --- Combo ---------------------------------------------------------------------------------------
 
-const std::string& HalviraAnim::AttackClip(int number) const {
-  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
-}
-
-const std::shared_ptr<engine::AudioClip>* HalviraAnim::AttackAudio(int number) const {
-  return number == 1 ? &atk1 : number == 2 ? &atk2 : &atk3;
-}
-
 void HalviraAnim::BasicHit(int number) {
   // Each hit names her as its attacker and carries her BloodScent from the hit itself on.
   if (number < 3) {

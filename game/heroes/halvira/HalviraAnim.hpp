@@ -36,9 +36,6 @@ class HalviraAnim final : public MeleeHeroAnim {
   static constexpr float kBurstHeight = 0.7f;
   static constexpr float kBeamHeight = -0.45f;
 
-  std::string attack1;
-  std::string attack2;
-  std::string attack3;
   std::string skill1;
   std::string skill2_1;
   std::string skill2_1_mix;
@@ -50,9 +47,6 @@ class HalviraAnim final : public MeleeHeroAnim {
   std::string skill3_3;
   std::string skill3_4;
   std::string skill4;
-  std::shared_ptr<engine::AudioClip> atk1;
-  std::shared_ptr<engine::AudioClip> atk2;
-  std::shared_ptr<engine::AudioClip> atk3;
   std::shared_ptr<engine::AudioClip> skill1Audio;
   std::shared_ptr<engine::AudioClip> skill21Audio;
   std::shared_ptr<engine::AudioClip> skill22Audio;
@@ -88,9 +82,6 @@ class HalviraAnim final : public MeleeHeroAnim {
   engine::Routine OnSkill3(MainClip charge);
 
  protected:
-  [[nodiscard]] int ComboLength() const override { return 3; }
-  [[nodiscard]] const std::string& AttackClip(int number) const override;
-  [[nodiscard]] const std::shared_ptr<engine::AudioClip>* AttackAudio(int number) const override;
   void BasicHit(int number) override;
   void OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) override;
   [[nodiscard]] bool IsOverlayClip(const std::string& clip) const override;

@@ -25,10 +25,7 @@ using engine::TemplateValues;
 using namespace herotemplates;
 
 void ReadHero(HalviraAnim& hero, const TemplateValues& v) {
-  ReadHeroBase(hero, v);
-  hero.attack1 = v.String("attack1", "");
-  hero.attack2 = v.String("attack2", "");
-  hero.attack3 = v.String("attack3", "");
+  ReadMeleeHeroBase(hero, v);
   hero.skill1 = v.String("skill1", "");
   hero.skill2_1 = v.String("skill2_1", "");
   hero.skill2_1_mix = v.String("skill2_1_mix", "");
@@ -40,9 +37,6 @@ void ReadHero(HalviraAnim& hero, const TemplateValues& v) {
   hero.skill3_3 = v.String("skill3_3", "");
   hero.skill3_4 = v.String("skill3_4", "");
   hero.skill4 = v.String("skill4", "");
-  hero.atk1 = Clip(v, "atk1");
-  hero.atk2 = Clip(v, "atk2");
-  hero.atk3 = Clip(v, "atk3");
   hero.skill1Audio = Clip(v, "skill1Audio");
   hero.skill21Audio = Clip(v, "skill21Audio");
   hero.skill22Audio = Clip(v, "skill22Audio");

@@ -72,27 +72,9 @@ Routine KaernoAI3::AutoAttack() {
     co_await T();
     co_return;
   }
+  // r2 0-34 the chain of skills 2 then 3, 35-69 of 3 then 2, 70-99 the finisher branch.
   const int r2 = Roll();
-  const Readiness ready = ReadyNow();
-  if (r2 <= 34) {
-    if (!ready.OneTwoThree()) {
-      co_await B3();
-    } else {
-      co_await ChainTwoThenThree();
-    }
-  } else if (r2 <= 69) {
-    if (!ready.OneTwoThree()) {
-      co_await B2();
-    } else {
-      co_await ChainThreeThenTwo();
-    }
-  } else if (ready.Everything()) {
-    co_await FinisherBranch(false, false);
-    co_return;
-  } else {
-    co_await H();
-  }
-  co_await T();
+  co_await SkillChainBands(r2, ReadyNow(), 34, 69, false, false);
 }
 
 Routine KaernoAI3::AvoidSkill() {
@@ -115,42 +97,16 @@ Routine KaernoAI4::AutoAttack() {
     co_await T();
     co_return;
   }
+  // r2 0-29 the airborne band, 30-49 the chain of skills 2 then 3, 50-79 of 3 then 2, 80-99 the
+  // finisher branch; P after every skill 3.
   const int r2 = Roll();
   const Readiness ready = ReadyNow();
-  bool airborne = false;
   if (r2 <= 29) {
-    if (!ready.AllFour()) {
-      co_await B3();
-    } else {
-      if (r2 <= 7) {
-        co_await AirborneOpening();
-      } else {
-        co_await H(); co_await S(1); co_await S(2); co_await S(3); co_await P(); co_await S(1);
-      }
-      co_await W(airborne);
-      if (airborne) co_await AirborneChain(false, false);
-    }
-  } else if (r2 <= 49) {
-    if (!ready.OneTwoThree()) {
-      co_await B3();
-    } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await P(); co_await S(1);
-      co_await H();
-    }
-  } else if (r2 <= 79) {
-    if (!ready.OneTwoThree()) {
-      co_await B2();
-    } else {
-      co_await H(); co_await S(1); co_await H(); co_await S(3); co_await P(); co_await S(1); co_await S(2);
-      co_await H();
-    }
-  } else if (ready.Everything()) {
-    co_await FinisherBranch(true, false);
-    co_return;
+    co_await AirborneBand(r2, ready, true, false);
+    co_await T();
   } else {
-    co_await H();
+    co_await SkillChainBands(r2, ready, 49, 79, true, false);
   }
-  co_await T();
 }
 
 Routine KaernoAI4::AvoidSkill() {
@@ -178,42 +134,16 @@ Routine KaernoAI5::AutoAttack() {
   }
   const int r2 = Roll();
   const Readiness ready = ReadyNow();
-  bool airborne = false;
   // The bands of r2: 0-7 and the second airborne chain up to 29 (34 against a melee hero), the
   // two chains of skills 1 to 3 up to 49 and 79 (74), the finisher branch above.
   const int secondChainTop = rangedUser ? 29 : 34;
   const int slashChainTop = rangedUser ? 79 : 74;
   if (r2 <= secondChainTop) {
-    if (!ready.AllFour()) {
-      co_await B3();
-    } else {
-      if (r2 <= 7) {
-        co_await AirborneOpening();
-      } else {
-        co_await H(); co_await S(1); co_await S(2); co_await S(3); co_await S(1);
-      }
-      co_await W(airborne);
-      if (airborne) co_await AirborneChain(false, true);
-    }
-  } else if (r2 <= 49) {
-    if (!ready.OneTwoThree()) {
-      co_await B3();
-    } else {
-      co_await ChainTwoThenThree();
-    }
-  } else if (r2 <= slashChainTop) {
-    if (!ready.OneTwoThree()) {
-      co_await B2();
-    } else {
-      co_await ChainThreeThenTwo();
-    }
-  } else if (ready.Everything()) {
-    co_await FinisherBranch(false, true);
-    co_return;
+    co_await AirborneBand(r2, ready, false, true);
+    co_await T();
   } else {
-    co_await H();
+    co_await SkillChainBands(r2, ready, 49, slashChainTop, false, true);
   }
-  co_await T();
 }
 
 Routine KaernoAI5::AvoidSkill() {

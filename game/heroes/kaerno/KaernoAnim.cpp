@@ -50,14 +50,6 @@ void KaernoAnim::OnSpawn() {
   }
 }
 
-const std::string& KaernoAnim::AttackClip(int number) const {
-  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
-}
-
-const std::shared_ptr<engine::AudioClip>* KaernoAnim::AttackAudio(int number) const {
-  return number == 1 ? &atk1 : number == 2 ? &atk2 : &atk3;
-}
-
 bool KaernoAnim::IsOverlayClip(const std::string& clip) const { return clip == skill3_1 || clip == mix_tornador; }
 
 int KaernoAnim::CritAmount(int amount) const {

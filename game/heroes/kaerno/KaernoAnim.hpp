@@ -43,9 +43,6 @@ class KaernoAnim final : public MeleeHeroAnim {
   static constexpr float kKaernoFuryfangFactor = 2.5f;
 
   // Clip names (designer).
-  std::string attack1;
-  std::string attack2;
-  std::string attack3;
   std::string mix_tornador;  // the charge glow, looped on the low track
   std::string skill1_1;      // the thrust
   std::string skill1_2;      // the charged thrust that throws the tornado
@@ -54,9 +51,6 @@ class KaernoAnim final : public MeleeHeroAnim {
   std::string skill3_2;      // the whirl that ends a dash
   std::string skill4;        // the finisher
   // Sounds (designer).
-  std::shared_ptr<engine::AudioClip> atk1;
-  std::shared_ptr<engine::AudioClip> atk2;
-  std::shared_ptr<engine::AudioClip> atk3;
   std::shared_ptr<engine::AudioClip> skill11Audio;
   std::shared_ptr<engine::AudioClip> skill12Audio;
   std::shared_ptr<engine::AudioClip> skill2Audio;
@@ -111,9 +105,6 @@ class KaernoAnim final : public MeleeHeroAnim {
   engine::Routine Skill4AddForce2();
 
  protected:
-  [[nodiscard]] int ComboLength() const override { return 3; }
-  [[nodiscard]] const std::string& AttackClip(int number) const override;
-  [[nodiscard]] const std::shared_ptr<engine::AudioClip>* AttackAudio(int number) const override;
   void BasicHit(int number) override;
   void OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) override;
   [[nodiscard]] bool IsOverlayClip(const std::string& clip) const override;

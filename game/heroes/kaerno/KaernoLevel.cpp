@@ -85,16 +85,60 @@ Routine KaernoLevel::AirborneChain(bool slash, bool turnUnlessDash) {
   }
 }
 
-Routine KaernoLevel::ChainTwoThenThree() {
-  co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1); co_await H();
+Routine KaernoLevel::ChainTwoThenThree(bool pause) {
+  co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3);
+  if (pause) co_await P();
+  co_await S(1); co_await H();
 }
 
-Routine KaernoLevel::ChainThreeThenTwo() {
-  co_await H(); co_await S(1); co_await H(); co_await S(3); co_await S(1); co_await S(2); co_await H();
+Routine KaernoLevel::ChainThreeThenTwo(bool pause) {
+  co_await H(); co_await S(1); co_await H(); co_await S(3);
+  if (pause) co_await P();
+  co_await S(1); co_await S(2); co_await H();
 }
 
 Routine KaernoLevel::AirborneOpening() {
   co_await H(); co_await S(1); co_await H(); co_await S(2); co_await H(); co_await S(3); co_await S(1);
+}
+
+Routine KaernoLevel::AirborneBand(int r2, Readiness ready, bool pause, bool turnUnlessDash) {
+  if (!ready.AllFour()) {
+    co_await B3();
+    co_return;
+  }
+  if (r2 <= 7) {
+    co_await AirborneOpening();
+  } else {
+    co_await H(); co_await S(1); co_await S(2); co_await S(3);
+    if (pause) co_await P();
+    co_await S(1);
+  }
+  bool airborne = false;
+  co_await W(airborne);
+  if (airborne) co_await AirborneChain(false, turnUnlessDash);
+}
+
+Routine KaernoLevel::SkillChainBands(int r2, Readiness ready, int twoThenThreeTop, int threeThenTwoTop,
+                                     bool pause, bool turnUnlessDash) {
+  if (r2 <= twoThenThreeTop) {
+    if (!ready.OneTwoThree()) {
+      co_await B3();
+    } else {
+      co_await ChainTwoThenThree(pause);
+    }
+  } else if (r2 <= threeThenTwoTop) {
+    if (!ready.OneTwoThree()) {
+      co_await B2();
+    } else {
+      co_await ChainThreeThenTwo(pause);
+    }
+  } else if (ready.Everything()) {
+    co_await FinisherBranch(pause, turnUnlessDash);
+    co_return;
+  } else {
+    co_await H();
+  }
+  co_await T();
 }
 
 Routine KaernoLevel::FinisherBranch(bool pause, bool turnUnlessDash) {

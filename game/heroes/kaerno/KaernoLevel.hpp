@@ -64,14 +64,24 @@ class KaernoLevel : public SkeletonAI {
   // The tail of the chains that wait for the user's hero in the air: the finisher, a blow and
   // skill 1 when it is (with skill 2 before skill 1 in the finisher branch), else nothing more.
   engine::Routine AirborneChain(bool slash, bool turnUnlessDash);
-  // The two chains of skills 1 to 3 that levels 3 and 5 share: H S1 H S2 H S3 S1 H, and
-  // H S1 H S3 S1 S2 H.
-  engine::Routine ChainTwoThenThree();
-  engine::Routine ChainThreeThenTwo();
+  // The two chains of skills 1 to 3: H S1 H S2 H S3 S1 H, and H S1 H S3 S1 S2 H; P after their
+  // skill 3 when `pause`.
+  engine::Routine ChainTwoThenThree(bool pause);
+  engine::Routine ChainThreeThenTwo(bool pause);
   // The opening of the first airborne chain of levels 4 and 5: H S1 H S2 H S3 S1.
   engine::Routine AirborneOpening();
   // The finisher branch: H, S1, D, then its roll; P after its skill 3 when `pause`.
   engine::Routine FinisherBranch(bool pause, bool turnUnlessDash);
+  // The airborne band of levels 4 and 5, without T: B3 unless skills 1 to 4 are ready; else for
+  // r2 0-7 the airborne opening, above it H S1 S2 S3 S1 (P after skill 3 when `pause`); then W
+  // and, with the user's hero in the air, the airborne chain.
+  engine::Routine AirborneBand(int r2, Readiness ready, bool pause, bool turnUnlessDash);
+  // The bands of r2 that levels 3 to 5 share, then T: up to `twoThenThreeTop` the chain of
+  // skills 2 then 3 (B3 unless skills 1 to 3 are ready), up to `threeThenTwoTop` the chain of 3
+  // then 2 (else B2), above it the finisher branch, which closes without T (H unless everything
+  // is ready). `pause` puts P after skill 3 in all three.
+  engine::Routine SkillChainBands(int r2, Readiness ready, int twoThenThreeTop, int threeThenTwoTop, bool pause,
+                                  bool turnUnlessDash);
 
   // --- Dodge branches ---
   // The dash slash away (skill 3) or the dash away, when ready; else nothing (`holdOtherwise`

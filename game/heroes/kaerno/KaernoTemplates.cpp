@@ -33,10 +33,7 @@ constexpr const char* kTouchSlot = "touch";
 const char* SlotKind(std::size_t index) { return index == KaernoAnim::kDashSlot ? kTouchSlot : kAreaSlot; }
 
 void ReadHero(KaernoAnim& hero, const TemplateValues& v) {
-  ReadHeroBase(hero, v);
-  hero.attack1 = v.String("attack1", "");
-  hero.attack2 = v.String("attack2", "");
-  hero.attack3 = v.String("attack3", "");
+  ReadMeleeHeroBase(hero, v);
   hero.mix_tornador = v.String("mix_tornador", "");
   hero.skill1_1 = v.String("skill1_1", "");
   hero.skill1_2 = v.String("skill1_2", "");
@@ -44,9 +41,6 @@ void ReadHero(KaernoAnim& hero, const TemplateValues& v) {
   hero.skill3_1 = v.String("skill3_1", "");
   hero.skill3_2 = v.String("skill3_2", "");
   hero.skill4 = v.String("skill4", "");
-  hero.atk1 = Clip(v, "atk1");
-  hero.atk2 = Clip(v, "atk2");
-  hero.atk3 = Clip(v, "atk3");
   hero.skill11Audio = Clip(v, "skill11Audio");
   hero.skill12Audio = Clip(v, "skill12Audio");
   hero.skill2Audio = Clip(v, "skill2Audio");

@@ -168,14 +168,6 @@ bool OskavAnim::NextStage(const std::string& clip) {
   return true;
 }
 
-const std::string& OskavAnim::AttackClip(int number) const {
-  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
-}
-
-const std::shared_ptr<engine::AudioClip>* OskavAnim::AttackAudio(int number) const {
-  return number == 1 ? &atk1 : number == 2 ? &atk2 : &atk3;
-}
-
 void OskavAnim::OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) {
   if (e.name != EventName::attack) return;
   const std::string& plain = PlainClip(trackEntry.animationName());

@@ -40,13 +40,11 @@ class OskavAnim final : public MeleeHeroAnim {
   static constexpr float kBuffSpeedRate = 0.3f;
 
   // Clip names (designer): the plain set and the twins the buff plays.
-  std::string attack1, attack2, attack3;
   std::string skill1, skill2_1, skill2_2, skill2_3, skill3, skill4;
   std::string idle_ULT, move_ULT, attack1_ULT, attack2_ULT, attack3_ULT;
   std::string skill1_ULT, skill2_1_ULT, skill2_2_ULT, skill2_3_ULT, skill3_ULT;
   std::string knock_back_ULT, stun_ULT, die_ULT, slip1_ULT, slip2_ULT, slip3_ULT;
   // Sounds (designer).
-  std::shared_ptr<engine::AudioClip> atk1, atk2, atk3;
   std::shared_ptr<engine::AudioClip> skill1Audio, skill2Audio, skill3Audio;
   // Tuning (designer).
   float timeSkill2 = 5;            // the meditation's length, seconds
@@ -93,9 +91,6 @@ class OskavAnim final : public MeleeHeroAnim {
   engine::Routine OnSkill4();
 
  protected:
-  [[nodiscard]] int ComboLength() const override { return 3; }
-  [[nodiscard]] const std::string& AttackClip(int number) const override;
-  [[nodiscard]] const std::shared_ptr<engine::AudioClip>* AttackAudio(int number) const override;
   void BasicHit(int number) override;
   void OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) override;
   [[nodiscard]] bool IsOverlayClip(const std::string& clip) const override { return clip == skill2_2; }

@@ -25,11 +25,8 @@ using namespace herotemplates;
 constexpr int kOskavID = 11;
 
 void ReadHero(OskavAnim& hero, const TemplateValues& v) {
-  ReadHeroBase(hero, v);
+  ReadMeleeHeroBase(hero, v);
   const auto name = [&v](const char* field) { return v.String(field, ""); };
-  hero.attack1 = name("attack1");
-  hero.attack2 = name("attack2");
-  hero.attack3 = name("attack3");
   hero.skill1 = name("skill1");
   hero.skill2_1 = name("skill2_1");
   hero.skill2_2 = name("skill2_2");
@@ -52,9 +49,6 @@ void ReadHero(OskavAnim& hero, const TemplateValues& v) {
   hero.slip1_ULT = name("slip1_ULT");
   hero.slip2_ULT = name("slip2_ULT");
   hero.slip3_ULT = name("slip3_ULT");
-  hero.atk1 = Clip(v, "atk1");
-  hero.atk2 = Clip(v, "atk2");
-  hero.atk3 = Clip(v, "atk3");
   hero.skill1Audio = Clip(v, "skill1Audio");
   hero.skill2Audio = Clip(v, "skill2Audio");
   hero.skill3Audio = Clip(v, "skill3Audio");

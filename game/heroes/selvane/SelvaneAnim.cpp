@@ -26,14 +26,6 @@ void SelvaneAnim::OnSpawn() {
   skill1Coroutine = {};
 }
 
-const std::string& SelvaneAnim::AttackClip(int number) const {
-  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
-}
-
-const std::shared_ptr<engine::AudioClip>* SelvaneAnim::AttackAudio(int number) const {
-  return number == 1 ? &atk1 : number == 2 ? &atk2 : &atk3;
-}
-
 void SelvaneAnim::BasicHit(int /*number*/) { StartRoutine(BasicHitAfter(kComboSlot, kComboHitFrames)); }
 
 void SelvaneAnim::CopyLanes(const std::string& clip) {

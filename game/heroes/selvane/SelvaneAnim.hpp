@@ -35,16 +35,10 @@ class SelvaneAnim final : public MeleeHeroAnim {
   // The user's imprint marks the nearest computer hero nearer than this.
   static constexpr float kImprintReach = 5.0f;
 
-  std::string attack1;
-  std::string attack2;
-  std::string attack3;
   std::string skill1;
   std::string skill2;
   std::string skill3_1;
   std::string skill3_2;
-  std::shared_ptr<engine::AudioClip> atk1;
-  std::shared_ptr<engine::AudioClip> atk2;
-  std::shared_ptr<engine::AudioClip> atk3;
   std::shared_ptr<engine::AudioClip> skill21;
   std::shared_ptr<engine::AudioClip> skill31;
   std::shared_ptr<engine::AudioClip> skill32;
@@ -73,9 +67,6 @@ class SelvaneAnim final : public MeleeHeroAnim {
   engine::Routine OnSkill1();
 
  protected:
-  [[nodiscard]] int ComboLength() const override { return 3; }
-  [[nodiscard]] const std::string& AttackClip(int number) const override;
-  [[nodiscard]] const std::shared_ptr<engine::AudioClip>* AttackAudio(int number) const override;
   void BasicHit(int number) override;
   void OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) override;
   [[nodiscard]] bool HidesBody(const std::string& clip) const override { return clip == skill2; }

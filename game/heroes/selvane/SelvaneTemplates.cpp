@@ -35,17 +35,11 @@ using namespace herotemplates;
 
 
 void ReadHero(SelvaneAnim& hero, const TemplateValues& v) {
-  ReadHeroBase(hero, v);
-  hero.attack1 = v.String("attack1", "");
-  hero.attack2 = v.String("attack2", "");
-  hero.attack3 = v.String("attack3", "");
+  ReadMeleeHeroBase(hero, v);
   hero.skill1 = v.String("skill1", "");
   hero.skill2 = v.String("skill2", "");
   hero.skill3_1 = v.String("skill3_1", "");
   hero.skill3_2 = v.String("skill3_2", "");
-  hero.atk1 = Clip(v, "atk1");
-  hero.atk2 = Clip(v, "atk2");
-  hero.atk3 = Clip(v, "atk3");
   hero.skill21 = Clip(v, "skill21");
   hero.skill31 = Clip(v, "skill31");
   hero.skill32 = Clip(v, "skill32");

@@ -106,14 +106,6 @@ void TovrikAnim::ReplayDuePath() {
 
 // --- Combo ---------------------------------------------------------------------------------------
 
-const std::string& TovrikAnim::AttackClip(int number) const {
-  return number == 1 ? attack1 : number == 2 ? attack2 : attack3;
-}
-
-const std::shared_ptr<engine::AudioClip>* TovrikAnim::AttackAudio(int number) const {
-  return number == 1 ? &atk1 : number == 2 ? &atk2 : &atk3;
-}
-
 void TovrikAnim::BasicHit(int /*number*/) {
   Weapon* weapon = Slot(kComboSlot);
   if (weapon == nullptr) return;

@@ -39,9 +39,6 @@ class TovrikAnim final : public MeleeHeroAnim {
   // being lost when a very long delay fills them.
   static constexpr std::size_t kMaxPathRecords = 1024;
 
-  std::string attack1;
-  std::string attack2;
-  std::string attack3;
   std::string skill1;
   std::string skill2;
   std::string skill2_shield1;
@@ -52,9 +49,6 @@ class TovrikAnim final : public MeleeHeroAnim {
   std::string skill3_3;
   std::string skill4_1;
   std::string skill4_2;
-  std::shared_ptr<engine::AudioClip> atk1;
-  std::shared_ptr<engine::AudioClip> atk2;
-  std::shared_ptr<engine::AudioClip> atk3;
   std::shared_ptr<engine::AudioClip> skill41;
   std::shared_ptr<engine::AudioClip> skill42;
   const engine::Template* tickrune = nullptr;   // designer: the blade
@@ -98,9 +92,6 @@ class TovrikAnim final : public MeleeHeroAnim {
   [[nodiscard]] std::size_t PendingPathRecords() const { return recordCount_; }
 
  protected:
-  [[nodiscard]] int ComboLength() const override { return 3; }
-  [[nodiscard]] const std::string& AttackClip(int number) const override;
-  [[nodiscard]] const std::shared_ptr<engine::AudioClip>* AttackAudio(int number) const override;
   void BasicHit(int number) override;
   void OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) override;
   [[nodiscard]] bool IsOverlayClip(const std::string& clip) const override {

@@ -34,10 +34,7 @@ using engine::TemplateValues;
 using namespace herotemplates;
 
 void ReadHero(TovrikAnim& hero, const TemplateValues& v) {
-  ReadHeroBase(hero, v);
-  hero.attack1 = v.String("attack1", "");
-  hero.attack2 = v.String("attack2", "");
-  hero.attack3 = v.String("attack3", "");
+  ReadMeleeHeroBase(hero, v);
   hero.skill1 = v.String("skill1", "");
   hero.skill2 = v.String("skill2", "");
   hero.skill2_shield1 = v.String("skill2_shield1", "");
@@ -48,9 +45,6 @@ void ReadHero(TovrikAnim& hero, const TemplateValues& v) {
   hero.skill3_3 = v.String("skill3_3", "");
   hero.skill4_1 = v.String("skill4_1", "");
   hero.skill4_2 = v.String("skill4_2", "");
-  hero.atk1 = Clip(v, "atk1");
-  hero.atk2 = Clip(v, "atk2");
-  hero.atk3 = Clip(v, "atk3");
   hero.skill41 = Clip(v, "skill41");
   hero.skill42 = Clip(v, "skill42");
   hero.tickrune = TemplateOf(v, "tickrune");
