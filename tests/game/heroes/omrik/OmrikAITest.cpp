@@ -12,6 +12,7 @@
 #include "game/core/pool/EnemyPool.hpp"
 #include "game/heroes/omrik/OmrikAI.hpp"
 #include "tests/game/heroes/omrik/OmrikFixture.hpp"
+#include "tests/game/support/Opener.hpp"
 
 using namespace game;
 
@@ -70,7 +71,7 @@ class OmrikAITest : public gametest::OmrikFixture {
   OmrikLevel* ai = nullptr;
 };
 
-enum class Opener { Straight, Wavy };
+using gametest::Opener;
 
 struct OpenerCase {
   int level;
@@ -86,17 +87,10 @@ TEST_F(OmrikAITest, EachLevelPicksItsOpenerByItsRoll) {
   };
   for (const OpenerCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     // 8 apart, beyond his shot range: the opener's first step shows its kind.
     Spawn(c.level, 4, -4, {c.roll, 3});  // the roll, then the wavy opener's slant
-    const engine::Vector3 dir = ai->dirMove;
-    if (c.opener == Opener::Straight) {
-      EXPECT_FLOAT_EQ(dir.x, 8);
-      EXPECT_EQ(dir.y, 0);
-    } else {
-      EXPECT_EQ(dir.y, 3);
-    }
+    gametest::ExpectOpener(ai->dirMove, c.opener);
   }
 }
 
@@ -125,8 +119,7 @@ TEST_F(OmrikAITest, EachPassFollowsItsLevelsScript) {
   };
   for (const PassCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.distance);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -c.distance, c.rolls);
     const std::string last = c.passes.back();
     int times = 0;
@@ -143,8 +136,7 @@ TEST_F(OmrikAITest, WithNoSkillReadyAPassOnlyShootsAndWalks) {
   };
   for (const PassCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -c.distance, c.rolls);
     gunner->hasSkill1 = gunner->hasSkill2 = gunner->hasSkill3 = gunner->hasSkill4 = false;
     EXPECT_EQ(Watch(2400, c.passes.back()), c.passes);
@@ -162,8 +154,7 @@ TEST_F(OmrikAITest, LevelTwoWalksUpToItsSkillReachOrGivesUpAfter110Frames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.userWalksAway ? "out of reach" : "reached");
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(2, 0, -c.distance, {0, 10});
     if (c.userWalksAway) {
       // Once the gunner turns in, the user's hero keeps ahead of him.
@@ -196,8 +187,7 @@ TEST_F(OmrikAITest, SecondReachTestsAreFiveAndThreeAndAHalfWithinOneLane) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.distance << ", " << c.lanes << " lanes");
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -c.distance, {0});
     gunner->lane = user->lane + c.lanes;
     const bool out = c.level == 2 ? dynamic_cast<OmrikAI2*>(ai)->CheckOutOfRange2()
@@ -220,8 +210,7 @@ TEST_F(OmrikAITest, DodgeTablesAnswerTheUsersSkill) {
   };
   for (const DodgeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -3, {0});
     Step(170);  // past the opening lock
     engine::Random::ClearQueue();
