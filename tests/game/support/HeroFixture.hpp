@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/EnemyAI.hpp"
+#include "game/combat/weapon/Weapon.hpp"
 #include "tests/game/support/HeroMatchFixture.hpp"
 
 namespace gametest {
@@ -40,6 +41,15 @@ class HeroFixture : public HeroMatchFixture {
     Face(h, true);
     Unlock(h);
     Step();
+  }
+
+  // A computer one of this hero (at 4, level 3) drives by its five levels and holds every weapon
+  // on the computer side's layer.
+  void ExpectComputerHeroArmed() {
+    Anim* computer = ComputerHero(4, 3);
+    ASSERT_NE(computer, nullptr);
+    EXPECT_EQ(computer->template GetComponent<game::ControlAI>()->AI.size(), 5u);
+    for (game::Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, game::Weapon::kEnemyWeaponLayer);
   }
 
   // A computer test hero at x (in the lane of height y) that stands still (its levels do nothing

@@ -15,6 +15,7 @@
 #include "engine/core/Template.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/heroes/common/HeroList.hpp"
 #include "tests/game/core/match/MatchFixture.hpp"
 
 namespace gametest {
@@ -67,6 +68,14 @@ class HeroMatchFixture : public MatchFixture {
 
   static void Unlock(game::PlayerAnim* h) { h->lockedAttack = h->lockedSkill = h->lockedMove = false; }
 
+  // True when the list of heroes holds hero `heroID` with `enemyTemplate` for its computer side.
+  static bool Listed(int heroID, const std::string& enemyTemplate) {
+    for (const game::HeroEntry& e : game::HeroList::All()) {
+      if (e.heroID == heroID && e.enemyTemplate == enemyTemplate) return true;
+    }
+    return false;
+  }
+
   // A skill object of this kind from the pool, on the shipped template `name`.
   template <class T>
   static T* SpawnObject(const std::string& name) {
@@ -111,6 +120,12 @@ class HeroMatchFixture : public MatchFixture {
       }
       ++index;
     }
+  }
+
+  // A press refused: the hero still idle, its attack free.
+  static void ExpectRefused(const game::PlayerAnim* h) {
+    EXPECT_EQ(Clip(h), "idle");
+    EXPECT_FALSE(h->lockedAttack);
   }
 
   // True while the user's button of skill `skill` (1 to 4, 5 the dash) waits out its cooldown.

@@ -55,9 +55,7 @@ class BrisovaTest : public gametest::BrisovaFixture {
 };
 
 TEST_F(BrisovaTest, SheIsTheSeventhHeroOnBothSidesWithHerOwnFourWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kBrisova && e.enemyTemplate == "brisova_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kBrisova, "brisova_enemy"));
   EXPECT_EQ(ControlGame::HeroTemplate(cg->players, kBrisova)->name(), "brisova_player") << "the archer no longer stands in";
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kBrisova)->name(), "brisova_enemy");
   User();
@@ -66,10 +64,7 @@ TEST_F(BrisovaTest, SheIsTheSeventhHeroOnBothSidesWithHerOwnFourWeapons) {
   ASSERT_NE(brisova->knife, nullptr);
   ASSERT_NE(brisova->knifeSkill2, nullptr);
   ASSERT_NE(brisova->knifeSkill22, nullptr);
-  BrisovaAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ASSERT_NO_FATAL_FAILURE(ExpectComputerHeroArmed());
   for (Weapon* w : brisova->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
 }
 

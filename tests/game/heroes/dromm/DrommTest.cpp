@@ -20,9 +20,7 @@ using namespace game;
 class DrommTest : public gametest::DrommFixture {};
 
 TEST_F(DrommTest, HeIsTheTwelfthHeroOnBothSidesWithHisFourWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kDromm && e.enemyTemplate == "dromm_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kDromm, "dromm_enemy"));
   EXPECT_EQ(cg->enemies[kDromm - 1]->name(), "dromm_enemy");
   EXPECT_EQ(cg->players[kDromm - 1]->name(), "dromm_player");
   User();

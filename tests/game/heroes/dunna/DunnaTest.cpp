@@ -37,9 +37,7 @@ class DunnaTest : public gametest::DunnaFixture {
 };
 
 TEST_F(DunnaTest, SheIsTheNinthHeroOnBothSidesWithHerOwnFourWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kDunna && e.enemyTemplate == "dunna_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kDunna, "dunna_enemy"));
   EXPECT_EQ(cg->players[kDunna - 1]->name(), "dunna_player");
   EXPECT_EQ(cg->enemies[kDunna - 1]->name(), "dunna_enemy");
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kDunna), cg->enemies[kDunna - 1]) << "the archer no longer stands in";
@@ -50,10 +48,7 @@ TEST_F(DunnaTest, SheIsTheNinthHeroOnBothSidesWithHerOwnFourWeapons) {
   EXPECT_EQ(Clip(dunna), "idle");
   ASSERT_NE(dunna->slamArea, nullptr);
   EXPECT_FALSE(dunna->slamArea->enabled()) << "the slam's area is off until the slam";
-  DunnaAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ExpectComputerHeroArmed();
 }
 
 struct PressCase {

@@ -40,9 +40,7 @@ class HalviraTest : public gametest::HalviraFixture {
 };
 
 TEST_F(HalviraTest, SheIsTheEighthHeroOnBothSidesWithHerThreeWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kHalvira && e.enemyTemplate == "halvira_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kHalvira, "halvira_enemy"));
   EXPECT_EQ(cg->players[kHalvira - 1]->name(), "halvira_player");
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kHalvira), cg->enemies[kHalvira - 1]) << "the archer no longer stands in";
   User();
@@ -52,10 +50,7 @@ TEST_F(HalviraTest, SheIsTheEighthHeroOnBothSidesWithHerThreeWeapons) {
   EXPECT_FALSE(shield->isBullet);
   EXPECT_NE(halvira->GetComponent<GetInput>(), nullptr);
   for (Weapon* w : halvira->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
-  HalviraAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ExpectComputerHeroArmed();
 }
 
 TEST_F(HalviraTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {

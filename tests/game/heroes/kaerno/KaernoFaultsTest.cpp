@@ -24,12 +24,8 @@ using namespace game;
 class KaernoFaultsTest : public gametest::KaernoFixture {};
 
 TEST_F(KaernoFaultsTest, ALifeAfterOneCutOffMidDashOrMidChargeStartsClean) {
-  User();
-  PlayerAnim* target = Dummy(-0.8f);
-  ASSERT_NE(target, nullptr);
-  Step(2);
-  kaerno->Skill1();
-  ASSERT_GT(StepUntil([&] { return kaerno->numSkill1 == 1; }, 60), 0);
+  PlayerAnim* target = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ChargingAt(target));
   Unlock(kaerno);
   kaerno->Skill3();
   Step(3);

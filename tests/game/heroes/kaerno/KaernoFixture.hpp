@@ -34,6 +34,17 @@ class KaernoFixture : public HeroFixture<game::KaernoAnim, 10> {
     Unlock(user);
   }
 
+  // The user's Kaerno with a computer test hero 0.8 in front of him into `target`, his thrust
+  // pressed and charging its first step.
+  void ChargingAt(game::PlayerAnim*& target) {
+    User();
+    target = Dummy(-0.8f);
+    ASSERT_NE(target, nullptr);
+    Step(2);
+    kaerno->Skill1();
+    ASSERT_GT(StepUntil([&] { return kaerno->numSkill1 == 1; }, 60), 0);
+  }
+
   game::KaernoAnim* kaerno = nullptr;
 };
 

@@ -25,9 +25,7 @@ using namespace game;
 class KaernoTest : public gametest::KaernoFixture {};
 
 TEST_F(KaernoTest, HeIsTheTenthHeroOnBothSidesWithHisSixWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kKaerno && e.enemyTemplate == "kaerno_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kKaerno, "kaerno_enemy"));
   EXPECT_EQ(ControlGame::HeroTemplate(cg->players, kKaerno), cg->players[kKaerno - 1]) << "the archer no longer stands in";
   EXPECT_EQ(cg->enemies[kKaerno - 1]->name(), "kaerno_enemy");
   User();
@@ -40,10 +38,7 @@ TEST_F(KaernoTest, HeIsTheTenthHeroOnBothSidesWithHisSixWeapons) {
   EXPECT_FALSE(dash->isBullet);
   for (Weapon* w : kaerno->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
   EXPECT_EQ(Clip(kaerno), "idle");
-  KaernoAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ExpectComputerHeroArmed();
 }
 
 TEST_F(KaernoTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
@@ -63,8 +58,7 @@ TEST_F(KaernoTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
       cases, kaerno, [&] { User(); },
       [&](const Case& c, bool tied) {
         if (tied && c.refusedWhileTied) {
-          EXPECT_EQ(Clip(kaerno), "idle");
-          EXPECT_FALSE(kaerno->lockedAttack);
+          ExpectRefused(kaerno);
           if (c.skill != 5) {
             EXPECT_FALSE(Cooling(c.skill)) << "no cooldown";
           }
@@ -170,12 +164,8 @@ TEST_F(KaernoTest, AThrustThatTouchesChargesSkill1AndTheChargedPressThrowsTheTor
 }
 
 TEST_F(KaernoTest, TheChargeLapsesAfterItsTime) {
-  User();
-  PlayerAnim* target = Dummy(-0.8f);
-  ASSERT_NE(target, nullptr);
-  Step(2);
-  kaerno->Skill1();
-  ASSERT_GT(StepUntil([&] { return kaerno->numSkill1 == 1; }, 60), 0);
+  PlayerAnim* target = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ChargingAt(target));
   const int frames = StepUntil([&] { return kaerno->numSkill1 == 0; }, 400);
   EXPECT_NEAR(frames, kaerno->timeSkill1 * 60, 3);
   EXPECT_EQ(Clip(kaerno, EntityAnim::low), "");

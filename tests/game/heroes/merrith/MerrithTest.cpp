@@ -47,9 +47,7 @@ class MerrithTest : public gametest::MerrithFixture {
 };
 
 TEST_F(MerrithTest, SheIsTheFourthHeroOnBothSidesWithFiveLevels) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kMerrith && e.enemyTemplate == "merrith_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kMerrith, "merrith_enemy"));
   EXPECT_EQ(cg->players[kMerrith - 1]->name(), "merrith_player");
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kMerrith), cg->enemies[kMerrith - 1]) << "the archer no longer stands in";
   ASSERT_NE(cg->merrithImprint, nullptr) << "the mark her bolts leave";

@@ -13,6 +13,7 @@
 #include "game/heroes/omrik/OmrikAI.hpp"
 #include "tests/game/heroes/omrik/OmrikFixture.hpp"
 #include "tests/game/support/Opener.hpp"
+#include "tests/game/support/PassRow.hpp"
 
 using namespace game;
 
@@ -94,15 +95,10 @@ TEST_F(OmrikAITest, EachLevelPicksItsOpenerByItsRoll) {
   }
 }
 
-struct PassCase {
-  int level;
-  float distance;          // from the user's hero, which stays put
-  std::vector<int> rolls;  // from the spawn on
-  std::vector<std::string> passes;
-};
+using gametest::PassRow;
 
 TEST_F(OmrikAITest, EachPassFollowsItsLevelsScript) {
-  const PassCase cases[] = {
+  const PassRow cases[] = {
       // Spawned in reach: the burst's calls fall in the opening lock and still count, so the
       // first pass has no shot. Then two shots a pass, the cycle going on where it stopped.
       // After two retreats the user's hero is beyond his range: the move phase walks him in.
@@ -117,29 +113,29 @@ TEST_F(OmrikAITest, EachPassFollowsItsLevelsScript) {
       // Far from the start: only the lead skill between shots.
       {4, 5, {0}, {"skill4", "attack1", "skill3", "attack2"}},
   };
-  for (const PassCase& c : cases) {
+  for (const PassRow& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.distance);
     Restart();
     Spawn(c.level, 0, -c.distance, c.rolls);
-    const std::string last = c.passes.back();
+    const std::string last = c.pass.back();
     int times = 0;
-    for (const std::string& s : c.passes) times += s == last ? 1 : 0;
-    EXPECT_EQ(Watch(2400, last, times), c.passes);
+    for (const std::string& s : c.pass) times += s == last ? 1 : 0;
+    EXPECT_EQ(Watch(2400, last, times), c.pass);
   }
 }
 
 TEST_F(OmrikAITest, WithNoSkillReadyAPassOnlyShootsAndWalks) {
-  const PassCase cases[] = {
+  const PassRow cases[] = {
       {3, 3, {0}, {"back", "attack1", "back", "attack2"}},
       // Close: the trap steps, the aimed shot and the grenade are skipped; the walks stay.
       {4, 2, {0, 10, 10}, {"back", "in", "attack1", "back", "in", "attack2"}},
   };
-  for (const PassCase& c : cases) {
+  for (const PassRow& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
     Restart();
     Spawn(c.level, 0, -c.distance, c.rolls);
     gunner->hasSkill1 = gunner->hasSkill2 = gunner->hasSkill3 = gunner->hasSkill4 = false;
-    EXPECT_EQ(Watch(2400, c.passes.back()), c.passes);
+    EXPECT_EQ(Watch(2400, c.pass.back()), c.pass);
   }
 }
 

@@ -22,9 +22,7 @@ using namespace game;
 class OmrikTest : public gametest::OmrikFixture {};
 
 TEST_F(OmrikTest, HeIsTheSecondHeroOnBothSides) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kOmrik && e.enemyTemplate == "omrik_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kOmrik, "omrik_enemy"));
   EXPECT_EQ(ControlGame::HeroTemplate(cg->players, kOmrik), cg->players[1]);
   EXPECT_EQ(cg->players[1]->name(), "omrik_player");
   EXPECT_EQ(cg->enemies[1]->name(), "omrik_enemy");

@@ -33,9 +33,7 @@ class OskavTest : public gametest::OskavFixture {
 };
 
 TEST_F(OskavTest, HeIsTheEleventhHeroOnBothSidesWithHisTwoWeaponsAndHisInput) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kOskav && e.enemyTemplate == "oskav_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kOskav, "oskav_enemy"));
   EXPECT_EQ(ControlGame::HeroTemplate(cg->players, kOskav), cg->players[kOskav - 1]) << "the archer no longer stands in";
   EXPECT_EQ(cg->enemies[kOskav - 1]->name(), "oskav_enemy");
   User();
@@ -49,10 +47,7 @@ TEST_F(OskavTest, HeIsTheEleventhHeroOnBothSidesWithHisTwoWeaponsAndHisInput) {
   EXPECT_FALSE(oskav->skill1Col->enabled());
   EXPECT_NE(oskav->GetComponent<OskavInput>(), nullptr);
   EXPECT_EQ(Clip(oskav), "idle");
-  OskavAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ExpectComputerHeroArmed();
 }
 
 TEST_F(OskavTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
@@ -70,8 +65,7 @@ TEST_F(OskavTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
       cases, oskav, [&] { User(); },
       [&](const Case& c, bool tied) {
         if (tied && c.refusedWhileTied) {
-          EXPECT_EQ(Clip(oskav), "idle");
-          EXPECT_FALSE(oskav->lockedAttack);
+          ExpectRefused(oskav);
           EXPECT_EQ(Cooling(c.skill), c.skill == 5) << "only the dash cools down";
           EXPECT_FALSE(oskav->isUseSkill2);
           return;

@@ -18,6 +18,7 @@
 #include "tests/game/heroes/pellis/PellisFixture.hpp"
 #include "tests/game/support/ComputerHeroFixture.hpp"
 #include "tests/game/support/Opener.hpp"
+#include "tests/game/support/PassRow.hpp"
 
 using namespace game;
 
@@ -87,15 +88,10 @@ TEST_F(PellisAITest, EachLevelPicksItsOpenerByItsRoll) {
   });
 }
 
-struct PassCase {
-  int level;
-  float distance;           // from the user's hero, which stays put
-  std::vector<int> rolls;   // from the spawn on
-  std::vector<std::string> pass;
-};
+using gametest::PassRow;
 
 TEST_F(PellisAITest, EachPassShootsBacksAwayAndCastsTheLevelsSkills) {
-  const PassCase cases[] = {
+  const PassRow cases[] = {
       {1, 3, {}, {"attack1", "attack2", "attack3", "back", "skill1", "attack1"}},
       {2, 3, {0, 10}, {"attack1", "attack2", "back", "skill1", "attack1"}},
       {2, 3, {0, 60}, {"attack1", "attack2", "back", "skill2", "attack1"}},
@@ -105,7 +101,7 @@ TEST_F(PellisAITest, EachPassShootsBacksAwayAndCastsTheLevelsSkills) {
       // Close after the retreat: the rolled skill 4 first, then the rest.
       {4, 1.5f, {0, 40}, {"attack1", "back", "skill4", "skill1", "skill2", "skill3", "attack1"}},
   };
-  for (const PassCase& c : cases) {
+  for (const PassRow& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.distance);
     Restart();
     Spawn(c.level, 0, -c.distance, c.rolls);
@@ -161,35 +157,27 @@ TEST_F(PellisAITest, LevelFoursHighRollDashesTowardTheUsersHero) {
   EXPECT_EQ(hero->transform().localScale.x, -1) << "facing the user's hero on her right";
 }
 
-struct DodgeCase {
-  int level;
-  int roll;
-  bool hasSlip;
-  const char* branch;  // "dash", "skill1", "hold", "none"
-};
-
 TEST_F(PellisAITest, DodgeTablesAnswerTheUsersSkill) {
-  const DodgeCase cases[] = {
+  // A row: the level, the dodge's roll, the dash ready, the branch ("dash", "skill1", "hold",
+  // "none").
+  EachReaction<const char*>({
       {1, 0, true, "none"},    {2, 99, true, "dash"},   {2, 0, false, "hold"},
       {3, 39, true, "dash"},   {3, 40, true, "skill1"}, {3, 69, true, "skill1"},
       {3, 70, true, "hold"},   {3, 10, false, "hold"},  {4, 10, true, "dash"},
       {4, 50, true, "skill1"}, {4, 80, true, "hold"},   {5, 0, true, "dash"},
       {5, 0, false, "skill1"},
-  };
-  for (const DodgeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    Restart();
+  }, [&](const ReactionRow<const char*>& c) {
     Spawn(c.level, 0, -3, {0});
     Step(170);  // past the opening lock
     engine::Random::ClearQueue();
     // Between passes, free to act.
-    hero->lockedSkill = hero->lockedAttack = hero->lockedMove = false;
-    hero->hasSlip = c.hasSlip;
+    Unlock(hero);
+    hero->hasSlip = c.ready;
     hero->hasSkill1 = true;
     engine::Random::QueueInts({c.roll});
     user->StartRoutine(user->OnUseSkill());
     Step();
-    const std::string branch = c.branch;
+    const std::string branch = c.reaction;
     const bool dashed = Clip(EntityAnim::main) == "slip_1";
     const bool stance = Clip(EntityAnim::high) == "skill1";
     EXPECT_EQ(dashed, branch == "dash");
@@ -203,7 +191,7 @@ TEST_F(PellisAITest, DodgeTablesAnswerTheUsersSkill) {
     if (branch == "dash" && c.level == 5) {
       EXPECT_TRUE(ai->isOnAvoid) << "the 1.11 s dodge window";
     }
-  }
+  });
 }
 
 TEST_F(PellisAITest, LevelFiveFollowsACloseShotBySkillOrDashAndAFarOneByNothing) {
