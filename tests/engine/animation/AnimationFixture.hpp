@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,30 @@ class AnimationTest : public ::testing::Test {
     state.onStart = [this](engine::TrackEntry& e) { Note(e, "start", e.animationName()); };
     state.onEvent = [this](engine::TrackEntry& e, const engine::EventData& ev) { Note(e, "event", ev.name); };
     state.onComplete = [this](engine::TrackEntry& e) { Note(e, "complete", e.animationName()); };
+  }
+  // Records as `Record` does, and after each start (event, complete) runs `also` on it: a
+  // handler that acts on the state inside the callback.
+  void RecordThenOnStart(engine::AnimationState& state, std::function<void(engine::TrackEntry&)> also) {
+    Record(state);
+    state.onStart = [record = state.onStart, also = std::move(also)](engine::TrackEntry& e) {
+      record(e);
+      also(e);
+    };
+  }
+  void RecordThenOnEvent(engine::AnimationState& state,
+                         std::function<void(engine::TrackEntry&, const engine::EventData&)> also) {
+    Record(state);
+    state.onEvent = [record = state.onEvent, also = std::move(also)](engine::TrackEntry& e, const engine::EventData& ev) {
+      record(e, ev);
+      also(e, ev);
+    };
+  }
+  void RecordThenOnComplete(engine::AnimationState& state, std::function<void(engine::TrackEntry&)> also) {
+    Record(state);
+    state.onComplete = [record = state.onComplete, also = std::move(also)](engine::TrackEntry& e) {
+      record(e);
+      also(e);
+    };
   }
   void Note(const engine::TrackEntry& e, const char* kind, const std::string& what) {
     calls.push_back("f" + std::to_string(engine::Time::frameCount) + " " + std::to_string(e.trackIndex()) +

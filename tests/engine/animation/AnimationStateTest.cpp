@@ -20,6 +20,19 @@ namespace {
 using engine::TrackEntry;
 using Calls = std::vector<std::string>;
 
+// A table of labelled cases: a failure prints the case's label, each case is named by its place.
+template <class Case>
+  requires requires(const Case& c) { c.label; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.label;
+}
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return "Case" + std::to_string(info.index);
+}
+template <class Case>
+class CasesTest : public AnimationTest, public ::testing::WithParamInterface<Case> {};
+
 struct PlayCase {
   const char* label;
   const char* animation;
@@ -29,11 +42,7 @@ struct PlayCase {
   Calls expected;
 };
 
-void PrintTo(const PlayCase& c, std::ostream* os) {
-  *os << c.label;
-}
-
-class PlaybackTest : public AnimationTest, public ::testing::WithParamInterface<PlayCase> {};
+using PlaybackTest = CasesTest<PlayCase>;
 
 TEST_P(PlaybackTest, RaisesCallbacksAtTheRightFramesInOrder) {
   const PlayCase& c = GetParam();
@@ -91,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  61,
                  {"f0 0 start stomp", "f30 0 event one", "f30 0 event two", "f60 0 complete stomp"}}),
-    [](const ::testing::TestParamInfo<PlayCase>& info) { return "Case" + std::to_string(info.index); });
+    CaseName<PlayCase>);
 
 TEST_F(AnimationTest, EventsCarryTheirValues) {
   auto* anim = MakeFigure();
@@ -128,12 +137,9 @@ TEST_F(AnimationTest, TracksAreHandledInOrderEachWithItsEventsBeforeItsCompletio
 TEST_F(AnimationTest, ReplacingInsideTheCompleteHandlerStartsTheNewEntryThereAndEndsTheOld) {
   auto* anim = MakeFigure();
   auto& state = anim->state();
-  Record(state);
-  auto record = state.onComplete;
-  state.onComplete = [&](TrackEntry& e) {
-    record(e);
+  RecordThenOnComplete(state, [&](TrackEntry& e) {
     if (e.animationName() == "attack") state.SetAnimation(0, "idle", true);
-  };
+  });
   state.SetAnimation(0, "attack", false);
   engine.StepFrames(32);
   const Calls expected = {"f0 0 start attack",     "f1 0 event swing", "f12 0 event hit", "f30 0 event late",
@@ -146,12 +152,9 @@ TEST_F(AnimationTest, ReplacingInsideTheCompleteHandlerStartsTheNewEntryThereAnd
 TEST_F(AnimationTest, ALoopingEntryReplacedInItsCompleteHandlerBeginsNoNextLoop) {
   auto* anim = MakeFigure();
   auto& state = anim->state();
-  Record(state);
-  auto record = state.onComplete;
-  state.onComplete = [&](TrackEntry& e) {
-    record(e);
+  RecordThenOnComplete(state, [&](TrackEntry& e) {
     if (e.animationName() == "idle") state.SetAnimation(0, "attack", false);
-  };
+  });
   state.SetAnimation(0, "idle", true);
   engine.StepFrames(61);
   // idle's next loop would open with its "step" at 0 in frame 60.
@@ -167,27 +170,20 @@ struct DropCase {
   Calls expected;
 };
 
-void PrintTo(const DropCase& c, std::ostream* os) {
-  *os << c.label;
-}
-
-class DroppedEntryTest : public AnimationTest, public ::testing::WithParamInterface<DropCase> {};
+using DroppedEntryTest = CasesTest<DropCase>;
 
 TEST_P(DroppedEntryTest, AnEntryReplacedOrClearedInItsOwnEventHandlerRaisesNothingMore) {
   const DropCase& c = GetParam();
   auto* anim = MakeFigure();
   auto& state = anim->state();
-  Record(state);
-  auto record = state.onEvent;
-  state.onEvent = [&](TrackEntry& e, const engine::EventData& ev) {
-    record(e, ev);
+  RecordThenOnEvent(state, [&](TrackEntry& e, const engine::EventData& ev) {
     if (ev.name != "hit") return;
     if (c.clear) {
       state.ClearTrack(e.trackIndex());
     } else {
       state.SetAnimation(e.trackIndex(), "run", false);
     }
-  };
+  });
   state.SetAnimation(0, "attack", false)->timeScale = c.entryTimeScale;
   engine.StepFrames(40);
   EXPECT_EQ(calls, c.expected) << c.label;
@@ -209,17 +205,14 @@ INSTANTIATE_TEST_SUITE_P(
                                30,
                                true,
                                {"f0 0 start attack", "f1 0 event swing", "f1 0 event hit"}}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return "Case" + std::to_string(info.index); });
+    CaseName<DropCase>);
 
 TEST_F(AnimationTest, AHandlerOnTrackZeroCanReplaceTrackOneBeforeItsTurnInTheSameFrame) {
   auto* anim = MakeFigure();
   auto& state = anim->state();
-  Record(state);
-  auto record = state.onEvent;
-  state.onEvent = [&](TrackEntry& e, const engine::EventData& ev) {
-    record(e, ev);
+  RecordThenOnEvent(state, [&](TrackEntry& e, const engine::EventData& ev) {
     if (e.trackIndex() == 0 && ev.name == "hit") state.SetAnimation(1, "idle", false);
-  };
+  });
   state.SetAnimation(0, "attack", false);
   state.SetAnimation(1, "attack", false);
   engine.StepFrames(13);
@@ -232,16 +225,13 @@ TEST_F(AnimationTest, AHandlerOnTrackZeroCanReplaceTrackOneBeforeItsTurnInTheSam
 TEST_F(AnimationTest, TwoReplacementsInOneHandlerLeaveOnlyTheLastPlaying) {
   auto* anim = MakeFigure();
   auto& state = anim->state();
-  Record(state);
-  auto record = state.onComplete;
-  state.onComplete = [&](TrackEntry& e) {
-    record(e);
+  RecordThenOnComplete(state, [&](TrackEntry& e) {
     if (e.animationName() != "attack") return;
     state.SetAnimation(0, "idle", true);
     state.SetAnimation(0, "run", true);
     // The entry being handled stays readable until its handler returns.
     EXPECT_EQ(e.animationName(), "attack");
-  };
+  });
   state.SetAnimation(0, "attack", false);
   engine.StepFrames(45);
   const Calls expected = {"f0 0 start attack", "f1 0 event swing",      "f12 0 event hit",
@@ -253,12 +243,9 @@ TEST_F(AnimationTest, TwoReplacementsInOneHandlerLeaveOnlyTheLastPlaying) {
 TEST_F(AnimationTest, StartIsRaisedInsideSetAnimationAlsoWhenNested) {
   auto* anim = MakeFigure();
   auto& state = anim->state();
-  Record(state);
-  auto record = state.onStart;
-  state.onStart = [&](TrackEntry& e) {
-    record(e);
+  RecordThenOnStart(state, [&](TrackEntry& e) {
     if (e.animationName() == "attack") state.SetAnimation(1, "wave", true);
-  };
+  });
   TrackEntry* e = state.SetAnimation(0, "attack", false);
   ASSERT_NE(e, nullptr);
   // Both starts were raised before SetAnimation returned, the nested one inside the outer.
@@ -270,12 +257,9 @@ TEST_F(AnimationTest, StartIsRaisedInsideSetAnimationAlsoWhenNested) {
 TEST_F(AnimationTest, AnEntryReplacedByItsOwnStartHandlerIsNotReturned) {
   auto* anim = MakeFigure();
   auto& state = anim->state();
-  Record(state);
-  auto record = state.onStart;
-  state.onStart = [&](TrackEntry& e) {
-    record(e);
+  RecordThenOnStart(state, [&](TrackEntry& e) {
     if (e.animationName() == "attack") state.SetAnimation(0, "idle", true);
-  };
+  });
   EXPECT_EQ(state.SetAnimation(0, "attack", false), nullptr);
   EXPECT_EQ(state.GetCurrent(0)->animationName(), "idle");
   engine.StepFrames(13);

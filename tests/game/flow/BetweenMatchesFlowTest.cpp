@@ -23,7 +23,7 @@
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UIOnlineReward.hpp"
 #include "game/ui/UIShop.hpp"
-#include "tests/game/support/GameFixture.hpp"
+#include "tests/game/support/StartedGameFixture.hpp"
 
 using namespace game;
 
@@ -31,14 +31,8 @@ namespace {
 
 constexpr int kFramesASecond = 60;
 
-class BetweenMatchesFlowTest : public gametest::GameFixture {
+class BetweenMatchesFlowTest : public gametest::StartedGameFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    StartGame();
-    Step(2);
-  }
-  void Press(const std::string& name) { ASSERT_TRUE(Click(name)) << "no button " << name; }
   static int Level(int id) { return GameManager::ins->Heroes()[static_cast<std::size_t>(id - 1)].level; }
   static bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 };

@@ -17,21 +17,14 @@
 #include "game/core/screen/UILose.hpp"
 #include "game/core/screen/UIWin.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "tests/game/support/GameFixture.hpp"
+#include "tests/game/support/StartedGameFixture.hpp"
 
 using namespace game;
 
 namespace {
 
-class MenuFlowTest : public gametest::GameFixture {
+class MenuFlowTest : public gametest::StartedGameFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    StartGame();
-    Step(2);
-  }
-  // Presses the button and fails the test when no active button has that name.
-  void Press(const std::string& name) { ASSERT_TRUE(Click(name)) << "no button " << name; }
   // Frames until the match is on (the mode start waits 0.7 s of real time).
   void WaitForMatch() {
     for (int i = 0; i < 120 && !InMatch(); ++i) Step();

@@ -1,10 +1,13 @@
 // A hero's fixture with the hero as a computer one at a behaviour level against the user's hero:
 // `Spawn` places both and finds the level driving it, `Watch` notes the clips it starts. A hero's
 // test sets what differs (the user's damage, the frames a watch runs) and adds what its watch
-// also notes through the hooks.
+// also notes through the hooks. The tables every hero's levels have (the openers by their rolls,
+// the scripts' strokes, the reactions to the user's skills) run on the runners and checks below;
+// a hero's test keeps only its rows and what is its own.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/combat/ControlAI.hpp"
+#include "tests/game/support/Opener.hpp"
 
 namespace gametest {
 
@@ -26,7 +30,7 @@ class ComputerHeroFixture : public Fixture {
     user = this->SpawnUser(userHero, userX, userDamage);
     ASSERT_NE(user, nullptr);
     this->Face(user, true);
-    hero = this->ComputerHero(x, level, rolls);
+    hero = this->ComputerHero(x, level, rolls, heroDamage);
     ASSERT_NE(hero, nullptr);
     Spawned();
     auto* selector = hero->template GetComponent<game::ControlAI>();
@@ -66,6 +70,118 @@ class ComputerHeroFixture : public Fixture {
     return x0;
   }
 
+  // A row of an opener table: at `level`, with the user's hero `user`, the opener's roll `roll`
+  // picks `opener`.
+  struct OpenerRow {
+    int level;
+    int roll;
+    int user;
+    Opener opener;
+  };
+
+  // Each row in a fresh match, the hero 8 left of the user's hero and the roll followed by the
+  // wavy opener's slant; `then(row)` checks what else the row's roll or user set.
+  void ExpectOpeners(const std::vector<OpenerRow>& rows, const std::function<void(const OpenerRow&)>& then = {}) {
+    for (const OpenerRow& c : rows) {
+      SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << " user " << c.user);
+      this->Restart();
+      Spawn(c.level, 4, -4, {c.roll, 3}, c.user);
+      if (this->HasFatalFailure()) return;
+      ExpectOpener(ai->dirMove, c.opener);
+      if (then) then(c);
+    }
+  }
+
+  // A row of a script table: at `level`, with `rolls` queued from the spawn on, the hero starts
+  // `strokes` in order.
+  struct ScriptRow {
+    int level;
+    std::vector<int> rolls;
+    std::vector<std::string> strokes;
+  };
+
+  // Where a script table's matches stand: the user's hero (`userHero`) at userX, the hero at x,
+  // turned to face left when `faceLeft`.
+  struct ScriptStage {
+    float userX = -0.9f;
+    float x = 0;
+    int userHero = Fixture::kTestHero;
+    bool faceLeft = false;
+  };
+
+  // Each row in a fresh match on `stage`; `then(row)` checks what else the strokes left.
+  void ExpectScripts(const std::vector<ScriptRow>& rows, const ScriptStage& stage = {},
+                     const std::function<void(const ScriptRow&)>& then = {}) {
+    for (const ScriptRow& c : rows) {
+      SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
+      this->Restart();
+      Spawn(c.level, stage.userX, stage.x, c.rolls, stage.userHero);
+      if (this->HasFatalFailure()) return;
+      if (stage.faceLeft) this->Face(hero, true);
+      EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
+      if (then) then(c);
+    }
+  }
+
+  // A row of a reaction table: at `level`, the user's skill and the reaction's roll `roll`, with
+  // the skills the reaction needs ready or not, give `reaction`, a hero's own kind.
+  template <class Reaction>
+  struct ReactionRow {
+    int level;
+    int roll;
+    bool ready;
+    Reaction reaction;
+  };
+
+  // Each row in a fresh match: `react(row)` spawns the hero, has the user's hero use a skill and
+  // checks the reaction.
+  template <class Reaction, class React>
+  void EachReaction(const std::vector<ReactionRow<Reaction>>& rows, React react) {
+    for (const ReactionRow<Reaction>& c : rows) {
+      SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << (c.ready ? "" : " not ready"));
+      this->Restart();
+      react(c);
+      if (this->HasFatalFailure()) return;
+    }
+  }
+
+  // Far apart, where no script runs while a reaction is judged: the user's hero at 6, the hero
+  // at -6 at `level` with `rolls`, past the opening lock and unlocked.
+  void SpawnToReact(int level, const std::vector<int>& rolls = {0, 99}) {
+    Spawn(level, 6, -6, rolls);
+    if (this->HasFatalFailure()) return;
+    this->Step(200);
+    this->Unlock(hero);
+  }
+
+  // The reactions every hero's levels share.
+  void ExpectNoReaction() const {
+    EXPECT_FALSE(ai->isOnAvoid);
+    EXPECT_FALSE(ai->movedAvoid);
+  }
+  // Walking away: a few frames on the hero is left of x0, away from the user's hero.
+  void ExpectWalkAway(float x0) {
+    EXPECT_TRUE(ai->isOnAvoid);
+    this->Step(5);
+    EXPECT_LT(hero->transform().position().x, x0) << "away from the user's hero";
+  }
+  void ExpectDash() const {
+    EXPECT_TRUE(ai->isOnAvoid);
+    EXPECT_EQ(Fixture::Clip(hero), "slip_1");
+  }
+  void ExpectTurnedAway() const { EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero"; }
+  // Holding still: dodging without moving.
+  void ExpectHold() const {
+    EXPECT_TRUE(ai->isOnAvoid);
+    EXPECT_FALSE(ai->movedAvoid);
+  }
+  // Holding still, and over once the hold's time has run.
+  void ExpectHoldToItsEnd() {
+    ExpectHold();
+    this->Step(static_cast<int>(Level::kHoldSeconds * 60) + 5);
+    EXPECT_FALSE(ai->isOnAvoid);
+  }
+
   // After the hero is spawned, before its level is looked up.
   virtual void Spawned() {}
   // As a watch starts.
@@ -76,6 +192,7 @@ class ComputerHeroFixture : public Fixture {
   virtual std::string Watched() { return Fixture::Clip(hero); }
 
   int userDamage = 1;     // the user's hero's strike
+  int heroDamage = 30;    // the hero's strike
   int watchFrames = 1500;
 
   game::PlayerAnim* user = nullptr;

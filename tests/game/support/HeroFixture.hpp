@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/Button.hpp"
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/EnemyAI.hpp"
+#include "game/combat/weapon/Weapon.hpp"
 #include "tests/game/support/HeroMatchFixture.hpp"
 
 namespace gametest {
@@ -30,8 +30,8 @@ class HeroFixture : public HeroMatchFixture {
 
   Anim* UserHero(float x = 0, int damage = 40) { return dynamic_cast<Anim*>(SpawnUser(kHero, x, damage)); }
 
-  Anim* ComputerHero(float x, int level = 1, const std::vector<int>& rolls = {}) {
-    return dynamic_cast<Anim*>(SpawnComputer(kHero, x, level, rolls));
+  Anim* ComputerHero(float x, int level = 1, const std::vector<int>& rolls = {}, int damage = 30) {
+    return dynamic_cast<Anim*>(SpawnComputer(kHero, x, level, rolls, 100000, damage));
   }
 
   // The user's hero at x into `h`, facing left and unlocked, one frame on.
@@ -43,10 +43,23 @@ class HeroFixture : public HeroMatchFixture {
     Step();
   }
 
-  // A computer test hero at x that stands still (its levels do nothing of their own).
-  game::PlayerAnim* Dummy(float x, int hp = 100000) {
+  // A computer one of this hero (at 4, level 3) drives by its five levels and holds every weapon
+  // on the computer side's layer.
+  void ExpectComputerHeroArmed() {
+    Anim* computer = ComputerHero(4, 3);
+    ASSERT_NE(computer, nullptr);
+    EXPECT_EQ(computer->template GetComponent<game::ControlAI>()->AI.size(), 5u);
+    for (game::Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, game::Weapon::kEnemyWeaponLayer);
+  }
+
+  // A computer test hero at x (in the lane of height y) that stands still (its levels do nothing
+  // of their own).
+  game::PlayerAnim* Dummy(float x, int hp = 100000, float y = kGround) {
     game::PlayerAnim* target = SpawnComputer(kTestHero, x, 1, {}, hp);
-    if (target != nullptr) Unlock(target);
+    if (target != nullptr) {
+      Unlock(target);
+      Place(target, x, y);
+    }
     return target;
   }
 
@@ -59,9 +72,6 @@ class HeroFixture : public HeroMatchFixture {
       }
     }
   }
-
-  // True while the user's button of skill `skill` (1 to 4, 5 the dash) waits out its cooldown.
-  bool Cooling(int skill) const { return !cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->activeSelf(); }
 
   // A campaign match as a player starts it: the user's hero against a computer one of the same
   // hero, under the match HUD, `halfGap` either side of the middle and facing each other.

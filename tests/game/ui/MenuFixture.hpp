@@ -11,20 +11,12 @@
 #include "game/ui/UIChange.hpp"
 #include "game/ui/UICharacter.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "tests/game/support/GameFixture.hpp"
+#include "tests/game/support/MainMenuFixture.hpp"
 
 namespace gametest {
 
-class MenuFixture : public GameFixture {
+class MenuFixture : public MainMenuFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    StartGame();
-    Step();
-    menu = game::UIMainMenu::ins;
-    ASSERT_NE(menu, nullptr);
-  }
-
   static void SetBalance(int coins, int gems) {
     game::GameManager::ins->SetCoin(coins);
     game::GameManager::ins->SetGem(gems);
@@ -78,8 +70,6 @@ class MenuFixture : public GameFixture {
       if (written == key) seen = Committed(watched);
     });
   }
-
-  game::UIMainMenu* menu = nullptr;
 };
 
 }  // namespace gametest

@@ -28,6 +28,12 @@ class MatchFixture : public GameFixture {
     ASSERT_NE(gm, nullptr);
   }
 
+  // A fresh match, for the next case of a table.
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+
   // Test heroes for these ids (1-based), the user's and the computer's templates.
   void BuildHeroes(std::initializer_list<int> ids) {
     for (int id : ids) {

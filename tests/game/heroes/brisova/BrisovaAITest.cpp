@@ -36,8 +36,7 @@ TEST_F(BrisovaAITest, EachLevelPicksItsOpenerByItsRoll) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 4, -4, c.level == 1 ? std::vector<int>{3} : std::vector<int>{c.roll, 3});
     gametest::ExpectOpener(ai->dirMove, c.opener);
   }
@@ -70,8 +69,7 @@ TEST_F(BrisovaAITest, EachScriptOpensWithItsStrokesInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls)
                                     << " user " << c.userHero << (c.throwReady ? "" : " no throw"));
-    TearDown();
-    SetUp();
+    Restart();
     // Out of reach at first, so the script starts only once the throw is cooling down.
     Spawn(c.level, c.throwReady ? -0.9f : 6, 0, c.rolls, c.userHero);
     Face(hero, true);
@@ -90,8 +88,7 @@ TEST_F(BrisovaAITest, ASpinRouteWithoutItsSpinReadyFallsBack) {
   } cases[] = {{4, {"attack1", "attack2", "attack3"}}, {5, {"attack1", "attack2", "attack3"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, -0.9f, 0, {0, 50, 0});  // the throw-blink-spin route
     hero->StartCooldownSkill4();
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
@@ -105,52 +102,29 @@ TEST_F(BrisovaAITest, ASpinRouteWithoutItsSpinReadyFallsBack) {
 
 TEST_F(BrisovaAITest, EachLevelReactsToTheUserSkillsByItsTable) {
   enum class Reaction { None, WalkAway, Dash, Hold };
-  struct Case {
-    int level;
-    int roll;
-    bool dashReady;
-    Reaction reaction;
-  } cases[] = {
+  EachReaction<Reaction>({
       {1, 0, true, Reaction::None},      {2, 58, true, Reaction::WalkAway}, {2, 59, true, Reaction::Hold},
       {3, 39, true, Reaction::WalkAway}, {3, 40, true, Reaction::Dash},     {3, 40, false, Reaction::None},
       {4, 54, true, Reaction::WalkAway}, {4, 55, true, Reaction::Dash},     {4, 55, false, Reaction::None},
       {5, 39, true, Reaction::Dash},     {5, 39, false, Reaction::None},    {5, 40, true, Reaction::Hold},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << (c.dashReady ? "" : " no dash"));
-    TearDown();
-    SetUp();
-    // Far apart: no script runs while the reaction is judged.
-    Spawn(c.level, 6, -6, {0, 99});
-    Step(200);  // past the opening lock
-    Unlock(hero);
-    hero->hasSlip = c.dashReady;
+  }, [&](const ReactionRow<Reaction>& c) {
+    SpawnToReact(c.level);
+    hero->hasSlip = c.ready;
     const float x0 = UserUsesSkill(c.roll);
     if (c.level >= 4) Step();  // these levels roll a frame after the trigger
     switch (c.reaction) {
-      case Reaction::None:
-        EXPECT_FALSE(ai->isOnAvoid);
-        EXPECT_FALSE(ai->movedAvoid);
-        break;
+      case Reaction::None: ExpectNoReaction(); break;
       case Reaction::WalkAway:
-        EXPECT_TRUE(ai->isOnAvoid);
         EXPECT_TRUE(ai->movedAvoid);
-        Step(5);
-        EXPECT_LT(hero->transform().position().x, x0) << "away from the user's hero";
+        ExpectWalkAway(x0);
         break;
       case Reaction::Dash:
-        EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_EQ(Clip(hero), "slip_1");
-        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
+        ExpectDash();
+        ExpectTurnedAway();
         break;
-      case Reaction::Hold:
-        EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_FALSE(ai->movedAvoid);
-        Step(static_cast<int>(SkeletonAI::kHoldSeconds * 60) + 5);
-        EXPECT_FALSE(ai->isOnAvoid);
-        break;
+      case Reaction::Hold: ExpectHoldToItsEnd(); break;
     }
-  }
+  });
 }
 
 TEST_F(BrisovaAITest, AWalkToAKnifeSheCannotReachEndsAtTheSideMarginAndTheScriptGoesOn) {
@@ -175,8 +149,7 @@ TEST_F(BrisovaAITest, AWalkToAKnifeSheCannotReachEndsAtTheSideMarginAndTheScript
 TEST_F(BrisovaAITest, Level2BlinksOntoHerKnifeOnlyWhileOneLiesOnTheField) {
   for (bool knife : {true, false}) {
     SCOPED_TRACE(knife ? "a knife lies" : "no knife");
-    TearDown();
-    SetUp();
+    Restart();
     // The throw already cooling: no knife of hers comes down but the one the test lays.
     Spawn(2, 6, 0, {0});
     Face(hero, true);

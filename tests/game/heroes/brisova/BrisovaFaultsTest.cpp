@@ -45,8 +45,7 @@ TEST_F(BrisovaFaultsTest, ABlinkWhoseTargetWentDuringTheWindUpEndsUnlockedWithIt
   enum class Gone { Knife, Opponent };
   for (Gone gone : {Gone::Knife, Gone::Opponent}) {
     SCOPED_TRACE(static_cast<int>(gone));
-    TearDown();
-    SetUp();
+    Restart();
     User();
     BrisovaPassiveKnife* k = nullptr;
     PlayerAnim* opponent = nullptr;
@@ -73,8 +72,7 @@ TEST_F(BrisovaFaultsTest, ARainCutShortShowsHerAndHerShadowAgain) {
   enum class Cut { Stun, KnockBack, Throw };
   for (Cut cut : {Cut::Stun, Cut::KnockBack, Cut::Throw}) {
     SCOPED_TRACE(static_cast<int>(cut));
-    TearDown();
-    SetUp();
+    Restart();
     User();
     brisova->Skill2();
     ASSERT_FALSE(brisova->body->activeSelf());
@@ -141,8 +139,7 @@ TEST_F(BrisovaFaultsTest, APickUpSpinWaitsForTheDashAndIsRefusedWhileStunnedOrTh
   enum class During { Dash, Stun, Throw };
   for (During during : {During::Dash, During::Stun, During::Throw}) {
     SCOPED_TRACE(static_cast<int>(during));
-    TearDown();
-    SetUp();
+    Restart();
     User();
     switch (during) {
       case During::Dash:
@@ -170,8 +167,7 @@ TEST_F(BrisovaFaultsTest, AKnifeWhoseOwnerIsGoneOrInALaterLifeOnlyGoes) {
   enum class Owner { Dead, LaterLife };
   for (Owner owner : {Owner::Dead, Owner::LaterLife}) {
     SCOPED_TRACE(static_cast<int>(owner));
-    TearDown();
-    SetUp();
+    Restart();
     SpawnUser(kTestHero, 7, 1);
     BrisovaAnim* hero = ComputerHero(-6, 1);
     ASSERT_NE(hero, nullptr);
@@ -260,8 +256,7 @@ TEST_F(BrisovaFaultsTest, ABlinkWithNothingInReachSaysSoToTheBotAndAnythingInRea
   enum class Near { Nothing, Knife, Opponent };
   for (Near near : {Near::Nothing, Near::Knife, Near::Opponent}) {
     SCOPED_TRACE(static_cast<int>(near));
-    TearDown();
-    SetUp();
+    Restart();
     User();
     ASSERT_NE(SpawnComputer(kArcher, 7), nullptr);
     if (near == Near::Knife) {

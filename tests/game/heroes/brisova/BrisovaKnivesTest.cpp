@@ -63,8 +63,7 @@ TEST_F(BrisovaKnivesTest, AThrownKnifeStrikesWithinItsLanesAndLandsOnTheStruckLa
   } cases[] = {{4, true}, {5, true}, {3, true}, {6, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lane);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     PlayerAnim* t = Target(-3, c.lane);
     ASSERT_NE(t, nullptr);
@@ -129,8 +128,7 @@ TEST_F(BrisovaKnivesTest, HerSidePicksAGroundKnifeUpWithinOneLane) {
   } cases[] = {{true, 0, true}, {true, 1, true}, {true, -1, true}, {true, 2, false}, {false, 0, true}, {false, 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.user ? "user" : "computer") << " lanes " << c.lanes);
-    TearDown();
-    SetUp();
+    Restart();
     BrisovaAnim* hero = nullptr;
     if (c.user) {
       User(-3);

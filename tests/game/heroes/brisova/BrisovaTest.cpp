@@ -39,10 +39,6 @@ class BrisovaTest : public gametest::BrisovaFixture {
     return t;
   }
 
-  [[nodiscard]] static int Dealt(const PlayerAnim* target, int amount) {
-    return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));
-  }
-
   // The hp a target loses in each frame it is hit, over `frames` frames.
   std::vector<int> Hits(PlayerAnim* target, int frames) {
     std::vector<int> hits;
@@ -59,9 +55,7 @@ class BrisovaTest : public gametest::BrisovaFixture {
 };
 
 TEST_F(BrisovaTest, SheIsTheSeventhHeroOnBothSidesWithHerOwnFourWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kBrisova && e.enemyTemplate == "brisova_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kBrisova, "brisova_enemy"));
   EXPECT_EQ(ControlGame::HeroTemplate(cg->players, kBrisova)->name(), "brisova_player") << "the archer no longer stands in";
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kBrisova)->name(), "brisova_enemy");
   User();
@@ -70,10 +64,7 @@ TEST_F(BrisovaTest, SheIsTheSeventhHeroOnBothSidesWithHerOwnFourWeapons) {
   ASSERT_NE(brisova->knife, nullptr);
   ASSERT_NE(brisova->knifeSkill2, nullptr);
   ASSERT_NE(brisova->knifeSkill22, nullptr);
-  BrisovaAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ASSERT_NO_FATAL_FAILURE(ExpectComputerHeroArmed());
   for (Weapon* w : brisova->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
 }
 
@@ -96,35 +87,27 @@ TEST_F(BrisovaTest, EachSkillPressHasItsClipLocksCooldownAndTieRule) {
       {3, "skill3_1", true, true, true, true, false, true, false},
       {4, "skill4", false, false, true, false, false, false, true},
   };
-  for (const PressCase& c : cases) {
-    for (bool tied : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
-      TearDown();
-      SetUp();
-      User();
-      Target(-2);  // something for the blink to find
-      if (tied) brisova->Tied(5);
-      switch (c.skill) {
-        case 1: brisova->Skill1(); break;
-        case 2: brisova->Skill2(); break;
-        case 3: brisova->Skill3(); break;
-        default: brisova->Skill4(); break;
-      }
-      if (tied && c.refusedWhileTied) {
-        EXPECT_FALSE(Cooling(c.skill)) << "no cooldown";
-        EXPECT_EQ(Clip(brisova), "idle");
-        continue;
-      }
-      EXPECT_EQ(Clip(brisova), c.clip);
-      EXPECT_EQ(brisova->lockedAttack, c.locksAttack);
-      EXPECT_EQ(brisova->lockedSkill, c.locksSkill);
-      EXPECT_EQ(brisova->lockedMove, c.locksMove || tied);
-      EXPECT_EQ(Cooling(c.skill), c.cooldownAtPress);
-      EXPECT_EQ(!brisova->body->activeSelf(), c.hidesBody);
-      EXPECT_EQ(!brisova->cd->activeSelf(), c.hidesBody);
-      EXPECT_EQ(brisova->playerUseSkill, c.marks);
-    }
-  }
+  EachPressFreeAndTied(
+      cases, brisova,
+      [&] {
+        User();
+        Target(-2);  // something for the blink to find
+      },
+      [&](const PressCase& c, bool tied) {
+        if (tied && c.refusedWhileTied) {
+          EXPECT_FALSE(Cooling(c.skill)) << "no cooldown";
+          EXPECT_EQ(Clip(brisova), "idle");
+          return;
+        }
+        EXPECT_EQ(Clip(brisova), c.clip);
+        EXPECT_EQ(brisova->lockedAttack, c.locksAttack);
+        EXPECT_EQ(brisova->lockedSkill, c.locksSkill);
+        EXPECT_EQ(brisova->lockedMove, c.locksMove || tied);
+        EXPECT_EQ(Cooling(c.skill), c.cooldownAtPress);
+        EXPECT_EQ(!brisova->body->activeSelf(), c.hidesBody);
+        EXPECT_EQ(!brisova->cd->activeSelf(), c.hidesBody);
+        EXPECT_EQ(brisova->playerUseSkill, c.marks);
+      });
 }
 
 TEST_F(BrisovaTest, ASpinLeftAloneHitsFiveTimesApartThenEndsWithOneCooldown) {
@@ -157,8 +140,7 @@ TEST_F(BrisovaTest, WhatEndsTheSpinEndsItOnceAndTheHitReactionDoesNot) {
   enum class End { SecondPress, Attack, Skill1, Stun, HitReaction };
   for (End end : {End::SecondPress, End::Attack, End::Skill1, End::Stun, End::HitReaction}) {
     SCOPED_TRACE(static_cast<int>(end));
-    TearDown();
-    SetUp();
+    Restart();
     User();
     brisova->Skill4();
     Step(5);
@@ -202,8 +184,7 @@ TEST_F(BrisovaTest, AComputerSpinNeverTouchesTheUserSkillButton) {
 TEST_F(BrisovaTest, TheBlinkOntoHerKnifeTakesItWithoutASpinAndShortensTheCooldown) {
   for (bool user : {true, false}) {
     SCOPED_TRACE(user ? "user" : "computer");
-    TearDown();
-    SetUp();
+    Restart();
     BrisovaAnim* hero = nullptr;
     if (user) {
       User();
@@ -251,8 +232,7 @@ TEST_F(BrisovaTest, TheBlinkFindsKnivesAndOpponentsNearerThanFiveTheFirstOnATie)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.knifeA << " " << c.knifeB << " " << c.enemy);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     if (c.knifeA != 0) {
       ASSERT_NE(GroundKnife(brisova, c.knifeA, 4), nullptr);
@@ -302,8 +282,7 @@ TEST_F(BrisovaTest, DirectStrikesReachThreeQuartersAcrossAndOneLaneUpOrDown) {
   } cases[] = {{0.75f, 0, true}, {0.75f, 1, true}, {0.75f, -1, true}, {0.75f, 2, false}, {0.8f, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << " lanes " << c.lanes);
-    TearDown();
-    SetUp();
+    Restart();
     User(40);
     // Behind her, out of her weapon's box: only the direct strike can reach it.
     PlayerAnim* t = Target(c.dx, kGround + 0.3f * static_cast<float>(c.lanes));
@@ -312,7 +291,7 @@ TEST_F(BrisovaTest, DirectStrikesReachThreeQuartersAcrossAndOneLaneUpOrDown) {
     const int before = t->hp;
     brisova->Passive();
     const std::vector<int> hits = Hits(t, 40);
-    EXPECT_EQ(before - t->hp, c.struck ? Dealt(t, 20) : 0) << testing::PrintToString(hits) << " at " << before;
+    EXPECT_EQ(before - t->hp, c.struck ? Taken(t, 20) : 0) << testing::PrintToString(hits) << " at " << before;
   }
 }
 
@@ -324,8 +303,7 @@ TEST_F(BrisovaTest, ThePickUpSpinStrikesWithHalfHerDamageTwice) {
   } cases[] = {{27, 13, 14}, {25, 12, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
-    TearDown();
-    SetUp();
+    Restart();
     User(c.damage);
     PlayerAnim* t = Target(-0.5f);
     ASSERT_NE(t, nullptr);
@@ -334,7 +312,7 @@ TEST_F(BrisovaTest, ThePickUpSpinStrikesWithHalfHerDamageTwice) {
     EXPECT_EQ(Clip(brisova), "passive");
     const std::vector<int> hits = Hits(t, 40);
     ASSERT_EQ(hits.size(), 1u) << "the direct strike lands at the start, before the first step";
-    EXPECT_EQ(t->maxHP - t->hp, Dealt(t, c.direct) + Dealt(t, c.weapon));
+    EXPECT_EQ(t->maxHP - t->hp, Taken(t, c.direct) + Taken(t, c.weapon));
     ASSERT_GT(UntilFree(brisova), 0);
     EXPECT_FALSE(brisova->lockedAttack || brisova->lockedSkill || brisova->lockedMove);
   }

@@ -50,20 +50,6 @@ class HeroAnimTest : public gametest::MatchFixture {
     return cg->activeEnemys.empty() ? nullptr : dynamic_cast<TestKitAnim*>(cg->activeEnemys.back());
   }
 
-  static std::string Clip(PlayerAnim* hero, int track = EntityAnim::main) {
-    const engine::TrackEntry* entry = hero->anim->state().GetCurrent(track);
-    return entry != nullptr ? entry->animationName() : std::string();
-  }
-
-  // Runs frames until `done` holds; the number of frames it took, or -1 after `limit`.
-  int StepUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int frames = 1; frames <= limit; ++frames) {
-      Step();
-      if (done()) return frames;
-    }
-    return -1;
-  }
-
   // Starts a dash and runs it to the third step of its mover.
   bool DashUnderWay(TestKitAnim& hero) {
     hero.rangeSlip = 1.4f;

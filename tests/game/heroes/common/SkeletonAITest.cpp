@@ -149,8 +149,7 @@ TEST_F(SkeletonAITest, WaitingOpenerStandsUntilReachOrWalksInAfterItsTests) {
   EXPECT_EQ(Count("script"), 1);
 
   // Never in reach: 560 tests, then the straight opener walks in one frame after the last.
-  TearDown();
-  SetUp();
+  Restart();
   level->opener = ScriptLevel::Opener::Waiting;
   Place(user, 5, LaneY(4));
   level->OnSpawn();
@@ -251,8 +250,7 @@ TEST_F(SkeletonAITest, DodgeTriggerReactsToTheUseMarkByItsRoll) {
   };
   for (const DodgeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Restart();
     Place(user, 1.5f, LaneY(4));
     level->SetDodges(c.dodges);
     level->OnSpawn();

@@ -78,8 +78,7 @@ TEST_F(CorvelAITest, EachLevelPicksItsOpenerByItsRoll) {
   const OpenerCase cases[] = {{1, 99, Opener::Straight}, {2, 54, Opener::Straight}, {2, 55, Opener::Wavy}};
   for (const OpenerCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     // 9 apart, beyond his range: the opener's first step shows its kind. Level 1 draws no roll,
     // so its queued one is left for nothing that matters.
     const std::vector<int> rolls = c.level == 1 ? std::vector<int>{} : std::vector<int>{c.roll, 3};
@@ -108,8 +107,7 @@ TEST_F(CorvelAITest, EachPassIsItsLevelsRunOfShotsAndSkillsThenTheBackOff) {
   };
   for (const PassCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -3, c.rolls);
     EXPECT_EQ(Watch(1200, "back"), c.pass);
   }
@@ -118,8 +116,7 @@ TEST_F(CorvelAITest, EachPassIsItsLevelsRunOfShotsAndSkillsThenTheBackOff) {
 TEST_F(CorvelAITest, WithNoSkillReadyAPassIsItsShotsAlone) {
   for (int level : {1, 2}) {
     SCOPED_TRACE(level);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(level, 0, -3, level == 1 ? std::vector<int>{} : std::vector<int>{0});
     corvel->hasSkill1 = corvel->hasSkill3 = false;
     const std::vector<std::string> pass =
@@ -148,8 +145,7 @@ TEST_F(CorvelAITest, AMovePhaseInReachBacksOffForItsBurstThenHandsOver) {
   };
   for (const BackOffCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.corvelX);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, c.corvelX, c.level == 1 ? std::vector<int>{} : std::vector<int>{0}, kGround + c.userLanesUp * up);
     // Still in his opening lock, he stays where he is: the user's hero stays in reach.
     ai->StopAttack();
@@ -201,8 +197,7 @@ TEST_F(CorvelAITest, OnlyLevelTwoDodgesDashingAwayBelowFiftyWhenItCan) {
   };
   for (const DodgeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << (c.hasSlip ? "" : " no dash"));
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -3, c.level == 1 ? std::vector<int>{} : std::vector<int>{0});
     corvel->hasSlip = c.hasSlip;
     Step(170);  // past his opening lock

@@ -16,13 +16,6 @@ using namespace game;
 
 class CorvelObjectsTest : public gametest::CorvelFixture {
  protected:
-  template <class T>
-  static T* SpawnObject(const std::string& name) {
-    const engine::Template* t = engine::TemplateLibrary::Get(name);
-    EXPECT_NE(t, nullptr) << name;
-    return t != nullptr ? SkillPool::pool->SpawnAs<T>(*t) : nullptr;
-  }
-
   static std::string ShotClip(const EntityAnim* shot) {
     const engine::TrackEntry* entry = shot->anim->state().GetCurrent(EntityAnim::main);
     return entry != nullptr ? entry->animationName() : std::string();
@@ -82,8 +75,7 @@ TEST_F(CorvelObjectsTest, TheBlastShotBlastsOnTheFirstOpposingHeroInItsLaneWindo
   };
   for (const BlastCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Restart();
     CorvelAnim* shooter = nullptr;
     PlayerAnim* passed = nullptr;
     PlayerAnim* struck = nullptr;

@@ -24,6 +24,15 @@ using namespace game;
 
 class CorvelTest : public gametest::CorvelFixture {
  protected:
+  // A Corvel at 0 that only the test drives, facing right with a dash of 3.3, one frame on.
+  void ReadyToDash(CorvelAnim*& hero) {
+    hero = PuppetCorvel(0);
+    ASSERT_NE(hero, nullptr);
+    hero->rangeSkill3 = 3.3f;
+    Face(hero, false);
+    Step();
+  }
+
   void TearDown() override {
     engine::Input::SetAxis("Horizontal", 0);
     CorvelFixture::TearDown();
@@ -111,8 +120,7 @@ TEST_F(CorvelTest, TheDoubleShotTurnsOnlyTheUsersHeroAndOnlyToAStickThatIsHeld) 
                               {true, 0, false, false}, {false, -1, false, false}, {false, 1, true, true}};
   for (const FacingCase& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.user ? "user" : "computer") << " stick " << c.stick);
-    TearDown();
-    SetUp();
+    Restart();
     CorvelAnim* hero = c.user ? UserCorvel() : PuppetCorvel(0);
     ASSERT_NE(hero, nullptr);
     Face(hero, c.startsLeft);
@@ -130,8 +138,7 @@ TEST_F(CorvelTest, TheDoubleShotTurnsOnlyTheUsersHeroAndOnlyToAStickThatIsHeld) 
 TEST_F(CorvelTest, BasicShotsLeaveTheMuzzleBoostedThreeTimesByFuryfangAndTheDoubleShotFiresTwo) {
   for (bool left : {false, true}) {
     SCOPED_TRACE(left ? "facing left" : "facing right");
-    TearDown();
-    SetUp();
+    Restart();
     CorvelAnim* hero = UserCorvel(0, 40);
     ASSERT_NE(hero, nullptr);
     Face(hero, left);
@@ -279,11 +286,8 @@ TEST_F(CorvelTest, TwoOverlappingBoostsLeaveHisSpeedsExactlyAsTheyWere) {
 // --- Skill 3 -----------------------------------------------------------------------------------
 
 TEST_F(CorvelTest, TheDashMovesElevenEqualStepsThenShootsAndADoubleShotFollows) {
-  CorvelAnim* hero = PuppetCorvel(0);
-  ASSERT_NE(hero, nullptr);
-  hero->rangeSkill3 = 3.3f;
-  Face(hero, false);
-  Step();
+  CorvelAnim* hero = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ReadyToDash(hero));
   hero->Skill3();
   EXPECT_EQ(Clip(hero), "skill3_1");
   EXPECT_FALSE(hero->hasSkill3) << "the cooldown starts at the press";
@@ -305,11 +309,8 @@ TEST_F(CorvelTest, TheDashMovesElevenEqualStepsThenShootsAndADoubleShotFollows) 
 }
 
 TEST_F(CorvelTest, ADashStunnedStopsWhereItIsAndAPressWhileTiedDoesNothing) {
-  CorvelAnim* hero = PuppetCorvel(0);
-  ASSERT_NE(hero, nullptr);
-  hero->rangeSkill3 = 3.3f;
-  Face(hero, false);
-  Step();
+  CorvelAnim* hero = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ReadyToDash(hero));
   hero->isTied = true;
   hero->Skill3();
   EXPECT_EQ(Clip(hero), "idle");
@@ -331,11 +332,8 @@ TEST_F(CorvelTest, ADashStunnedStopsWhereItIsAndAPressWhileTiedDoesNothing) {
 }
 
 TEST_F(CorvelTest, ATieDuringTheDashEndsItThroughItsShotAndOnlyHisFeetStayHeld) {
-  CorvelAnim* hero = PuppetCorvel(0);
-  ASSERT_NE(hero, nullptr);
-  hero->rangeSkill3 = 3.3f;
-  Face(hero, false);
-  Step();
+  CorvelAnim* hero = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ReadyToDash(hero));
   hero->Skill3();
   ASSERT_GT(StepUntil([&] { return Clip(hero) == "skill3_2"; }, 60), 0);
   Step(3);
@@ -362,8 +360,7 @@ struct BarrageCase {
 TEST_F(CorvelTest, TheBarrageFiresWhileItsCountIsBelowTheDesignersAndEndsInTheDoubleShot) {
   for (const BarrageCase c : {BarrageCase{7.5f, 8}, BarrageCase{3, 3}, BarrageCase{0, 0}}) {
     SCOPED_TRACE(c.bullets);
-    TearDown();
-    SetUp();
+    Restart();
     CorvelAnim* hero = UserCorvel(0, 40);
     ASSERT_NE(hero, nullptr);
     hero->numOfUltiBullet = c.bullets;
@@ -460,8 +457,7 @@ TEST_F(CorvelTest, ABarrageCutShortLeavesTheLocksToWhatCutItAndATieFreesHisHands
   for (const CutCase c : {CutCase{"stun"}, CutCase{"knock_back"}, CutCase{"throw"}, CutCase{"tie"}, CutCase{"death"}}) {
     const std::string cut = c.cut;
     SCOPED_TRACE(cut);
-    TearDown();
-    SetUp();
+    Restart();
     CorvelAnim* hero = UserCorvel();
     ASSERT_NE(hero, nullptr);
     hero->numOfUltiBullet = 40;

@@ -12,43 +12,17 @@
 #include "game/heroes/dromm/DrommAI.hpp"
 #include "game/heroes/dromm/DrommAI5.hpp"
 #include "tests/game/heroes/dromm/DrommFixture.hpp"
+#include "tests/game/support/ComputerHeroFixture.hpp"
+#include "tests/game/support/Opener.hpp"
 
 using namespace game;
 
-class DrommAITest : public gametest::DrommFixture {
+class DrommAITest : public gametest::ComputerHeroFixture<gametest::DrommFixture, DrommLevel> {
  protected:
-  void Spawn(int level, float userX, float x, const std::vector<int>& rolls = {}) {
-    user = SpawnUser(kTestHero, userX, 1);
-    ASSERT_NE(user, nullptr);
-    Face(user, true);
-    dromm = ComputerDromm(x, level, rolls);
-    ASSERT_NE(dromm, nullptr);
-    auto* selector = dromm->GetComponent<ControlAI>();
-    ASSERT_NE(selector, nullptr);
-    ai = dynamic_cast<DrommLevel*>(selector->AI[static_cast<std::size_t>(level - 1)]);
-    ASSERT_NE(ai, nullptr);
-    ASSERT_TRUE(ai->enabled());
-  }
-
-  // His clips as they start on the main track (not idle or walking), until `count` are seen.
-  std::vector<std::string> Watch(std::size_t count, int frames = 2400) {
-    std::vector<std::string> seen;
-    std::string main = Clip(dromm);
-    for (int f = 0; f < frames && seen.size() < count; ++f) {
-      Step();
-      const std::string now = Clip(dromm);
-      if (now != main && now != "idle" && now != "move") seen.push_back(now);
-      main = now;
-    }
-    return seen;
-  }
-
-  PlayerAnim* user = nullptr;
-  DrommAnim* dromm = nullptr;
-  DrommLevel* ai = nullptr;
+  DrommAITest() { watchFrames = 2400; }
 };
 
-enum class Opener { Straight, Wavy, Waiting };
+using gametest::Opener;
 
 TEST_F(DrommAITest, EachLevelPicksItsOpenerByItsRoll) {
   struct Case {
@@ -63,24 +37,15 @@ TEST_F(DrommAITest, EachLevelPicksItsOpenerByItsRoll) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 4, -4, c.rolls);
-    const engine::Vector3 dir = ai->dirMove;
-    switch (c.opener) {
-      case Opener::Straight: EXPECT_FLOAT_EQ(dir.x, 8); EXPECT_EQ(dir.y, 0); break;
-      case Opener::Wavy: EXPECT_EQ(dir.y, 3); break;
-      case Opener::Waiting: EXPECT_EQ(dir.x, 0); EXPECT_EQ(dir.y, 0); break;
-    }
+    gametest::ExpectOpener(ai->dirMove, c.opener);
   }
 }
 
 TEST_F(DrommAITest, EachScriptStrikesInTheOrderOfItsTable) {
-  struct Case {
-    int level;
-    std::vector<int> rolls;  // the opener's, then the script's in turn
-    std::vector<std::string> strokes;
-  } cases[] = {
+  // The rolls: the opener's, then the script's in turn.
+  ExpectScripts({
       // Level 1: a blow, the slash, a blow.
       {1, {}, {"attack1", "skill3", "attack1"}},
       // Level 2: a blow, the slash, the shuriken, a blow.
@@ -92,14 +57,7 @@ TEST_F(DrommAITest, EachScriptStrikesInTheOrderOfItsTable) {
       {4, {0, 0, 0}, {"skill4_1", "skill4_2", "skill4_4", "attack1", "skill2", "skill3", "skill1"}},
       // Level 5 from 60: a combo of three.
       {5, {0, 0, 60}, {"attack1", "attack2", "attack3"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
-    TearDown();
-    SetUp();
-    Spawn(c.level, -0.9f, 0, c.rolls);
-    EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
-  }
+  });
 }
 
 TEST_F(DrommAITest, TheShadowEscapeCastsAwayAndSwapsOntoTheShadowAtOnce) {
@@ -107,13 +65,13 @@ TEST_F(DrommAITest, TheShadowEscapeCastsAwayAndSwapsOntoTheShadowAtOnce) {
   Watch(1);
   engine::Random::QueueInts({50});  // the dodge's roll: the shadow step away
   user->playerUseSkill = true;
-  ASSERT_GE(StepUntil([&] { return dromm->shadow != nullptr; }, 240), 0);
-  const engine::Vector3 at = dromm->shadow->transform().position();
+  ASSERT_GE(StepUntil([&] { return hero->shadow != nullptr; }, 240), 0);
+  const engine::Vector3 at = hero->shadow->transform().position();
   user->playerUseSkill = false;
-  ASSERT_GE(StepUntil([&] { return dromm->shadow == nullptr; }, 240), 0);
-  EXPECT_FLOAT_EQ(dromm->transform().position().x, at.x) << "the swap took him onto it";
+  ASSERT_GE(StepUntil([&] { return hero->shadow == nullptr; }, 240), 0);
+  EXPECT_FLOAT_EQ(hero->transform().position().x, at.x) << "the swap took him onto it";
   EXPECT_TRUE(ai->movedAvoid);
-  EXPECT_FALSE(dromm->hasSkill2) << "the swap started the cooldown";
+  EXPECT_FALSE(hero->hasSkill2) << "the swap started the cooldown";
 }
 
 enum class Dodge { None, Hold, Dash, Shadow, Skill4, WalkAway };
@@ -137,8 +95,7 @@ TEST_F(DrommAITest, EachLevelDodgesTheUserSkillsByItsTable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 7.5f, 0, c.opener);
     Step(170);  // past the opening lock, walking in
     engine::Random::QueueInts({c.roll, 20});  // the dodge's roll, then a walk-away's length
@@ -147,7 +104,7 @@ TEST_F(DrommAITest, EachLevelDodgesTheUserSkillsByItsTable) {
     user->playerUseSkill = false;
     const bool avoiding = ai->isOnAvoid;
     const float away = ai->dirMove.x;
-    std::string first = Clip(dromm);
+    std::string first = Clip(hero);
     if (first == "idle" || first == "move") {
       const std::vector<std::string> clips = Watch(1, 40);
       first = clips.empty() ? "" : clips[0];
@@ -183,8 +140,7 @@ TEST_F(DrommAITest, Level5sWaitingAndFifthOpenersStartTheirBackgroundScripts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.rolls));
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(5, c.userX, 0, c.rolls);
     auto* five = dynamic_cast<DrommAI5*>(ai);
     ASSERT_NE(five, nullptr);
@@ -206,10 +162,10 @@ TEST_F(DrommAITest, Level5sWaitingOpenerFallsBackToTheStraightOneWhenTheUserStay
   Spawn(5, 7.5f, 0, {46, 0});
   auto* five = dynamic_cast<DrommAI5*>(ai);
   ASSERT_NE(five, nullptr);
-  const float x = dromm->transform().position().x;
+  const float x = hero->transform().position().x;
   Step(300);
-  EXPECT_EQ(dromm->transform().position().x, x) << "waiting";
+  EXPECT_EQ(hero->transform().position().x, x) << "waiting";
   Step(300);
-  EXPECT_GT(dromm->transform().position().x, x) << "after 560 frames he walks in";
+  EXPECT_GT(hero->transform().position().x, x) << "after 560 frames he walks in";
   EXPECT_FALSE(five->attackCoroutine2.Running());
 }

@@ -13,20 +13,10 @@
 
 using namespace game;
 
-class DrommFaultsTest : public gametest::DrommFixture {
- protected:
-  void User(float x = 0) {
-    dromm = UserDromm(x);
-    ASSERT_NE(dromm, nullptr);
-    Face(dromm, true);
-    Step();
-    Unlock(dromm);
-  }
-  DrommAnim* dromm = nullptr;
-};
+class DrommFaultsTest : public gametest::DrommFixture {};
 
 TEST_F(DrommFaultsTest, ANewLifeHasNoShadowToSwapOnto) {
-  DrommAnim* enemy = ComputerDromm(2);
+  DrommAnim* enemy = ComputerHero(2);
   ASSERT_NE(enemy, nullptr);
   Still(enemy);
   Unlock(enemy);
@@ -106,8 +96,7 @@ TEST_F(DrommFaultsTest, AMarkStrikesForHalfOfWhatItGathered) {
   } cases[] = {{0, 0}, {5, 2}, {7, 4}, {100, 50}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gathered);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     // No flankers, so no strike either: only the mark hits him.
     PlayerAnim* enemy = Dummy(1);

@@ -2,57 +2,30 @@
 // or to drive at a behaviour level, and the test hero to stand in front of him.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
-#include "game/combat/ControlAI.hpp"
-#include "game/combat/EnemyAI.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/heroes/dromm/DrommAnim.hpp"
 #include "game/heroes/dromm/DrommImprint.hpp"
 #include "game/heroes/dromm/DrommSkill1.hpp"
 #include "game/heroes/dromm/DrommSkill2.hpp"
-#include "tests/game/support/HeroMatchFixture.hpp"
+#include "tests/game/support/HeroFixture.hpp"
 
 namespace gametest {
 
-class DrommFixture : public HeroMatchFixture {
+class DrommFixture : public HeroFixture<game::DrommAnim, 12> {
  protected:
-  static constexpr int kDromm = 12;
-  static constexpr int kTestHero = 2;  // a test hero, melee
+  static constexpr int kDromm = kHero;
 
-  void SetUp() override {
-    HeroMatchFixture::SetUp();
-    BuildHeroes({kTestHero});
-  }
-
-  game::DrommAnim* UserDromm(float x = 0, int damage = 40) {
-    return dynamic_cast<game::DrommAnim*>(SpawnUser(kDromm, x, damage));
-  }
-
-  game::DrommAnim* ComputerDromm(float x, int level = 1, const std::vector<int>& rolls = {}) {
-    return dynamic_cast<game::DrommAnim*>(SpawnComputer(kDromm, x, level, rolls));
-  }
-
-  // A computer test hero at x that stands still.
-  game::PlayerAnim* Dummy(float x, int hp = 100000, float y = kGround) {
-    game::PlayerAnim* target = SpawnComputer(kTestHero, x, 1, {}, hp);
-    if (target != nullptr) {
-      Unlock(target);
-      Place(target, x, y);
-    }
-    return target;
-  }
-
-  static void Still(game::PlayerAnim* h) {
-    if (auto* selector = h->GetComponent<game::ControlAI>()) {
-      for (game::EnemyAI* level : selector->AI) {
-        level->StopAllRoutines();
-        level->SetEnabled(false);
-      }
-    }
+  // The user's Dromm at x facing left, unlocked after his first frame.
+  void User(float x = 0) {
+    dromm = UserHero(x);
+    ASSERT_NE(dromm, nullptr);
+    Face(dromm, true);
+    Step();
+    Unlock(dromm);
   }
 
   // The live objects of a kind in the skill pool.
@@ -66,9 +39,7 @@ class DrommFixture : public HeroMatchFixture {
     return out;
   }
 
-  int UntilFree(game::DrommAnim* h, int limit = 600) {
-    return StepUntil([&] { return Clip(h) == "idle" || Clip(h) == "move"; }, limit);
-  }
+  game::DrommAnim* dromm = nullptr;
 };
 
 }  // namespace gametest

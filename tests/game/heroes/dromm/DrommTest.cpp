@@ -17,24 +17,10 @@
 
 using namespace game;
 
-class DrommTest : public gametest::DrommFixture {
- protected:
-  void User(float x = 0) {
-    dromm = UserDromm(x);
-    ASSERT_NE(dromm, nullptr);
-    Face(dromm, true);
-    Step();
-    Unlock(dromm);
-  }
-  bool Cooling(int skill) const { return !cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->activeSelf(); }
-
-  DrommAnim* dromm = nullptr;
-};
+class DrommTest : public gametest::DrommFixture {};
 
 TEST_F(DrommTest, HeIsTheTwelfthHeroOnBothSidesWithHisFourWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kDromm && e.enemyTemplate == "dromm_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kDromm, "dromm_enemy"));
   EXPECT_EQ(cg->enemies[kDromm - 1]->name(), "dromm_enemy");
   EXPECT_EQ(cg->players[kDromm - 1]->name(), "dromm_player");
   User();
@@ -58,32 +44,21 @@ TEST_F(DrommTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
       {3, "skill3", true, false, false},
       {4, "skill4_1", true, true, true},
   };
-  for (const Case& c : cases) {
-    for (bool tied : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
-      TearDown();
-      SetUp();
-      User();
-      if (tied) dromm->Tied(5);
-      switch (c.skill) {
-        case 1: dromm->Skill1(); break;
-        case 2: dromm->Skill2(); break;
-        case 3: dromm->Skill3(); break;
-        default: dromm->Skill4(); break;
-      }
-      if (tied && c.refusedWhileTied) {
-        EXPECT_EQ(Clip(dromm), "idle");
-        EXPECT_FALSE(Cooling(c.skill));
-        EXPECT_TRUE(dromm->body->activeSelf());
-        continue;
-      }
-      EXPECT_EQ(Clip(dromm), c.clip);
-      EXPECT_TRUE(dromm->lockedAttack && dromm->lockedSkill && dromm->lockedMove);
-      EXPECT_EQ(Cooling(c.skill), c.cools);
-      EXPECT_EQ(dromm->playerUseSkill, c.marks);
-      EXPECT_EQ(dromm->body->activeSelf(), c.skill != 4) << "skill 4 hides him from every weapon";
-    }
-  }
+  EachPressFreeAndTied(
+      cases, dromm, [&] { User(); },
+      [&](const Case& c, bool tied) {
+        if (tied && c.refusedWhileTied) {
+          EXPECT_EQ(Clip(dromm), "idle");
+          EXPECT_FALSE(Cooling(c.skill));
+          EXPECT_TRUE(dromm->body->activeSelf());
+          return;
+        }
+        EXPECT_EQ(Clip(dromm), c.clip);
+        EXPECT_TRUE(dromm->lockedAttack && dromm->lockedSkill && dromm->lockedMove);
+        EXPECT_EQ(Cooling(c.skill), c.cools);
+        EXPECT_EQ(dromm->playerUseSkill, c.marks);
+        EXPECT_EQ(dromm->body->activeSelf(), c.skill != 4) << "skill 4 hides him from every weapon";
+      });
 }
 
 TEST_F(DrommTest, TheComboRunsThreeHitsAndAFourthPressStartsOver) {
@@ -156,8 +131,7 @@ TEST_F(DrommTest, Skill4MarksTheEnemiesCloseToHimAndTheMarksGatherHisHits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-    TearDown();
-    SetUp();
+    Restart();
     User(0);
     PlayerAnim* enemy = Dummy(c.x, 100000, c.y);
     Still(enemy);
@@ -200,8 +174,7 @@ TEST_F(DrommTest, HisHitsFeedEveryMarkWithTheirOwnAmountFuryfangOrNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "skill " << c.skill << (c.furyfang ? " furyfang" : ""));
-    TearDown();
-    SetUp();
+    Restart();
     User(0);
     PlayerAnim* near = Dummy(-0.8f);
     PlayerAnim* far = Dummy(-2.5f);  // marked, out of the blade's reach
@@ -236,7 +209,7 @@ TEST_F(DrommTest, HisHitsFeedEveryMarkWithTheirOwnAmountFuryfangOrNot) {
 TEST_F(DrommTest, AComputerDrommMarksTheUserAtItsFeetAndFeedsOnlyThatMark) {
   PlayerAnim* hero = SpawnUser(kTestHero, 1.0f, 1);
   ASSERT_NE(hero, nullptr);
-  DrommAnim* enemy = ComputerDromm(0);
+  DrommAnim* enemy = ComputerHero(0);
   ASSERT_NE(enemy, nullptr);
   Still(enemy);
   Unlock(enemy);

@@ -41,34 +41,18 @@ class DunnaAITest : public gametest::ComputerHeroFixture<gametest::DunnaFixture,
 using gametest::Opener;
 
 TEST_F(DunnaAITest, EachLevelPicksItsOpenerByItsRoll) {
-  struct Case {
-    int level;
-    int roll;
-    int user;
-    Opener opener;
-  } cases[] = {
+  ExpectOpeners({
       {1, 99, kTestHero, Opener::Straight}, {2, 54, kTestHero, Opener::Straight}, {2, 55, kTestHero, Opener::Wavy},
       {3, 39, kTestHero, Opener::Straight}, {3, 40, kTestHero, Opener::Wavy},     {4, 39, kTestHero, Opener::Straight},
       {4, 40, kTestHero, Opener::Wavy},     {5, 64, kTestHero, Opener::Straight}, {5, 65, kTestHero, Opener::Wavy},
       {5, 79, kTestHero, Opener::Wavy},     {5, 80, kTestHero, Opener::Waiting},  {5, 54, kArcher, Opener::Straight},
       {5, 55, kArcher, Opener::Wavy},       {5, 69, kArcher, Opener::Wavy},       {5, 70, kArcher, Opener::Waiting},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << " user " << c.user);
-    TearDown();
-    SetUp();
-    Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
-    gametest::ExpectOpener(ai->dirMove, c.opener);
-    EXPECT_EQ(ai->meleePlayer, c.user == kTestHero);
-  }
+  }, [&](const OpenerRow& c) { EXPECT_EQ(ai->meleePlayer, c.user == kTestHero); });
 }
 
 TEST_F(DunnaAITest, EachScriptOpensWithItsStrokesInOrder) {
-  struct Case {
-    int level;
-    std::vector<int> rolls;  // from the spawn on: the opener's, then the script's and the charge's in turn
-    std::vector<std::string> strokes;
-  } cases[] = {
+  // The rolls from the spawn on: the opener's, then the script's and the charge's in turn.
+  ExpectScripts({
       {1, {}, {"skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1"}},
       {2, {0, 30, 50}, {"skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1"}},
       {2, {0, 30, 49}, {"skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1", "skill3"}},
@@ -81,15 +65,7 @@ TEST_F(DunnaAITest, EachScriptOpensWithItsStrokesInOrder) {
       {5, {0, 81, 54, 49, 30}, {"buff", "skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1", "skill4"}},
       {5, {0, 81, 54, 50, 30}, {"buff", "skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1", "attack2", "attack3"}},
       {5, {0, 81, 55, 0, 30}, {"buff", "skill1_1", "skill1_3", "skill1_4", "skill1_5", "attack1", "skill3"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
-    TearDown();
-    SetUp();
-    Spawn(c.level, -0.9f, 0, c.rolls);
-    Face(hero, true);
-    EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
-  }
+  }, {.faceLeft = true});
 }
 
 TEST_F(DunnaAITest, Level5WithoutSeveralSkillsReadyPressesACombo) {
@@ -102,56 +78,32 @@ TEST_F(DunnaAITest, Level5WithoutSeveralSkillsReadyPressesACombo) {
 
 TEST_F(DunnaAITest, EachLevelReactsToTheUserSkillsByItsTable) {
   enum class Reaction { None, WalkAway, Dash, DashPunch, Hold };
-  struct Case {
-    int level;
-    int roll;
-    bool ready;
-    Reaction reaction;
-  } cases[] = {
+  EachReaction<Reaction>({
       {1, 0, true, Reaction::None},        {2, 0, true, Reaction::None},        {3, 29, true, Reaction::WalkAway},
       {3, 30, true, Reaction::Dash},       {3, 69, false, Reaction::Hold},      {3, 70, true, Reaction::Hold},
       {4, 19, true, Reaction::WalkAway},   {4, 39, true, Reaction::Dash},       {4, 40, true, Reaction::DashPunch},
       {4, 64, false, Reaction::Hold},      {4, 65, true, Reaction::Hold},       {5, 29, true, Reaction::WalkAway},
       {5, 30, true, Reaction::Dash},       {5, 50, true, Reaction::DashPunch},  {5, 69, false, Reaction::Hold},
       {5, 70, true, Reaction::Hold},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
-    // Far apart: no script runs while the reaction is judged.
-    Spawn(c.level, 6, -6, {0, 99});
-    Step(200);  // past the opening lock
-    Unlock(hero);
+  }, [&](const ReactionRow<Reaction>& c) {
+    SpawnToReact(c.level);
     if (!c.ready) {
       hero->hasSlip = false;
       hero->hasSkill1 = false;
     }
     const float x0 = UserUsesSkill(c.roll);
     switch (c.reaction) {
-      case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); break;
-      case Reaction::WalkAway:
-        EXPECT_TRUE(ai->isOnAvoid);
-        Step(5);
-        EXPECT_LT(hero->transform().position().x, x0) << "away from the user's hero";
-        break;
-      case Reaction::Dash:
-        EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_EQ(Clip(hero), "slip_1");
-        break;
+      case Reaction::None: ExpectNoReaction(); break;
+      case Reaction::WalkAway: ExpectWalkAway(x0); break;
+      case Reaction::Dash: ExpectDash(); break;
       case Reaction::DashPunch:
         EXPECT_TRUE(ai->isOnAvoid);
         EXPECT_EQ(Clip(hero, EntityAnim::high), "skill1_1");
-        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
+        ExpectTurnedAway();
         break;
-      case Reaction::Hold:
-        EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_FALSE(ai->movedAvoid);
-        Step(static_cast<int>(SkeletonAI::kHoldSeconds * 60) + 5);
-        EXPECT_FALSE(ai->isOnAvoid);
-        break;
+      case Reaction::Hold: ExpectHoldToItsEnd(); break;
     }
-  }
+  });
 }
 
 TEST_F(DunnaAITest, TheWalkBehindEndsAtTheSideMarginOrAfterItsFrames) {

@@ -46,8 +46,7 @@ TEST_F(DunnaFaultsTest, AStatusDuringThePunchDashOrFinishShowsHerAgainAndFreesHe
   for (const char* stage : {"skill1_3", "skill1_4", "skill1_5"}) {
     for (Cut cut : {Cut::Stun, Cut::KnockBack, Cut::Tie}) {
       SCOPED_TRACE(testing::Message() << stage << " cut " << static_cast<int>(cut));
-      TearDown();
-      SetUp();
+      Restart();
       User();
       Reach(stage);
       ASSERT_FALSE(dunna->body->activeSelf());
@@ -84,8 +83,7 @@ TEST_F(DunnaFaultsTest, ATieDuringTheDashEndsItThroughTheFinishWithHerFeetStillT
 TEST_F(DunnaFaultsTest, AStatusDuringTheSlamShowsHerAndHerCooldownDisplayAgain) {
   for (Cut cut : {Cut::Stun, Cut::KnockBack}) {
     SCOPED_TRACE(static_cast<int>(cut));
-    TearDown();
-    SetUp();
+    Restart();
     User();
     engine::GameObject* display = engine::GameObject::Create("Cd", &dunna->transform());
     dunna->cd = display;
@@ -107,8 +105,7 @@ TEST_F(DunnaFaultsTest, AStatusDuringTheChargeSpendsTheSkillAndGivesTheWalkBack)
   } cases[] = {{Cut::Stun, true}, {Cut::KnockBack, true}, {Cut::Tie, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.cut));
-    TearDown();
-    SetUp();
+    Restart();
     User();
     const float walk = dunna->speed;
     dunna->Skill1();

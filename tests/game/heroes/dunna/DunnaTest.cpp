@@ -37,9 +37,7 @@ class DunnaTest : public gametest::DunnaFixture {
 };
 
 TEST_F(DunnaTest, SheIsTheNinthHeroOnBothSidesWithHerOwnFourWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kDunna && e.enemyTemplate == "dunna_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kDunna, "dunna_enemy"));
   EXPECT_EQ(cg->players[kDunna - 1]->name(), "dunna_player");
   EXPECT_EQ(cg->enemies[kDunna - 1]->name(), "dunna_enemy");
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kDunna), cg->enemies[kDunna - 1]) << "the archer no longer stands in";
@@ -50,10 +48,7 @@ TEST_F(DunnaTest, SheIsTheNinthHeroOnBothSidesWithHerOwnFourWeapons) {
   EXPECT_EQ(Clip(dunna), "idle");
   ASSERT_NE(dunna->slamArea, nullptr);
   EXPECT_FALSE(dunna->slamArea->enabled()) << "the slam's area is off until the slam";
-  DunnaAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ExpectComputerHeroArmed();
 }
 
 struct PressCase {
@@ -74,36 +69,30 @@ TEST_F(DunnaTest, EachSkillPressHasItsClipLocksCooldownAndTieRule) {
       {3, "skill3", "", true, true, true, false, false},
       {4, "skill4", "", true, true, true, true, true},
   };
-  for (const PressCase& c : cases) {
-    for (bool tied : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
-      TearDown();
-      SetUp();
-      User();
-      if (tied) dunna->Tied(5);
-      const bool wasMoveLocked = dunna->lockedMove;
-      switch (c.skill) {
-        case 1: dunna->Skill1(); break;
-        case 2: dunna->Skill2(); break;
-        case 3: dunna->Skill3(); break;
-        default: dunna->Skill4(); break;
-      }
-      const bool ready[] = {!Cooling(1), !Cooling(2), !Cooling(3), !Cooling(4)};
-      if (tied && c.refusedWhileTied) {
-        EXPECT_TRUE(ready[c.skill - 1]) << "no cooldown";
-        EXPECT_EQ(Clip(dunna), "idle");
-        EXPECT_EQ(Clip(dunna, EntityAnim::high), "");
-        continue;
-      }
-      EXPECT_EQ(Clip(dunna), c.main);
-      EXPECT_EQ(Clip(dunna, EntityAnim::high), c.overlay);
-      EXPECT_EQ(dunna->lockedMove, c.locksMove || wasMoveLocked);
-      EXPECT_EQ(dunna->lockedAttack, c.locksAttack);
-      EXPECT_EQ(!ready[c.skill - 1], c.cooldownAtPress);
-      EXPECT_EQ(!dunna->body->activeSelf(), c.hidesBody);
-      EXPECT_FALSE(dunna->playerUseSkill) << "no computer hero dodges her skills";
-    }
-  }
+  bool wasMoveLocked = false;
+  EachPressFreeAndTied(
+      cases, dunna,
+      [&](const PressCase& /*row*/, bool tied) {
+        User();
+        if (tied) dunna->Tied(5);
+        wasMoveLocked = dunna->lockedMove;
+      },
+      [&](const PressCase& c, bool tied) {
+        const bool ready[] = {!Cooling(1), !Cooling(2), !Cooling(3), !Cooling(4)};
+        if (tied && c.refusedWhileTied) {
+          EXPECT_TRUE(ready[c.skill - 1]) << "no cooldown";
+          EXPECT_EQ(Clip(dunna), "idle");
+          EXPECT_EQ(Clip(dunna, EntityAnim::high), "");
+          return;
+        }
+        EXPECT_EQ(Clip(dunna), c.main);
+        EXPECT_EQ(Clip(dunna, EntityAnim::high), c.overlay);
+        EXPECT_EQ(dunna->lockedMove, c.locksMove || wasMoveLocked);
+        EXPECT_EQ(dunna->lockedAttack, c.locksAttack);
+        EXPECT_EQ(!ready[c.skill - 1], c.cooldownAtPress);
+        EXPECT_EQ(!dunna->body->activeSelf(), c.hidesBody);
+        EXPECT_FALSE(dunna->playerUseSkill) << "no computer hero dodges her skills";
+      });
 }
 
 TEST_F(DunnaTest, TheDashPunchChargesWalkingThenPunchesDashesAndFinishesUntouchable) {
@@ -153,8 +142,7 @@ TEST_F(DunnaTest, WhenTheReleaseComesDecidesTheDashLength) {
   enum class When { DuringWindUp, BeforeFirstStep, Never };
   for (When when : {When::DuringWindUp, When::BeforeFirstStep, When::Never}) {
     SCOPED_TRACE(static_cast<int>(when));
-    TearDown();
-    SetUp();
+    Restart();
     User();
     dunna->Skill1();
     if (when == When::DuringWindUp) {
@@ -180,8 +168,7 @@ TEST_F(DunnaTest, WhenTheReleaseComesDecidesTheDashLength) {
 TEST_F(DunnaTest, AComputerChargesItsDrawnStepsAndIsNeverReleasedEarly) {
   for (int budget : {11, 60, 119}) {
     SCOPED_TRACE(budget);
-    TearDown();
-    SetUp();
+    Restart();
     PlayerAnim* user = SpawnUser(kTestHero, 7, 1);
     ASSERT_NE(user, nullptr);
     dunna = ComputerHero(-7, 1);
@@ -240,8 +227,7 @@ TEST_F(DunnaTest, ThePunchAndTheSlamHitWhatStandsInTheirAreas) {
   } cases[] = {{3, 2}, {4, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     PlayerAnim* target = SpawnComputer(kTestHero, -0.8f);
     ASSERT_NE(target, nullptr);

@@ -25,27 +25,14 @@ class HalviraAITest : public gametest::ComputerHeroFixture<gametest::HalviraFixt
 using gametest::Opener;
 
 TEST_F(HalviraAITest, EachLevelPicksItsOpenerByItsRoll) {
-  struct Case {
-    int level;
-    int roll;
-    int user;
-    Opener opener;
-  } cases[] = {
+  ExpectOpeners({
       {1, 99, kTestHero, Opener::Straight}, {2, 54, kTestHero, Opener::Straight}, {2, 55, kTestHero, Opener::Wavy},
       {3, 29, kTestHero, Opener::Straight}, {3, 30, kTestHero, Opener::Wavy},     {3, 69, kTestHero, Opener::Wavy},
       {3, 70, kTestHero, Opener::Waiting},  {4, 29, kTestHero, Opener::Straight}, {4, 30, kTestHero, Opener::Wavy},
       {4, 70, kTestHero, Opener::Waiting},  {5, 69, kTestHero, Opener::Straight}, {5, 70, kTestHero, Opener::Wavy},
       {5, 79, kTestHero, Opener::Wavy},     {5, 80, kTestHero, Opener::Waiting},  {5, 69, kArcher, Opener::Straight},
       {5, 84, kArcher, Opener::Wavy},       {5, 85, kArcher, Opener::Waiting},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << " user " << c.user);
-    TearDown();
-    SetUp();
-    Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
-    gametest::ExpectOpener(ai->dirMove, c.opener);
-    EXPECT_EQ(ai->meleePlayer, c.user == kTestHero);
-  }
+  }, [&](const OpenerRow& c) { EXPECT_EQ(ai->meleePlayer, c.user == kTestHero); });
 }
 
 TEST_F(HalviraAITest, EachScriptStrikesInItsOrder) {
@@ -85,8 +72,7 @@ TEST_F(HalviraAITest, EachScriptStrikesInItsOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, -0.9f, 0, c.rolls, c.userHero);
     Face(hero, true);
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
@@ -106,23 +92,15 @@ TEST_F(HalviraAITest, ALevel5SkillScriptRunsOnlyWithAllItsSkillsReady) {
 enum class Reaction { None, WalkAway, ShieldDash, Dash, Hold };
 
 TEST_F(HalviraAITest, EachLevelAnswersTheUsersSkillByItsTable) {
-  struct Case {
-    int level;
-    int roll;
-    bool ready;  // the shield dash's or the dash's ready flag, for their rows
-    Reaction reaction;
-  } cases[] = {
+  // `ready`: the shield dash's or the dash's ready flag, for their rows
+  EachReaction<Reaction>({
       {1, 0, true, Reaction::None},       {2, 58, true, Reaction::WalkAway},   {2, 59, true, Reaction::Hold},
       {3, 29, true, Reaction::WalkAway},  {3, 30, true, Reaction::ShieldDash}, {3, 69, true, Reaction::ShieldDash},
       {3, 70, true, Reaction::Dash},      {3, 30, false, Reaction::None},      {3, 99, false, Reaction::None},
       {4, 39, true, Reaction::ShieldDash}, {4, 40, true, Reaction::Dash},      {4, 74, true, Reaction::Dash},
       {4, 75, true, Reaction::Hold},      {4, 0, false, Reaction::None},       {5, 19, true, Reaction::ShieldDash},
       {5, 20, true, Reaction::Dash},      {5, 34, false, Reaction::None},      {5, 35, true, Reaction::Hold},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << (c.ready ? "" : " not ready"));
-    TearDown();
-    SetUp();
+  }, [&](const ReactionRow<Reaction>& c) {
     Spawn(c.level, -6, 3, {0});  // the straight opener; the user's hero far away
     Unlock(hero);
     if (!c.ready) hero->hasSkill1 = hero->hasSlip = false;
@@ -132,10 +110,7 @@ TEST_F(HalviraAITest, EachLevelAnswersTheUsersSkillByItsTable) {
     Step();
     user->playerUseSkill = false;
     switch (c.reaction) {
-      case Reaction::None:
-        EXPECT_FALSE(ai->isOnAvoid);
-        EXPECT_FALSE(ai->movedAvoid);
-        break;
+      case Reaction::None: ExpectNoReaction(); break;
       case Reaction::WalkAway:
         EXPECT_TRUE(ai->isOnAvoid);
         EXPECT_TRUE(ai->movedAvoid);
@@ -148,12 +123,9 @@ TEST_F(HalviraAITest, EachLevelAnswersTheUsersSkillByItsTable) {
         EXPECT_TRUE(ai->isOnAvoid);
         EXPECT_TRUE(ai->movedAvoid);
         break;
-      case Reaction::Hold:
-        EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_FALSE(ai->movedAvoid);
-        break;
+      case Reaction::Hold: ExpectHold(); break;
     }
-  }
+  });
 }
 
 TEST_F(HalviraAITest, TheWalkBehindTheUserEndsAtTheSideMarginAndTheScriptGoesOn) {
@@ -194,8 +166,7 @@ TEST_F(HalviraAITest, Level5sFarDashClosesInOnlyWhenTheUserIsFarOrOffHerLanes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(5, -0.9f, 0, {0, 0, 0});
     Face(hero, true);
     ASSERT_EQ(Watch(1), (std::vector<std::string>{"skill2_1"}));

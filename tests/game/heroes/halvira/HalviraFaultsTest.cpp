@@ -32,8 +32,7 @@ TEST_F(HalviraFaultsTest, AStatusOrDeathDuringTheBashOrChargeEndsItAndShowsHerAg
   for (const char* stage : {"skill3_1", "skill3_2", "skill3_3"}) {
     for (const Case& c : cuts) {
       SCOPED_TRACE(testing::Message() << stage << " cut " << static_cast<int>(c.cut));
-      TearDown();
-      SetUp();
+      Restart();
       User(2);
       halvira->Skill3();
       if (std::string(stage) != "skill3_1") {
@@ -95,8 +94,7 @@ TEST_F(HalviraFaultsTest, MoversStopAtTheBattlefieldsSide) {
   // The shield dash and the charge, started right by the left side.
   for (int skill : {1, 3}) {
     SCOPED_TRACE(skill);
-    TearDown();
-    SetUp();
+    Restart();
     User(cg->leftDown.x + 0.3f);
     if (skill == 1) {
       halvira->Skill1();
@@ -139,8 +137,7 @@ TEST_F(HalviraFaultsTest, EachComboHitCarriesTheBloodScentSheHasWhenItLands) {
   // Switched on just before hit 1, the scent raises hit 1 itself (2 % of 100), not only the next.
   for (int hit : {1, 2, 3}) {
     SCOPED_TRACE(hit);
-    TearDown();
-    SetUp();
+    Restart();
     halvira = UserHero(0, 100);
     ASSERT_NE(halvira, nullptr);
     Face(halvira, true);

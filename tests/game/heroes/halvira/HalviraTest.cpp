@@ -36,17 +36,11 @@ class HalviraTest : public gametest::HalviraFixture {
     return target;
   }
 
-  [[nodiscard]] int Dealt(const PlayerAnim* target, int amount) const {
-    return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));
-  }
-
   HalviraAnim* halvira = nullptr;
 };
 
 TEST_F(HalviraTest, SheIsTheEighthHeroOnBothSidesWithHerThreeWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kHalvira && e.enemyTemplate == "halvira_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kHalvira, "halvira_enemy"));
   EXPECT_EQ(cg->players[kHalvira - 1]->name(), "halvira_player");
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kHalvira), cg->enemies[kHalvira - 1]) << "the archer no longer stands in";
   User();
@@ -56,10 +50,7 @@ TEST_F(HalviraTest, SheIsTheEighthHeroOnBothSidesWithHerThreeWeapons) {
   EXPECT_FALSE(shield->isBullet);
   EXPECT_NE(halvira->GetComponent<GetInput>(), nullptr);
   for (Weapon* w : halvira->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
-  HalviraAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ExpectComputerHeroArmed();
 }
 
 TEST_F(HalviraTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
@@ -77,34 +68,22 @@ TEST_F(HalviraTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
       {4, "skill4", "", false, true, false},
       {0, "slip_1", "", false, false, true},
   };
-  for (const Case& c : cases) {
-    for (bool tied : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
-      TearDown();
-      SetUp();
-      User();
-      if (tied) halvira->Tied(5);
-      switch (c.skill) {
-        case 1: halvira->Skill1(); break;
-        case 2: halvira->Skill2(); break;
-        case 3: halvira->Skill3(); break;
-        case 4: halvira->Skill4(); break;
-        default: halvira->Slip(); break;
-      }
-      const int button = c.skill == 0 ? 5 : c.skill;
-      if (tied && c.refusedWhileTied) {
-        EXPECT_EQ(Cooling(button), c.skill == 0) << "only the dash starts its cooldown while tied";
-        EXPECT_EQ(Clip(halvira), "idle");
-        continue;
-      }
-      EXPECT_EQ(Clip(halvira), c.main);
-      EXPECT_EQ(Clip(halvira, EntityAnim::high), c.overlay);
-      EXPECT_TRUE(halvira->lockedAttack && halvira->lockedSkill && halvira->lockedMove);
-      EXPECT_TRUE(Cooling(button));
-      EXPECT_EQ(!halvira->body->activeSelf(), c.hidesBody);
-      EXPECT_EQ(halvira->playerUseSkill, c.marks);
-    }
-  }
+  EachPressFreeAndTied(
+      cases, halvira, [&] { User(); },
+      [&](const Case& c, bool tied) {
+        const int button = c.skill == 0 ? 5 : c.skill;
+        if (tied && c.refusedWhileTied) {
+          EXPECT_EQ(Cooling(button), c.skill == 0) << "only the dash starts its cooldown while tied";
+          EXPECT_EQ(Clip(halvira), "idle");
+          return;
+        }
+        EXPECT_EQ(Clip(halvira), c.main);
+        EXPECT_EQ(Clip(halvira, EntityAnim::high), c.overlay);
+        EXPECT_TRUE(halvira->lockedAttack && halvira->lockedSkill && halvira->lockedMove);
+        EXPECT_TRUE(Cooling(button));
+        EXPECT_EQ(!halvira->body->activeSelf(), c.hidesBody);
+        EXPECT_EQ(halvira->playerUseSkill, c.marks);
+      });
 }
 
 TEST_F(HalviraTest, TheComboHasThreeHitsAndAFourthPressStartsAgain) {
@@ -132,8 +111,7 @@ TEST_F(HalviraTest, EachStrokeDealsItsShareThroughItsWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     PlayerAnim* target = Target(-0.9f);
     ASSERT_NE(target, nullptr);
@@ -151,7 +129,7 @@ TEST_F(HalviraTest, EachStrokeDealsItsShareThroughItsWindow) {
     const int limit = c.stroke == Stroke::Burst ? 400 : 120;
     ASSERT_GT(StepUntil([&] { return target->hp != before; }, limit), 0);
     const int amount = c.rate < 0 ? halvira->damage : halvira->CountDamageSkill(c.rate);
-    EXPECT_EQ(before - target->hp, Dealt(target, amount));
+    EXPECT_EQ(before - target->hp, Taken(target, amount));
     EXPECT_EQ(target->isStun, c.stuns);
     if (c.rate < 0 && c.stroke != Stroke::Hit3) {
       EXPECT_EQ(halvira->weapons[HalviraAnim::kComboSlot]->player, halvira) << "the hit names her as its attacker";
@@ -206,8 +184,7 @@ TEST_F(HalviraTest, TheShieldHoldsOverWhateverSheDoesThenBursts) {
   ASSERT_GT(StepUntil([&] { return Active<HalviraSkill2>().empty(); }, 120), 0) << "the burst goes back to its pool";
 
   // Busy at the moment of the burst: only the burst goes off.
-  TearDown();
-  SetUp();
+  Restart();
   User();
   halvira->Skill2();
   ASSERT_GT(StepUntil([&] { return Clip(halvira, EntityAnim::high) == "skill2_2"; }, 60), 0);

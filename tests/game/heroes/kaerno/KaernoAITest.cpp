@@ -28,38 +28,24 @@ class KaernoAITest : public gametest::ComputerHeroFixture<gametest::KaernoFixtur
 using gametest::Opener;
 
 TEST_F(KaernoAITest, EachLevelPicksItsOpenerByItsRoll) {
-  struct Case {
-    int level;
-    int roll;
-    int user;
-    Opener opener;
-  } cases[] = {
+  ExpectOpeners({
       {1, 99, kTestHero, Opener::Straight}, {2, 54, kTestHero, Opener::Straight}, {2, 55, kTestHero, Opener::Wavy},
       {3, 29, kTestHero, Opener::Straight}, {3, 30, kTestHero, Opener::Wavy},     {3, 69, kTestHero, Opener::Wavy},
       {3, 70, kTestHero, Opener::Waiting},  {4, 29, kTestHero, Opener::Straight}, {4, 70, kTestHero, Opener::Waiting},
       {5, 64, kTestHero, Opener::Straight}, {5, 65, kTestHero, Opener::Wavy},     {5, 80, kTestHero, Opener::Waiting},
       {5, 69, kArcher, Opener::Straight},   {5, 70, kArcher, Opener::Wavy},       {5, 79, kArcher, Opener::Wavy},
       {5, 80, kArcher, Opener::Waiting},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << " user " << c.user);
-    TearDown();
-    SetUp();
-    Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
-    gametest::ExpectOpener(ai->dirMove, c.opener);
+  }, [&](const OpenerRow& c) {
     if (c.level == 5) {
       // Named after what it means: set against a hero that fights from afar.
       EXPECT_EQ(dynamic_cast<KaernoAI5*>(ai)->rangedUser, c.user == kArcher);
     }
-  }
+  });
 }
 
 TEST_F(KaernoAITest, EachScriptStrikesInTheOrderOfItsTable) {
-  struct Case {
-    int level;
-    std::vector<int> rolls;  // from the spawn on: the opener's, then the script's in turn
-    std::vector<std::string> strokes;
-  } cases[] = {
+  // The rolls from the spawn on: the opener's, then the script's in turn.
+  ExpectScripts({
       // Level 1: the thrust whenever skill 1 is ready, then one unchained swing.
       {1, {}, {"skill1_1", "attack1"}},
       // Level 2: the dash, skill 1 during it as the whirl, then a swing (pattern A, then B).
@@ -78,35 +64,19 @@ TEST_F(KaernoAITest, EachScriptStrikesInTheOrderOfItsTable) {
       {5, {0, 84}, {"attack1", "attack2", "attack3"}},
       {5, {0, 83, 35}, {"attack1", "skill1_1", "attack1", "skill2", "attack1", "skill3_1", "attack1"}},
       {5, {0, 83, 74}, {"attack1", "skill1_1", "attack1", "skill2", "attack1"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
-    TearDown();
-    SetUp();
-    Spawn(c.level, -0.9f, 0, c.rolls);
-    EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
-  }
+  });
 }
 
 TEST_F(KaernoAITest, Level5AgainstARangedHeroTakesTheCombosFromEightyAndItsChainsByTheirOwnBands) {
-  struct Case {
-    std::vector<int> rolls;
-    std::vector<std::string> strokes;
-  } cases[] = {
-      {{0, 80}, {"attack1", "attack2", "attack3"}},
+  ExpectScripts({
+      {5, {0, 80}, {"attack1", "attack2", "attack3"}},
       // 75 to 79 is still the chain of skills 1, 3, 1 and 2 against a ranged hero.
-      {{0, 79, 79}, {"attack1", "skill1_1", "attack1", "skill2", "attack1"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.rolls));
-    TearDown();
-    SetUp();
-    Spawn(5, -0.9f, 0, c.rolls, kArcher);
-    EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
+      {5, {0, 79, 79}, {"attack1", "skill1_1", "attack1", "skill2", "attack1"}},
+  }, {.userHero = kArcher}, [&](const ScriptRow& c) {
     if (c.strokes.size() > 3) {
       EXPECT_FALSE(hero->hasSkill3) << "the dash was pressed, and cut by the slash";
     }
-  }
+  });
 }
 
 TEST_F(KaernoAITest, AChainThatNeedsSkillsOnCooldownIsItsFallback) {
@@ -122,8 +92,7 @@ TEST_F(KaernoAITest, AChainThatNeedsSkillsOnCooldownIsItsFallback) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
-    TearDown();
-    SetUp();
+    Restart();
     // Out of reach at first, so the script starts only once the skill cools down.
     Spawn(c.level, 6, 0, {0});
     Step(170);
@@ -154,12 +123,7 @@ TEST_F(KaernoAITest, TheClosingAfterADashWaitsForItsEndSoTheDashEndsFree) {
 
 TEST_F(KaernoAITest, EachLevelReactsToTheUserSkillsByItsTable) {
   enum class Reaction { None, WalkAway, DashSlash, Dash, Hold, Counter };
-  struct Case {
-    int level;
-    int roll;
-    bool ready;
-    Reaction reaction;
-  } cases[] = {
+  EachReaction<Reaction>({
       {1, 0, true, Reaction::None},       {2, 58, true, Reaction::WalkAway},  {2, 59, true, Reaction::Hold},
       {3, 29, true, Reaction::WalkAway},  {3, 30, true, Reaction::DashSlash}, {3, 69, false, Reaction::None},
       {3, 70, true, Reaction::Dash},      {3, 99, false, Reaction::None},     {4, 24, true, Reaction::Hold},
@@ -167,15 +131,8 @@ TEST_F(KaernoAITest, EachLevelReactsToTheUserSkillsByItsTable) {
       {4, 99, false, Reaction::Hold},     {5, 19, true, Reaction::Hold},      {5, 20, true, Reaction::DashSlash},
       {5, 54, false, Reaction::None},     {5, 55, true, Reaction::Dash},      {5, 79, false, Reaction::None},
       {5, 80, true, Reaction::Counter},   {5, 99, false, Reaction::None},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << (c.ready ? "" : " not ready"));
-    TearDown();
-    SetUp();
-    // Far apart: no script runs while the reaction is judged.
-    Spawn(c.level, 6, -6, {0, 99});
-    Step(200);  // past the opening lock
-    Unlock(hero);
+  }, [&](const ReactionRow<Reaction>& c) {
+    SpawnToReact(c.level);
     if (!c.ready) {
       hero->hasSlip = false;
       hero->hasSkill1 = false;
@@ -183,32 +140,20 @@ TEST_F(KaernoAITest, EachLevelReactsToTheUserSkillsByItsTable) {
     }
     const float x0 = UserUsesSkill(c.roll);
     switch (c.reaction) {
-      case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); break;
-      case Reaction::WalkAway:
-        EXPECT_TRUE(ai->isOnAvoid);
-        Step(5);
-        EXPECT_LT(hero->transform().position().x, x0) << "away from the user's hero";
-        break;
+      case Reaction::None: ExpectNoReaction(); break;
+      case Reaction::WalkAway: ExpectWalkAway(x0); break;
       case Reaction::DashSlash:
         EXPECT_TRUE(ai->movedAvoid);
         EXPECT_EQ(Clip(hero), "skill3_1");
-        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
+        ExpectTurnedAway();
         break;
-      case Reaction::Dash:
-        EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_EQ(Clip(hero), "slip_1");
-        break;
+      case Reaction::Dash: ExpectDash(); break;
       case Reaction::Counter:
         EXPECT_EQ(Clip(hero), "skill3_1");
         EXPECT_LT(hero->transform().localScale.x, 0) << "the dash at the user's hero";
         EXPECT_TRUE(hero->isSkill1) << "skill 1 during it asks for the whirl";
         break;
-      case Reaction::Hold:
-        EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_FALSE(ai->movedAvoid);
-        Step(static_cast<int>(SkeletonAI::kHoldSeconds * 60) + 5);
-        EXPECT_FALSE(ai->isOnAvoid);
-        break;
+      case Reaction::Hold: ExpectHoldToItsEnd(); break;
     }
-  }
+  });
 }

@@ -17,30 +17,15 @@
 #include "game/core/pool/PlayerPool.hpp"
 #include "game/heroes/kaerno/KaernoTemplates.hpp"
 #include "tests/game/heroes/kaerno/KaernoFixture.hpp"
+#include "tests/game/support/SlotsCheck.hpp"
 
 using namespace game;
 
-class KaernoFaultsTest : public gametest::KaernoFixture {
- protected:
-  void User(float x = 0) {
-    kaerno = UserHero(x);
-    ASSERT_NE(kaerno, nullptr);
-    Face(kaerno, true);
-    Unlock(kaerno);
-    kaerno->critRate = 0;
-    Step();
-  }
-
-  KaernoAnim* kaerno = nullptr;
-};
+class KaernoFaultsTest : public gametest::KaernoFixture {};
 
 TEST_F(KaernoFaultsTest, ALifeAfterOneCutOffMidDashOrMidChargeStartsClean) {
-  User();
-  PlayerAnim* target = Dummy(-0.8f);
-  ASSERT_NE(target, nullptr);
-  Step(2);
-  kaerno->Skill1();
-  ASSERT_GT(StepUntil([&] { return kaerno->numSkill1 == 1; }, 60), 0);
+  PlayerAnim* target = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ChargingAt(target));
   Unlock(kaerno);
   kaerno->Skill3();
   Step(3);
@@ -95,13 +80,7 @@ TEST_F(KaernoFaultsTest, AHitRoutineCutOffBeforeItsBoxShowsNeverHitsALaterUse) {
 }
 
 TEST_F(KaernoFaultsTest, HisTuningIsRefusedUnlessItsSixSlotsAreOfTheirKinds) {
-  const engine::Template* shipped = engine::TemplateLibrary::Get("kaerno");
-  ASSERT_NE(shipped, nullptr);
-  struct Case {
-    const char* what;
-    void (*change)(nlohmann::json& weapons);
-    bool accepted;
-  } cases[] = {
+  gametest::ExpectSlotsChecked("kaerno", "kaerno_variant", KaernoSlotsCheck, {
       {"as shipped", [](nlohmann::json&) {}, true},
       {"five slots", [](nlohmann::json& w) { w.erase(w.begin() + 5); }, false},
       {"a thrust that hits on touch", [](nlohmann::json& w) { w[1]["kind"] = "touch"; }, false},
@@ -110,18 +89,7 @@ TEST_F(KaernoFaultsTest, HisTuningIsRefusedUnlessItsSixSlotsAreOfTheirKinds) {
       {"a slash blade that hits on touch", [](nlohmann::json& w) { w[3]["kind"] = "touch"; }, false},
       {"a dash of area kind", [](nlohmann::json& w) { w[5]["kind"] = "area"; }, false},
       {"a dash used up by its first hit", [](nlohmann::json& w) { w[5]["isBullet"] = true; }, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    nlohmann::json values = shipped->json();
-    c.change(values["weapons"]);
-    engine::Template recipe("kaerno_variant", nullptr, values);
-    std::string error;
-    EXPECT_EQ(KaernoSlotsCheck(recipe, error), c.accepted) << error;
-    if (!c.accepted) {
-      EXPECT_NE(error.find("kaerno_variant"), std::string::npos) << error;
-    }
-  }
+  });
 }
 
 TEST_F(KaernoFaultsTest, ATieDuringTheDashEndsItFreeingAttackAndSkillsWithOnlyHisFeetTied) {
@@ -158,16 +126,9 @@ TEST_F(KaernoFaultsTest, AFinisherWithNobodyInTheAirChangesNothingNotEvenTheShad
 TEST_F(KaernoFaultsTest, AComputerFinisherLiftsAUserHeroOnlyWhileItIsInTheAir) {
   for (bool airborne : {false, true}) {
     SCOPED_TRACE(airborne ? "in the air" : "on the ground");
-    TearDown();
-    SetUp();
-    PlayerAnim* user = SpawnUser(kTestHero, -1);
-    ASSERT_NE(user, nullptr);
-    kaerno = ComputerHero(1, 1);
-    ASSERT_NE(kaerno, nullptr);
-    Still(kaerno);
-    Step(2);
-    Unlock(kaerno);
-    Unlock(user);
+    Restart();
+    PlayerAnim* user = nullptr;
+    ASSERT_NO_FATAL_FAILURE(UserAndStillComputer(user));
     if (airborne) {
       user->StartThroughAway(1);
       Step();

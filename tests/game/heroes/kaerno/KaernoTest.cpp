@@ -22,37 +22,10 @@
 
 using namespace game;
 
-class KaernoTest : public gametest::KaernoFixture {
- protected:
-  // The user's Kaerno at 0 facing left, unlocked, with no critical hits unless a test asks.
-  void User(float x = 0) {
-    kaerno = UserHero(x);
-    ASSERT_NE(kaerno, nullptr);
-    Face(kaerno, true);
-    Unlock(kaerno);
-    kaerno->critRate = 0;
-    Step();
-  }
-
-  // What `amount` takes off a target after its damage reduction.
-  static int Taken(const PlayerAnim* target, int amount) {
-    return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));
-  }
-
-  // Steps until the target's HP changes; what it lost, or -1.
-  int NextHit(PlayerAnim* target, int limit = 120) {
-    const int before = target->hp;
-    if (StepUntil([&] { return target->hp != before; }, limit) < 0) return -1;
-    return before - target->hp;
-  }
-
-  KaernoAnim* kaerno = nullptr;
-};
+class KaernoTest : public gametest::KaernoFixture {};
 
 TEST_F(KaernoTest, HeIsTheTenthHeroOnBothSidesWithHisSixWeapons) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kKaerno && e.enemyTemplate == "kaerno_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kKaerno, "kaerno_enemy"));
   EXPECT_EQ(ControlGame::HeroTemplate(cg->players, kKaerno), cg->players[kKaerno - 1]) << "the archer no longer stands in";
   EXPECT_EQ(cg->enemies[kKaerno - 1]->name(), "kaerno_enemy");
   User();
@@ -65,10 +38,7 @@ TEST_F(KaernoTest, HeIsTheTenthHeroOnBothSidesWithHisSixWeapons) {
   EXPECT_FALSE(dash->isBullet);
   for (Weapon* w : kaerno->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kPlayerWeaponLayer);
   EXPECT_EQ(Clip(kaerno), "idle");
-  KaernoAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ExpectComputerHeroArmed();
 }
 
 TEST_F(KaernoTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
@@ -84,35 +54,23 @@ TEST_F(KaernoTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
       {3, "skill3_1", true, false, true, false, true},
       {5, "slip_1", true, true, true, false, true},
   };
-  for (const Case& c : cases) {
-    for (bool tied : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
-      TearDown();
-      SetUp();
-      User();
-      if (tied) kaerno->Tied(5);
-      switch (c.skill) {
-        case 1: kaerno->Skill1(); break;
-        case 2: kaerno->Skill2(); break;
-        case 3: kaerno->Skill3(); break;
-        default: kaerno->Slip(); break;
-      }
-      if (tied && c.refusedWhileTied) {
-        EXPECT_EQ(Clip(kaerno), "idle");
-        EXPECT_FALSE(kaerno->lockedAttack);
-        if (c.skill != 5) {
-          EXPECT_FALSE(Cooling(c.skill)) << "no cooldown";
+  EachPressFreeAndTied(
+      cases, kaerno, [&] { User(); },
+      [&](const Case& c, bool tied) {
+        if (tied && c.refusedWhileTied) {
+          ExpectRefused(kaerno);
+          if (c.skill != 5) {
+            EXPECT_FALSE(Cooling(c.skill)) << "no cooldown";
+          }
+          return;
         }
-        continue;
-      }
-      EXPECT_EQ(Clip(kaerno), c.clip);
-      EXPECT_EQ(kaerno->lockedAttack, c.locksAttack);
-      EXPECT_EQ(kaerno->lockedSkill, c.locksSkill);
-      EXPECT_TRUE(kaerno->lockedMove);
-      EXPECT_TRUE(Cooling(c.skill));
-      EXPECT_EQ(kaerno->playerUseSkill, c.marks);
-    }
-  }
+        EXPECT_EQ(Clip(kaerno), c.clip);
+        EXPECT_EQ(kaerno->lockedAttack, c.locksAttack);
+        EXPECT_EQ(kaerno->lockedSkill, c.locksSkill);
+        EXPECT_TRUE(kaerno->lockedMove);
+        EXPECT_TRUE(Cooling(c.skill));
+        EXPECT_EQ(kaerno->playerUseSkill, c.marks);
+      });
 }
 
 TEST_F(KaernoTest, ThreeChainedSwingsThenTheFourthStartsOverAndAnUnchainedSwingEndsTheCombo) {
@@ -148,8 +106,7 @@ TEST_F(KaernoTest, BasicHitsAreCriticalByTheRollAndFuryfangOverridesThemForThree
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "crit " << c.critRate << " x" << c.critDamageRate << " fury " << c.furyfang);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     PlayerAnim* target = Dummy(-0.7f);
     ASSERT_NE(target, nullptr);
@@ -207,12 +164,8 @@ TEST_F(KaernoTest, AThrustThatTouchesChargesSkill1AndTheChargedPressThrowsTheTor
 }
 
 TEST_F(KaernoTest, TheChargeLapsesAfterItsTime) {
-  User();
-  PlayerAnim* target = Dummy(-0.8f);
-  ASSERT_NE(target, nullptr);
-  Step(2);
-  kaerno->Skill1();
-  ASSERT_GT(StepUntil([&] { return kaerno->numSkill1 == 1; }, 60), 0);
+  PlayerAnim* target = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ChargingAt(target));
   const int frames = StepUntil([&] { return kaerno->numSkill1 == 0; }, 400);
   EXPECT_NEAR(frames, kaerno->timeSkill1 * 60, 3);
   EXPECT_EQ(Clip(kaerno, EntityAnim::low), "");
@@ -225,8 +178,7 @@ TEST_F(KaernoTest, TheTornadoTravelsItsRangeAFixedStepAFrameAndHitsOnlyTheOtherS
   } cases[] = {{true, 1.0f}, {false, 0.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.userThrows ? "user" : "computer") << " range " << c.maxRange);
-    TearDown();
-    SetUp();
+    Restart();
     KaernoAnim* thrower = c.userThrows ? UserHero(0) : ComputerHero(0, 1);
     ASSERT_NE(thrower, nullptr);
     if (!c.userThrows) SpawnUser(kTestHero, 5);
@@ -261,8 +213,7 @@ TEST_F(KaernoTest, TheDashCoversItsLengthAndEndsInAWhirlWhenSkill1WasPressedDuri
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "skill1 " << c.pressSkill1 << " charged " << c.charged << " target " << c.target);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     PlayerAnim* target = c.target ? Dummy(-kaerno->rangeSkill3 - 0.3f) : nullptr;
     Step(2);
@@ -344,14 +295,8 @@ TEST_F(KaernoTest, TheFinisherTakesTheNearestAirborneEnemyAndDealsAQuarterAtEach
 }
 
 TEST_F(KaernoTest, AComputerFinisherAlwaysStrikesTheUserHeroAndHidesItsBarMeanwhile) {
-  PlayerAnim* user = SpawnUser(kTestHero, -1);
-  ASSERT_NE(user, nullptr);
-  kaerno = ComputerHero(1, 1);
-  ASSERT_NE(kaerno, nullptr);
-  Still(kaerno);
-  Step(2);
-  Unlock(kaerno);
-  Unlock(user);
+  PlayerAnim* user = nullptr;
+  ASSERT_NO_FATAL_FAILURE(UserAndStillComputer(user));
   const int before = user->hp;
   kaerno->Skill4();
   EXPECT_EQ(Clip(kaerno), "skill4");

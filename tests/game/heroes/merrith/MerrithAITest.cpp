@@ -71,8 +71,7 @@ TEST_F(MerrithAITest, EachLevelsScriptRunsItsShotsAndSkillsInOrder) {
   };
   for (const ScriptCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << (c.rolls.empty() ? -1 : c.rolls.front()) << (c.rangedUser ? " ranged" : ""));
-    TearDown();
-    SetUp();
+    Restart();
     PlayerAnim* user = SpawnUser(c.rangedUser ? kArcher : kTestHero, 3);
     ASSERT_NE(user, nullptr);
     user->hp = user->maxHP = 1000000;
@@ -99,8 +98,7 @@ TEST_F(MerrithAITest, EachLevelReactsToTheUsersSkillByItsTable) {
   };
   for (const DodgeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     PlayerAnim* user = SpawnUser(kTestHero, 7.5f);
     ASSERT_NE(user, nullptr);
     MerrithAnim* h = ComputerHero(-7.5f, c.level, {c.spawnRoll});
@@ -147,8 +145,7 @@ TEST_F(MerrithAITest, EachLevelPicksItsOpenerByTheSpawnRoll) {
   };
   for (const OpenerCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     PlayerAnim* user = SpawnUser(kTestHero, 7.5f);
     ASSERT_NE(user, nullptr);
     MerrithAnim* h = ComputerHero(-7.5f, c.level, {c.roll});

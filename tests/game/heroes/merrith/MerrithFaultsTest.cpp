@@ -46,8 +46,7 @@ TEST_F(MerrithFaultsTest, ASlideCutShortStopsItsMover) {
   };
   for (const SlideCut& c : cuts) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Restart();
     MerrithAnim* h = User();
     ASSERT_NE(h, nullptr);
     h->Skill1();
@@ -89,8 +88,7 @@ TEST_F(MerrithFaultsTest, TheInvisibilitysEndShowsALivingHeroAndFreesHerUnlessAn
   };
   for (const InvisibilityEnd& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Restart();
     // Far out of her reach, so her level only walks and never shoots the invisibility away.
     SpawnUser(kTestHero, 30);
     MerrithAnim* h = ComputerHero(0);
@@ -154,8 +152,7 @@ TEST_F(MerrithFaultsTest, AComputerDecoyDrawsFireButMovesNoMatchOn) {
   for (const DecoyMatch& m : {DecoyMatch{GameMode::Tournament, "tournament"}, DecoyMatch{GameMode::Campaign, "campaign"},
                               DecoyMatch{GameMode::Survival, "survival"}}) {
     SCOPED_TRACE(m.name);
-    TearDown();
-    SetUp();
+    Restart();
     PlayerAnim* user = SpawnUser(kTestHero, 6);
     ASSERT_NE(user, nullptr);
     MerrithAnim* h = ComputerHero(0);
@@ -234,8 +231,7 @@ TEST_F(MerrithFaultsTest, LevelFiveStartsEachLifeWithTheKindItsOpenerFeeds) {
   };
   for (const FifthLevelSpawn& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.meleeUser ? "melee" : "ranged") << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     SpawnUser(c.meleeUser ? kTestHero : kArcher, 6);
     MerrithAnim* h = ComputerHero(-6, 5, {c.roll});
     ASSERT_NE(h, nullptr);

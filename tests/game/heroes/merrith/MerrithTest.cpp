@@ -32,15 +32,6 @@ class MerrithTest : public gametest::MerrithFixture {
     Step();
   }
 
-  void Press(int skill) {
-    switch (skill) {
-      case 1: merrith->Skill1(); break;
-      case 2: merrith->Skill2(); break;
-      case 3: merrith->Skill3(); break;
-      default: merrith->Skill4(); break;
-    }
-  }
-
   // The bolt shot last.
   [[nodiscard]] static MerrithNormalArrow* LastBolt() {
     MerrithNormalArrow* last = nullptr;
@@ -56,9 +47,7 @@ class MerrithTest : public gametest::MerrithFixture {
 };
 
 TEST_F(MerrithTest, SheIsTheFourthHeroOnBothSidesWithFiveLevels) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kMerrith && e.enemyTemplate == "merrith_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kMerrith, "merrith_enemy"));
   EXPECT_EQ(cg->players[kMerrith - 1]->name(), "merrith_player");
   EXPECT_EQ(ControlGame::HeroTemplate(cg->enemies, kMerrith), cg->enemies[kMerrith - 1]) << "the archer no longer stands in";
   ASSERT_NE(cg->merrithImprint, nullptr) << "the mark her bolts leave";
@@ -93,32 +82,30 @@ TEST_F(MerrithTest, EachSkillPressHasItsClipLocksCooldownAndTieRule) {
       {3, true, "skill3_ULT", "", true, true, false, false},
       {4, false, "skill4", "", true, true, false, false},
   };
-  for (const PressCase& c : cases) {
-    for (bool tied : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (c.ulti ? " ultimate" : "") << (tied ? " tied" : ""));
-      TearDown();
-      SetUp();
-      User();
-      merrith->isUlti = c.ulti;
-      if (tied) merrith->Tied(5);
-      Press(c.skill);
-      if (tied && c.refusedWhileTied) {
-        EXPECT_FALSE(Cooling(c.skill)) << "no cooldown";
-        EXPECT_EQ(Clip(merrith), "idle");
-        continue;
-      }
-      if (*c.main != '\0') {
-        EXPECT_EQ(Clip(merrith), c.main);
-      }
-      EXPECT_EQ(Clip(merrith, EntityAnim::high), c.overlay);
-      EXPECT_EQ(merrith->lockedMove, c.locksMove || tied);
-      EXPECT_EQ(merrith->lockedAttack, c.locksAttack);
-      EXPECT_TRUE(merrith->lockedSkill);
-      EXPECT_TRUE(Cooling(c.skill)) << "the cooldown starts at the press";
-      EXPECT_EQ(!merrith->body->activeSelf(), c.hidesBody);
-      EXPECT_FALSE(merrith->playerUseSkill) << "no computer hero dodges her skills";
-    }
-  }
+  EachPressFreeAndTied(
+      cases, merrith,
+      [&](const PressCase& c, bool tied) {
+        User();
+        merrith->isUlti = c.ulti;
+        if (tied) merrith->Tied(5);
+      },
+      [&](const PressCase& c, bool tied) {
+        if (tied && c.refusedWhileTied) {
+          EXPECT_FALSE(Cooling(c.skill)) << "no cooldown";
+          EXPECT_EQ(Clip(merrith), "idle");
+          return;
+        }
+        if (*c.main != '\0') {
+          EXPECT_EQ(Clip(merrith), c.main);
+        }
+        EXPECT_EQ(Clip(merrith, EntityAnim::high), c.overlay);
+        EXPECT_EQ(merrith->lockedMove, c.locksMove || tied);
+        EXPECT_EQ(merrith->lockedAttack, c.locksAttack);
+        EXPECT_TRUE(merrith->lockedSkill);
+        EXPECT_TRUE(Cooling(c.skill)) << "the cooldown starts at the press";
+        EXPECT_EQ(!merrith->body->activeSelf(), c.hidesBody);
+        EXPECT_FALSE(merrith->playerUseSkill) << "no computer hero dodges her skills";
+      });
 }
 
 TEST_F(MerrithTest, EveryBoltFeedsTheMarkWhoseThirdHitAddsItsBonus) {
@@ -156,8 +143,7 @@ TEST_F(MerrithTest, EveryBoltFeedsTheMarkWhoseThirdHitAddsItsBonus) {
 TEST_F(MerrithTest, ABoltFliesItsRangeInHerFacingOnHerSide) {
   for (bool left : {true, false}) {
     SCOPED_TRACE(left);
-    TearDown();
-    SetUp();
+    Restart();
     User(left);
     merrith->Attack();
     ASSERT_GT(StepUntil([&] { return LastBolt() != nullptr; }, 60), 0);
@@ -233,8 +219,7 @@ TEST_F(MerrithTest, TheUltimateRaisesHerDamageAndPlaysTheTwinsUntilItEnds) {
 TEST_F(MerrithTest, InvisibilityLeavesADecoyOfHerSideAndHerFirstShotEndsIt) {
   for (bool computer : {false, true}) {
     SCOPED_TRACE(computer ? "computer" : "user");
-    TearDown();
-    SetUp();
+    Restart();
     if (computer) {
       // Far out of her reach, so her level only walks.
       SpawnUser(kTestHero, 30);

@@ -12,6 +12,8 @@
 #include "game/core/pool/EnemyPool.hpp"
 #include "game/heroes/omrik/OmrikAI.hpp"
 #include "tests/game/heroes/omrik/OmrikFixture.hpp"
+#include "tests/game/support/Opener.hpp"
+#include "tests/game/support/PassRow.hpp"
 
 using namespace game;
 
@@ -70,7 +72,7 @@ class OmrikAITest : public gametest::OmrikFixture {
   OmrikLevel* ai = nullptr;
 };
 
-enum class Opener { Straight, Wavy };
+using gametest::Opener;
 
 struct OpenerCase {
   int level;
@@ -86,29 +88,17 @@ TEST_F(OmrikAITest, EachLevelPicksItsOpenerByItsRoll) {
   };
   for (const OpenerCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     // 8 apart, beyond his shot range: the opener's first step shows its kind.
     Spawn(c.level, 4, -4, {c.roll, 3});  // the roll, then the wavy opener's slant
-    const engine::Vector3 dir = ai->dirMove;
-    if (c.opener == Opener::Straight) {
-      EXPECT_FLOAT_EQ(dir.x, 8);
-      EXPECT_EQ(dir.y, 0);
-    } else {
-      EXPECT_EQ(dir.y, 3);
-    }
+    gametest::ExpectOpener(ai->dirMove, c.opener);
   }
 }
 
-struct PassCase {
-  int level;
-  float distance;          // from the user's hero, which stays put
-  std::vector<int> rolls;  // from the spawn on
-  std::vector<std::string> passes;
-};
+using gametest::PassRow;
 
 TEST_F(OmrikAITest, EachPassFollowsItsLevelsScript) {
-  const PassCase cases[] = {
+  const PassRow cases[] = {
       // Spawned in reach: the burst's calls fall in the opening lock and still count, so the
       // first pass has no shot. Then two shots a pass, the cycle going on where it stopped.
       // After two retreats the user's hero is beyond his range: the move phase walks him in.
@@ -123,31 +113,29 @@ TEST_F(OmrikAITest, EachPassFollowsItsLevelsScript) {
       // Far from the start: only the lead skill between shots.
       {4, 5, {0}, {"skill4", "attack1", "skill3", "attack2"}},
   };
-  for (const PassCase& c : cases) {
+  for (const PassRow& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.distance);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -c.distance, c.rolls);
-    const std::string last = c.passes.back();
+    const std::string last = c.pass.back();
     int times = 0;
-    for (const std::string& s : c.passes) times += s == last ? 1 : 0;
-    EXPECT_EQ(Watch(2400, last, times), c.passes);
+    for (const std::string& s : c.pass) times += s == last ? 1 : 0;
+    EXPECT_EQ(Watch(2400, last, times), c.pass);
   }
 }
 
 TEST_F(OmrikAITest, WithNoSkillReadyAPassOnlyShootsAndWalks) {
-  const PassCase cases[] = {
+  const PassRow cases[] = {
       {3, 3, {0}, {"back", "attack1", "back", "attack2"}},
       // Close: the trap steps, the aimed shot and the grenade are skipped; the walks stay.
       {4, 2, {0, 10, 10}, {"back", "in", "attack1", "back", "in", "attack2"}},
   };
-  for (const PassCase& c : cases) {
+  for (const PassRow& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -c.distance, c.rolls);
     gunner->hasSkill1 = gunner->hasSkill2 = gunner->hasSkill3 = gunner->hasSkill4 = false;
-    EXPECT_EQ(Watch(2400, c.passes.back()), c.passes);
+    EXPECT_EQ(Watch(2400, c.pass.back()), c.pass);
   }
 }
 
@@ -162,8 +150,7 @@ TEST_F(OmrikAITest, LevelTwoWalksUpToItsSkillReachOrGivesUpAfter110Frames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.userWalksAway ? "out of reach" : "reached");
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(2, 0, -c.distance, {0, 10});
     if (c.userWalksAway) {
       // Once the gunner turns in, the user's hero keeps ahead of him.
@@ -196,8 +183,7 @@ TEST_F(OmrikAITest, SecondReachTestsAreFiveAndThreeAndAHalfWithinOneLane) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.distance << ", " << c.lanes << " lanes");
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -c.distance, {0});
     gunner->lane = user->lane + c.lanes;
     const bool out = c.level == 2 ? dynamic_cast<OmrikAI2*>(ai)->CheckOutOfRange2()
@@ -220,8 +206,7 @@ TEST_F(OmrikAITest, DodgeTablesAnswerTheUsersSkill) {
   };
   for (const DodgeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -3, {0});
     Step(170);  // past the opening lock
     engine::Random::ClearQueue();

@@ -14,15 +14,7 @@
 
 using namespace game;
 
-class OmrikObjectsTest : public gametest::OmrikFixture {
- protected:
-  template <class T>
-  static T* SpawnObject(const std::string& name) {
-    const engine::Template* t = engine::TemplateLibrary::Get(name);
-    EXPECT_NE(t, nullptr) << name;
-    return t != nullptr ? SkillPool::pool->SpawnAs<T>(*t) : nullptr;
-  }
-};
+class OmrikObjectsTest : public gametest::OmrikFixture {};
 
 TEST_F(OmrikObjectsTest, AShotEndsInTheFirstFrameItIsBeyondHisRange) {
   OmrikAnim* hero = UserOmrik();
@@ -141,8 +133,7 @@ TEST_F(OmrikObjectsTest, AnArmedTrapGoesOffAtAnOpponentWithinOneLane) {
   for (const TrapCase& c : cases) {
     const std::string who = c.who;
     SCOPED_TRACE(who);
-    TearDown();
-    SetUp();
+    Restart();
     OmrikAnim* hero = UserOmrik(-4);
     ASSERT_NE(hero, nullptr);
     Face(hero, false);
@@ -212,8 +203,7 @@ TEST_F(OmrikObjectsTest, AShellEndsWhereItReachesOrPassesItsTarget) {
   };
   for (const ShellCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start.y << " to " << c.target.y);
-    TearDown();
-    SetUp();
+    Restart();
     OmrikAnim* hero = UserOmrik();
     ASSERT_NE(hero, nullptr);
     hero->skill4Pos->SetPosition(c.start);
@@ -234,8 +224,7 @@ TEST_F(OmrikObjectsTest, AShellEndsWhereItReachesOrPassesItsTarget) {
 TEST_F(OmrikObjectsTest, TheLastShellsBlastHitsHalfAgainAsHard) {
   for (bool last : {false, true}) {
     SCOPED_TRACE(last ? "last shell" : "other shell");
-    TearDown();
-    SetUp();
+    Restart();
     OmrikAnim* hero = UserOmrik(-4);
     PlayerAnim* target = SpawnComputer(kOmrik, 2);
     ASSERT_NE(hero, nullptr);

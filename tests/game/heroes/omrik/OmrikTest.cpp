@@ -22,9 +22,7 @@ using namespace game;
 class OmrikTest : public gametest::OmrikFixture {};
 
 TEST_F(OmrikTest, HeIsTheSecondHeroOnBothSides) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kOmrik && e.enemyTemplate == "omrik_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kOmrik, "omrik_enemy"));
   EXPECT_EQ(ControlGame::HeroTemplate(cg->players, kOmrik), cg->players[1]);
   EXPECT_EQ(cg->players[1]->name(), "omrik_player");
   EXPECT_EQ(cg->enemies[1]->name(), "omrik_enemy");
@@ -50,8 +48,7 @@ TEST_F(OmrikTest, FourPressesFireTheCycleAndAStunOrPushDoesNotResetIt) {
                             {"attack4", 1.0f, true},  {"attack1", 1.0f, false}};
   for (const char* interruption : {"none", "stun", "knock_back"}) {
     SCOPED_TRACE(interruption);
-    TearDown();
-    SetUp();
+    Restart();
     OmrikAnim* hero = UserOmrik(0, 40);
     ASSERT_NE(hero, nullptr);
     Face(hero, false);
@@ -157,8 +154,7 @@ TEST_F(OmrikTest, TheReloadTimerFreesTheAttackOnlyWhileHeIsJustReloading) {
   for (const ReloadCase c : {ReloadCase{"skill4"}, ReloadCase{"stun"}, ReloadCase{"dead"}}) {
     const std::string holder = c.holder;
     SCOPED_TRACE(holder);
-    TearDown();
-    SetUp();
+    Restart();
     OmrikAnim* hero = UserOmrik();
     ASSERT_NE(hero, nullptr);
     hero->attackCount = 3;
@@ -221,15 +217,6 @@ struct PressCase {
   bool refusedWhenTied;
 };
 
-void PressSkill(OmrikAnim* hero, int skill) {
-  switch (skill) {
-    case 1: hero->Skill1(); break;
-    case 2: hero->Skill2(); break;
-    case 3: hero->Skill3(); break;
-    default: hero->Skill4(); break;
-  }
-}
-
 TEST_F(OmrikTest, SkillPressesStartTheirCooldownsAndClips) {
   const PressCase cases[] = {
       {1, "skill1", 1.0f, false},
@@ -237,31 +224,30 @@ TEST_F(OmrikTest, SkillPressesStartTheirCooldownsAndClips) {
       {3, "skill3", 1.4f, false},
       {4, "skill4", 1.0f, true},
   };
-  for (const PressCase& c : cases) {
-    for (bool tied : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
-      TearDown();
-      SetUp();
-      // A computer gunner: his cooldowns show in his availability flags.
-      OmrikAnim* hero = ComputerOmrik(0);
-      ASSERT_NE(hero, nullptr);
-      Unlock(hero);
-      hero->isTied = tied;
-      PressSkill(hero, c.skill);
-      const bool ready[] = {hero->hasSkill1, hero->hasSkill2, hero->hasSkill3, hero->hasSkill4};
-      if (tied && c.refusedWhenTied) {
-        EXPECT_NE(Clip(hero), c.clip);
-        EXPECT_TRUE(ready[c.skill - 1]) << "no cooldown";
-        EXPECT_TRUE(hero->body->activeSelf());
-        continue;
-      }
-      EXPECT_EQ(Clip(hero), c.clip);
-      EXPECT_FLOAT_EQ(hero->anim->state().GetCurrent(EntityAnim::main)->timeScale, c.clipSpeed);
-      EXPECT_FALSE(ready[c.skill - 1]) << "the cooldown starts at the press";
-      EXPECT_FALSE(hero->playerUseSkill) << "a computer hero marks no use";
-      EXPECT_TRUE(hero->lockedAttack && hero->lockedSkill && hero->lockedMove);
-    }
-  }
+  OmrikAnim* hero = nullptr;
+  EachPressFreeAndTied(
+      cases, hero,
+      [&](const PressCase& /*row*/, bool tied) {
+        // A computer gunner: his cooldowns show in his availability flags.
+        hero = ComputerOmrik(0);
+        ASSERT_NE(hero, nullptr);
+        Unlock(hero);
+        hero->isTied = tied;
+      },
+      [&](const PressCase& c, bool tied) {
+        const bool ready[] = {hero->hasSkill1, hero->hasSkill2, hero->hasSkill3, hero->hasSkill4};
+        if (tied && c.refusedWhenTied) {
+          EXPECT_NE(Clip(hero), c.clip);
+          EXPECT_TRUE(ready[c.skill - 1]) << "no cooldown";
+          EXPECT_TRUE(hero->body->activeSelf());
+          return;
+        }
+        EXPECT_EQ(Clip(hero), c.clip);
+        EXPECT_FLOAT_EQ(hero->anim->state().GetCurrent(EntityAnim::main)->timeScale, c.clipSpeed);
+        EXPECT_FALSE(ready[c.skill - 1]) << "the cooldown starts at the press";
+        EXPECT_FALSE(hero->playerUseSkill) << "a computer hero marks no use";
+        EXPECT_TRUE(hero->lockedAttack && hero->lockedSkill && hero->lockedMove);
+      });
 }
 
 // When each skill's objects come after its press: at the events of its clip (the trap's clip
@@ -281,8 +267,7 @@ TEST_F(OmrikTest, EachSkillsObjectsComeAtTheirEvents) {
   for (const WindowCase& c : cases) {
     const std::string what = c.what;
     SCOPED_TRACE(what);
-    TearDown();
-    SetUp();
+    Restart();
     OmrikAnim* hero = UserOmrik();
     ASSERT_NE(hero, nullptr);
     PressSkill(hero, c.skill);
@@ -301,8 +286,7 @@ TEST_F(OmrikTest, EachSkillsObjectsComeAtTheirEvents) {
 TEST_F(OmrikTest, OnlyTheUsersGrenadeMarksItsUse) {
   for (int skill = 1; skill <= 4; ++skill) {
     SCOPED_TRACE(skill);
-    TearDown();
-    SetUp();
+    Restart();
     OmrikAnim* hero = UserOmrik();
     ASSERT_NE(hero, nullptr);
     PressSkill(hero, skill);
@@ -313,8 +297,7 @@ TEST_F(OmrikTest, OnlyTheUsersGrenadeMarksItsUse) {
 TEST_F(OmrikTest, TheAimLineRunsToTheVisibleEdgeAheadAndTheShotFollows) {
   for (bool left : {false, true}) {
     SCOPED_TRACE(left ? "facing left" : "facing right");
-    TearDown();
-    SetUp();
+    Restart();
     OmrikAnim* hero = UserOmrik(-1);
     ASSERT_NE(hero, nullptr);
     Face(hero, left);
@@ -450,8 +433,7 @@ TEST_F(OmrikTest, TheBarrageHidesHimAndFiresItsShellsFromItsPoints) {
 TEST_F(OmrikTest, ABarrageCutShortShowsHimAgain) {
   for (const char* cut : {"stun", "knock_back", "tie"}) {
     SCOPED_TRACE(cut);
-    TearDown();
-    SetUp();
+    Restart();
     OmrikAnim* hero = UserOmrik();
     ASSERT_NE(hero, nullptr);
     hero->Skill4();

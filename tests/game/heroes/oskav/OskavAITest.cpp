@@ -52,8 +52,7 @@ TEST_F(OskavAITest, EachLevelPicksItsOpenerByItsRolls) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 4, -4, c.rolls);
     const engine::Vector3 dir = ai->dirMove;
     switch (c.opener) {
@@ -75,11 +74,7 @@ TEST_F(OskavAITest, EachLevelPicksItsOpenerByItsRolls) {
 }
 
 TEST_F(OskavAITest, EachScriptStrikesInTheOrderOfItsTable) {
-  struct Case {
-    int level;
-    std::vector<int> rolls;  // from the spawn on
-    std::vector<std::string> strokes;
-  } cases[] = {
+  ExpectScripts({
       // Level 1: a swing, the strike, a swing.
       {1, {}, {"attack1", "skill1", "attack1"}},
       // Levels 2 and 3: the five strikes turned toward the user's hero, the strike, a swing.
@@ -90,24 +85,12 @@ TEST_F(OskavAITest, EachScriptStrikesInTheOrderOfItsTable) {
       // Level 5: the first script, and the second after the opener that buffs into it.
       {5, {0, 0}, {"attack1", "skill1", "skill3"}},
       {5, {0, 85}, {"skill4", "skill3", "attack1", "skill1"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " rolls " << testing::PrintToString(c.rolls));
-    TearDown();
-    SetUp();
-    Spawn(c.level, -0.9f, 0, c.rolls);
-    EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
-  }
+  });
 }
 
 TEST_F(OskavAITest, EachLevelReactsToTheUserSkillsByItsTableAndEveryDodgeLeavesItsHandleEmpty) {
   enum class Reaction { None, WalkAway, Meditate, DashAway, DashOn, StrikeAway, Hold };
-  struct Case {
-    int level;
-    int roll;
-    bool ready;
-    Reaction reaction;
-  } cases[] = {
+  EachReaction<Reaction>({
       {1, 0, true, Reaction::None},         {2, 44, true, Reaction::WalkAway},     {2, 45, true, Reaction::Hold},
       {3, 39, true, Reaction::WalkAway},    {3, 40, true, Reaction::Meditate},     {3, 69, false, Reaction::Hold},
       {3, 70, true, Reaction::DashAway},    {3, 99, false, Reaction::Hold},        {4, 29, true, Reaction::Meditate},
@@ -115,11 +98,7 @@ TEST_F(OskavAITest, EachLevelReactsToTheUserSkillsByItsTableAndEveryDodgeLeavesI
       {4, 79, false, Reaction::Hold},       {4, 80, true, Reaction::Hold},         {5, 29, true, Reaction::StrikeAway},
       {5, 30, true, Reaction::Meditate},    {5, 54, false, Reaction::Hold},        {5, 55, true, Reaction::DashOn},
       {5, 69, false, Reaction::Hold},       {5, 70, true, Reaction::Hold},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << (c.ready ? "" : " not ready"));
-    TearDown();
-    SetUp();
+  }, [&](const ReactionRow<Reaction>& c) {
     // Far apart: the straight opener walks him toward the user's hero while the reaction is judged.
     Spawn(c.level, 6, -6, {0, 0});
     hero->timeSkill2 = 0.5f;
@@ -132,16 +111,12 @@ TEST_F(OskavAITest, EachLevelReactsToTheUserSkillsByItsTableAndEveryDodgeLeavesI
     // A second use of a skill while the reaction runs starts nothing.
     const float x0 = UserUsesSkill(c.roll, 2);
     switch (c.reaction) {
-      case Reaction::None: EXPECT_FALSE(ai->isOnAvoid); EXPECT_FALSE(ai->movedAvoid); continue;
-      case Reaction::WalkAway:
-        EXPECT_TRUE(ai->isOnAvoid);
-        Step(5);
-        EXPECT_LT(hero->transform().position().x, x0) << "away from the user's hero";
-        break;
+      case Reaction::None: ExpectNoReaction(); return;
+      case Reaction::WalkAway: ExpectWalkAway(x0); break;
       case Reaction::Meditate: EXPECT_TRUE(ai->movedAvoid); EXPECT_EQ(Plain(Clip(hero)), "skill2_1"); break;
       case Reaction::DashAway:
         EXPECT_EQ(Clip(hero), "slip_1");
-        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
+        ExpectTurnedAway();
         break;
       case Reaction::DashOn:
         EXPECT_EQ(Clip(hero), "slip_1");
@@ -149,12 +124,9 @@ TEST_F(OskavAITest, EachLevelReactsToTheUserSkillsByItsTableAndEveryDodgeLeavesI
         break;
       case Reaction::StrikeAway:
         EXPECT_EQ(Clip(hero), "skill1");
-        EXPECT_GT(hero->transform().localScale.x, 0) << "turned away from the user's hero";
+        ExpectTurnedAway();
         break;
-      case Reaction::Hold:
-        EXPECT_TRUE(ai->isOnAvoid);
-        EXPECT_FALSE(ai->movedAvoid);
-        break;
+      case Reaction::Hold: ExpectHold(); break;
     }
     ASSERT_GT(StepUntil([&] { return !ai->isOnAvoid; }, 600), 0);
     if (c.level >= 3) {
@@ -167,7 +139,7 @@ TEST_F(OskavAITest, EachLevelReactsToTheUserSkillsByItsTableAndEveryDodgeLeavesI
       user->playerUseSkill = false;
       EXPECT_TRUE(ai->isOnAvoid);
     }
-  }
+  });
 }
 
 TEST_F(OskavAITest, ADodgeWhosePressATieRefusesEndsInItsFirstStepWithItsHandleEmpty) {
@@ -177,8 +149,7 @@ TEST_F(OskavAITest, ADodgeWhosePressATieRefusesEndsInItsFirstStepWithItsHandleEm
   } cases[] = {{3, 40}, {4, 29}, {4, 30}, {5, 29}, {5, 30}, {5, 55}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 6, -6, {0, 0});
     Step(200);
     hero->Tied(10);
@@ -217,8 +188,7 @@ TEST_F(OskavAITest, AFallBelowThirtyPercentStartsTheRetreatThatDashesOnItsRollWa
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " from " << c.lastRatio << "% roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, -0.9f, 0, {0, 0});
     hero->timeSkill2 = 0.5f;
     Step(200);
@@ -266,8 +236,7 @@ TEST_F(OskavAITest, Level5WaitsInsideARangedHerosShotRangeAndTakesAMeleeHeroForO
   EXPECT_EQ(Watch(1, 60), std::vector<std::string>{"skill4"}) << "the buff, then the charge";
   EXPECT_TRUE(level5->isAttack2);
   // A melee user's hero has no shot range: never inside it.
-  TearDown();
-  SetUp();
+  Restart();
   Spawn(5, -0.5f, 0, {40});
   level5 = dynamic_cast<OskavAI5*>(ai);
   ASSERT_NE(level5, nullptr);
@@ -278,8 +247,7 @@ TEST_F(OskavAITest, Level5WaitsInsideARangedHerosShotRangeAndTakesAMeleeHeroForO
 TEST_F(OskavAITest, ARetreatDuringTheOpenerWalksAwayAndMeditatesWhileTheOpenerStops) {
   for (int level : {3, 4, 5}) {
     SCOPED_TRACE(testing::Message() << "level " << level);
-    TearDown();
-    SetUp();
+    Restart();
     // Far apart: the straight opener still walks him in when the fall comes.
     Spawn(level, 6.5f, 0, {0, 0});
     hero->timeSkill2 = 0.5f;

@@ -22,24 +22,17 @@
 #include "game/core/pool/PlayerPool.hpp"
 #include "game/heroes/oskav/OskavTemplates.hpp"
 #include "tests/game/heroes/oskav/OskavFixture.hpp"
+#include "tests/game/support/SlotsCheck.hpp"
 
 using namespace game;
 
 class OskavFaultsTest : public gametest::OskavFixture {
  protected:
-  void User(float x = 0) { ReadyUser(oskav, x); }
-
-  static int Taken(const PlayerAnim* target, int amount) {
-    return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));
-  }
-
   // A push as a hit brings it: from the side he faces, for a short time.
   static void Push(OskavAnim& o) {
     o.ReceiveDamage(1, Effect::KnockBack, 0.3f, 0, o.transform().position() + engine::Vector3{-1, 0, 0}, false,
                     false, nullptr);
   }
-
-  OskavAnim* oskav = nullptr;
 };
 
 TEST_F(OskavFaultsTest, AnOpeningOrClosingCutByAStatusEndsSkill2ThereSoNothingWaitsOnIt) {
@@ -57,8 +50,7 @@ TEST_F(OskavFaultsTest, AnOpeningOrClosingCutByAStatusEndsSkill2ThereSoNothingWa
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     oskav->timeSkill2 = 0.3f;
     oskav->Skill2();
@@ -82,8 +74,7 @@ TEST_F(OskavFaultsTest, AnOpeningOrClosingCutByAStatusEndsSkill2ThereSoNothingWa
 TEST_F(OskavFaultsTest, ANewLifeStartsWithoutTheLastLifesMeditationOrBuff) {
   for (bool inOpening : {false, true}) {
     SCOPED_TRACE(inOpening ? "despawned in the opening" : "despawned meditating under the buff");
-    TearDown();
-    SetUp();
+    Restart();
     User();
     const float speed0 = oskav->speed;
     const float reduce0 = oskav->reduceDamageRate;
@@ -121,8 +112,7 @@ TEST_F(OskavFaultsTest, TheStrikesEndStepsRunWheneverItsClipIsCut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    Restart();
     Equip(ControlGame::Item::StopWatch);
     User();
     oskav->Skill1();
@@ -187,8 +177,7 @@ TEST_F(OskavFaultsTest, AComputerStrikeHidesOnlyTheLookOfTheUsersGuardWhichKeeps
 TEST_F(OskavFaultsTest, AHitRoutineBelongsToItsClipSoNoLaterSwingIsHitTwice) {
   for (bool flurry : {false, true}) {
     SCOPED_TRACE(flurry ? "skill 3 cut after two strikes" : "a swing cut before its box");
-    TearDown();
-    SetUp();
+    Restart();
     User();
     PlayerAnim* target = Dummy(-0.7f);
     ASSERT_NE(target, nullptr);
@@ -239,31 +228,14 @@ TEST_F(OskavFaultsTest, AMeditationThatEndsDuringADashLeavesTheDashItsClip) {
 }
 
 TEST_F(OskavFaultsTest, HisTuningIsRefusedUnlessItsTwoSlotsAreAsHisClipsAndStrikeNeedThem) {
-  const engine::Template* shipped = engine::TemplateLibrary::Get("oskav");
-  ASSERT_NE(shipped, nullptr);
-  struct Case {
-    const char* what;
-    void (*change)(nlohmann::json& weapons);
-    bool accepted;
-  } cases[] = {
+  gametest::ExpectSlotsChecked("oskav", "oskav_variant", OskavSlotsCheck, {
       {"as shipped", [](nlohmann::json&) {}, true},
       {"one slot", [](nlohmann::json& w) { w.erase(w.begin() + 1); }, false},
       {"a blade that hits on touch", [](nlohmann::json& w) { w[0]["kind"] = "touch"; }, false},
       {"a blade no clip switches", [](nlohmann::json& w) { w[0].erase("hitBox"); }, false},
       {"a strike a clip switches", [](nlohmann::json& w) { w[1]["hitBox"] = "hitbox"; }, false},
       {"a strike used up by its first hit", [](nlohmann::json& w) { w[1]["isBullet"] = true; }, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    nlohmann::json values = shipped->json();
-    c.change(values["weapons"]);
-    engine::Template recipe("oskav_variant", nullptr, values);
-    std::string error;
-    EXPECT_EQ(OskavSlotsCheck(recipe, error), c.accepted) << error;
-    if (!c.accepted) {
-      EXPECT_NE(error.find("oskav_variant"), std::string::npos) << error;
-    }
-  }
+  });
 }
 
 TEST_F(OskavFaultsTest, ATieDuringTheOpeningKeepsHisFeetTiedWhenTheMeditationFreesHim) {

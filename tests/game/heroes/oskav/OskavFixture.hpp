@@ -15,6 +15,9 @@ class OskavFixture : public HeroFixture<game::OskavAnim, 11> {
  protected:
   static constexpr int kOskav = kHero;
 
+  // The user's Oskav at x facing left, unlocked.
+  void User(float x = 0) { ReadyUser(oskav, x); }
+
   // Runs until he is back in idle (or walking, either form) on the main track.
   int UntilFree(game::OskavAnim* h, int limit = 600) {
     return StepUntil([&] { return Free(h); }, limit);
@@ -31,6 +34,8 @@ class OskavFixture : public HeroFixture<game::OskavAnim, 11> {
     gm->SetItems(items);
     gm->SetItemID(static_cast<int>(item));
   }
+
+  game::OskavAnim* oskav = nullptr;
 };
 
 }  // namespace gametest

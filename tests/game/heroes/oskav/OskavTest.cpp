@@ -24,33 +24,16 @@ using namespace game;
 
 class OskavTest : public gametest::OskavFixture {
  protected:
-  // The user's Oskav at x facing left, unlocked.
-  void User(float x = 0) { ReadyUser(oskav, x); }
-
-  static int Taken(const PlayerAnim* target, int amount) {
-    return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));
-  }
-
-  // Steps until the target's HP changes; what it lost, or -1.
-  int NextHit(PlayerAnim* target, int limit = 120) {
-    const int before = target->hp;
-    if (StepUntil([&] { return target->hp != before; }, limit) < 0) return -1;
-    return before - target->hp;
-  }
 
   // Presses skill 2 and runs on into the meditation.
   void Meditate() {
     oskav->Skill2();
     ASSERT_GT(StepUntil([&] { return Clip(oskav) == "skill2_2" || Clip(oskav) == "skill2_2_ULT"; }, 120), 0);
   }
-
-  OskavAnim* oskav = nullptr;
 };
 
 TEST_F(OskavTest, HeIsTheEleventhHeroOnBothSidesWithHisTwoWeaponsAndHisInput) {
-  bool listed = false;
-  for (const HeroEntry& e : HeroList::All()) listed = listed || (e.heroID == kOskav && e.enemyTemplate == "oskav_enemy");
-  EXPECT_TRUE(listed);
+  EXPECT_TRUE(Listed(kOskav, "oskav_enemy"));
   EXPECT_EQ(ControlGame::HeroTemplate(cg->players, kOskav), cg->players[kOskav - 1]) << "the archer no longer stands in";
   EXPECT_EQ(cg->enemies[kOskav - 1]->name(), "oskav_enemy");
   User();
@@ -64,10 +47,7 @@ TEST_F(OskavTest, HeIsTheEleventhHeroOnBothSidesWithHisTwoWeaponsAndHisInput) {
   EXPECT_FALSE(oskav->skill1Col->enabled());
   EXPECT_NE(oskav->GetComponent<OskavInput>(), nullptr);
   EXPECT_EQ(Clip(oskav), "idle");
-  OskavAnim* computer = ComputerHero(4, 3);
-  ASSERT_NE(computer, nullptr);
-  EXPECT_EQ(computer->GetComponent<ControlAI>()->AI.size(), 5u);
-  for (Weapon* w : computer->weapons) EXPECT_EQ(w->gameObject()->layer, Weapon::kEnemyWeaponLayer);
+  ExpectComputerHeroArmed();
 }
 
 TEST_F(OskavTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
@@ -81,33 +61,20 @@ TEST_F(OskavTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
       {1, "skill1", true, true, true},   {2, "skill2_1", false, false, true}, {3, "skill3", true, false, false},
       {4, "skill4", true, false, false}, {5, "slip_1", true, false, true},
   };
-  for (const Case& c : cases) {
-    for (bool tied : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
-      TearDown();
-      SetUp();
-      User();
-      if (tied) oskav->Tied(5);
-      switch (c.skill) {
-        case 1: oskav->Skill1(); break;
-        case 2: oskav->Skill2(); break;
-        case 3: oskav->Skill3(); break;
-        case 4: oskav->Skill4(); break;
-        default: oskav->Slip(); break;
-      }
-      if (tied && c.refusedWhileTied) {
-        EXPECT_EQ(Clip(oskav), "idle");
-        EXPECT_FALSE(oskav->lockedAttack);
-        EXPECT_EQ(Cooling(c.skill), c.skill == 5) << "only the dash cools down";
-        EXPECT_FALSE(oskav->isUseSkill2);
-        continue;
-      }
-      EXPECT_EQ(Clip(oskav), c.clip);
-      EXPECT_TRUE(oskav->lockedAttack && oskav->lockedSkill && oskav->lockedMove);
-      EXPECT_EQ(Cooling(c.skill), c.cooldownAtPress);
-      EXPECT_EQ(oskav->playerUseSkill, c.marks);
-    }
-  }
+  EachPressFreeAndTied(
+      cases, oskav, [&] { User(); },
+      [&](const Case& c, bool tied) {
+        if (tied && c.refusedWhileTied) {
+          ExpectRefused(oskav);
+          EXPECT_EQ(Cooling(c.skill), c.skill == 5) << "only the dash cools down";
+          EXPECT_FALSE(oskav->isUseSkill2);
+          return;
+        }
+        EXPECT_EQ(Clip(oskav), c.clip);
+        EXPECT_TRUE(oskav->lockedAttack && oskav->lockedSkill && oskav->lockedMove);
+        EXPECT_EQ(Cooling(c.skill), c.cooldownAtPress);
+        EXPECT_EQ(oskav->playerUseSkill, c.marks);
+      });
 }
 
 TEST_F(OskavTest, TheBuffPlaysTheTwinsAddsItsSpeedAndDamageAndTakesBackExactlyThose) {
@@ -156,8 +123,7 @@ TEST_F(OskavTest, AFullMeditationHealsSevenTimesItsShareUnderItsReductionThenClo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "maxHP " << c.maxHP << " hp " << c.hp);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     oskav->maxHP = c.maxHP;
     oskav->hp = c.hp;
@@ -200,8 +166,7 @@ TEST_F(OskavTest, EveryActionEndsTheMeditationAtOnceAndASecondPressWithItsClosin
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     const float reduce0 = oskav->reduceDamageRate;
     Meditate();
@@ -263,8 +228,7 @@ TEST_F(OskavTest, BasicSwingsAndTheFiveStrikesDealTheirAmountsOncePerWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    Restart();
     User();
     PlayerAnim* target = Dummy(-0.7f);
     ASSERT_NE(target, nullptr);

@@ -1,4 +1,4 @@
-// The archer as a computer hero at her five behaviour levels, on her shipped templates, against a
+// The hero as a computer hero at her five behaviour levels, on her shipped templates, against a
 // user's hero that stands where the test puts it: the openers each level picks, the passes of
 // levels 1 to 4, the dodge tables, and level 5's hit and run.
 #include <gtest/gtest.h>
@@ -15,67 +15,29 @@
 #include "game/heroes/pellis/PellisAI.hpp"
 #include "game/heroes/pellis/PellisAI5.hpp"
 #include "game/heroes/pellis/PellisAnim.hpp"
-#include "tests/game/core/match/MatchFixture.hpp"
+#include "tests/game/heroes/pellis/PellisFixture.hpp"
+#include "tests/game/support/ComputerHeroFixture.hpp"
 #include "tests/game/support/Opener.hpp"
+#include "tests/game/support/PassRow.hpp"
 
 using namespace game;
 
-namespace {
-
-constexpr int kMeleeUser = 2;   // a test hero
-constexpr int kRangedUser = 1;  // the archer herself
-constexpr float kGround = -1.65f;  // the middle of lane 4
-
-}  // namespace
-
-class PellisAITest : public gametest::MatchFixture {
+class PellisAITest : public gametest::ComputerHeroFixture<gametest::PellisFixture, EnemyAI> {
  protected:
-  void SetUp() override {
-    MatchFixture::SetUp();
-    BuildHeroes({kMeleeUser});
-    engine::Time::timeScale = 1;
-  }
+  static constexpr int kMeleeUser = kTestHero;
+  static constexpr int kRangedUser = kArcher;  // the archer herself
 
-  void TearDown() override {
-    engine::Random::ClearQueue();
-    MatchFixture::TearDown();
-  }
-
-  // The user's hero at x, then the archer at `level` at archerX; the rolls are drawn by the
-  // archer's spawn step on.
-  void Spawn(int level, float userX, float archerX, const std::vector<int>& rolls = {}, int userHero = kMeleeUser) {
-    SelectHero(userHero, 1, 10, 100000);
-    cg->gameMode = GameMode::Campaign;
-    cg->leftDown = {-8, -3};
-    cg->upRight = {8, 0};
-    cg->SpawnPlayer();
-    user = cg->player;
-    ASSERT_NE(user, nullptr);
-    Place(user, userX);
-    engine::Random::ClearQueue();
-    for (int r : rolls) engine::Random::QueueInts({r});
-    cg->SpawnEnemy(cg->enemies[0], 100000, 10, {archerX, kGround, 0}, level - 1);
-    ASSERT_FALSE(cg->activeEnemys.empty());
-    archer = dynamic_cast<PellisAnim*>(cg->activeEnemys.back());
-    ASSERT_NE(archer, nullptr);
-    auto* selector = archer->GetComponent<ControlAI>();
-    ASSERT_NE(selector, nullptr);
-    ASSERT_EQ(selector->AI.size(), 5u);
-    ai = selector->AI[static_cast<std::size_t>(level - 1)];
-    ASSERT_TRUE(ai->enabled());
-  }
-
-  static void Place(PlayerAnim* h, float x) {
-    h->transform().SetPosition({x, kGround, 0});
-    h->lane = EntityAnim::LaneOf(kGround);
+  PellisAITest() {
+    userDamage = 10;
+    heroDamage = 10;
   }
 
   [[nodiscard]] std::string Clip(int track) const {
-    const engine::TrackEntry* entry = archer->anim->state().GetCurrent(track);
+    const engine::TrackEntry* entry = hero->anim->state().GetCurrent(track);
     return entry != nullptr ? entry->animationName() : std::string();
   }
 
-  // Runs frames and notes every clip of interest the archer starts: her shots, skills and dash,
+  // Runs frames and notes every clip of interest the hero starts: her shots, skills and dash,
   // and "back" for a walk away from the user's hero. Stops after `frames` or once `until` has
   // been noted `times` times.
   std::vector<std::string> Watch(int frames, const std::string& until = "", int times = 1) {
@@ -84,7 +46,7 @@ class PellisAITest : public gametest::MatchFixture {
     std::string high = Clip(EntityAnim::high);
     int hits = 0;
     for (int f = 0; f < frames; ++f) {
-      const float before = archer->transform().position().x;
+      const float before = hero->transform().position().x;
       Step();
       const std::string nowMain = Clip(EntityAnim::main);
       const std::string nowHigh = Clip(EntityAnim::high);
@@ -92,7 +54,7 @@ class PellisAITest : public gametest::MatchFixture {
       std::vector<std::string> noted;
       if (nowHigh != high && !nowHigh.empty()) noted.push_back(nowHigh);
       if (nowMain != main && nowMain != "idle" && nowMain != "move") noted.push_back(nowMain);
-      const float moved = archer->transform().position().x - before;
+      const float moved = hero->transform().position().x - before;
       const float away = user->transform().position().x < before ? 1.0f : -1.0f;
       if (noted.empty() && moved * away > 0.001f && nowMain != "slip_1" && nowMain != "slip_2" &&
           (seen.empty() || seen.back() != "back")) {
@@ -108,22 +70,13 @@ class PellisAITest : public gametest::MatchFixture {
     return seen;
   }
 
-  PlayerAnim* user = nullptr;
-  PellisAnim* archer = nullptr;
-  EnemyAI* ai = nullptr;
 };
 
 using gametest::Opener;
 
-struct OpenerCase {
-  int level;
-  int roll;
-  int user;
-  Opener opener;
-};
-
 TEST_F(PellisAITest, EachLevelPicksItsOpenerByItsRoll) {
-  const OpenerCase cases[] = {
+  // 8 apart, beyond her shot range of 6: the opener's first step shows its kind.
+  ExpectOpeners({
       {1, 99, kMeleeUser, Opener::Straight},
       {2, 54, kMeleeUser, Opener::Straight},  {2, 55, kMeleeUser, Opener::Wavy},
       {3, 29, kMeleeUser, Opener::Straight},  {3, 30, kMeleeUser, Opener::Wavy},
@@ -132,28 +85,13 @@ TEST_F(PellisAITest, EachLevelPicksItsOpenerByItsRoll) {
       {5, 99, kRangedUser, Opener::Wavy},     {5, 39, kMeleeUser, Opener::Straight},
       {5, 40, kMeleeUser, Opener::Wavy},  // the approach of the skill opener
       {5, 70, kMeleeUser, Opener::Waiting},
-  };
-  for (const OpenerCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << " user " << c.user);
-    TearDown();
-    SetUp();
-    // 8 apart, beyond her shot range of 6: the opener's first step shows its kind.
-    Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
-    EnemyAI* level = ai;
-    const engine::Vector3 dir = level->dirMove;
-    gametest::ExpectOpener(dir, c.opener);
-  }
+  });
 }
 
-struct PassCase {
-  int level;
-  float distance;           // from the user's hero, which stays put
-  std::vector<int> rolls;   // from the spawn on
-  std::vector<std::string> pass;
-};
+using gametest::PassRow;
 
 TEST_F(PellisAITest, EachPassShootsBacksAwayAndCastsTheLevelsSkills) {
-  const PassCase cases[] = {
+  const PassRow cases[] = {
       {1, 3, {}, {"attack1", "attack2", "attack3", "back", "skill1", "attack1"}},
       {2, 3, {0, 10}, {"attack1", "attack2", "back", "skill1", "attack1"}},
       {2, 3, {0, 60}, {"attack1", "attack2", "back", "skill2", "attack1"}},
@@ -163,10 +101,9 @@ TEST_F(PellisAITest, EachPassShootsBacksAwayAndCastsTheLevelsSkills) {
       // Close after the retreat: the rolled skill 4 first, then the rest.
       {4, 1.5f, {0, 40}, {"attack1", "back", "skill4", "skill1", "skill2", "skill3", "attack1"}},
   };
-  for (const PassCase& c : cases) {
+  for (const PassRow& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.distance);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -c.distance, c.rolls);
     // Held by the opening lock, she starts her script at once and shoots at 2.625 s.
     const std::vector<std::string> seen = Watch(1800, "attack1", 2);
@@ -186,14 +123,13 @@ TEST_F(PellisAITest, SkillStepsOfAPassSkipWhatIsNotReady) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -3, {0});
     Step(120);
     // Keep the skills as the case wants through the first pass: a cooldown would clear them.
-    archer->hasSkill1 = c.ready[0];
-    archer->hasSkill2 = c.ready[1];
-    archer->hasSkill3 = c.ready[2];
+    hero->hasSkill1 = c.ready[0];
+    hero->hasSkill2 = c.ready[1];
+    hero->hasSkill3 = c.ready[2];
     engine::Random::QueueInts({c.roll});
     EXPECT_EQ(Watch(1800, "attack1", 2), c.pass);
   }
@@ -204,10 +140,10 @@ TEST_F(PellisAITest, LevelFoursCloseTestIsThreeAndAHalfWhateverTheLane) {
   auto* level = dynamic_cast<PellisAI4*>(ai);
   ASSERT_NE(level, nullptr);
   EXPECT_FALSE(level->CheckOutOfRange2());
-  Place(archer, -3.6f);
+  Place(hero, -3.6f);
   EXPECT_TRUE(level->CheckOutOfRange2());
-  Place(archer, -3.4f);
-  archer->lane = user->lane + 3;
+  Place(hero, -3.4f);
+  hero->lane = user->lane + 3;
   EXPECT_FALSE(level->CheckOutOfRange2());
 }
 
@@ -218,39 +154,30 @@ TEST_F(PellisAITest, LevelFoursHighRollDashesTowardTheUsersHero) {
   const std::vector<std::string> seen = Watch(600, "slip_1");
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.back(), "slip_1");
-  EXPECT_EQ(archer->transform().localScale.x, -1) << "facing the user's hero on her right";
+  EXPECT_EQ(hero->transform().localScale.x, -1) << "facing the user's hero on her right";
 }
 
-struct DodgeCase {
-  int level;
-  int roll;
-  bool hasSlip;
-  const char* branch;  // "dash", "skill1", "hold", "none"
-};
-
 TEST_F(PellisAITest, DodgeTablesAnswerTheUsersSkill) {
-  const DodgeCase cases[] = {
+  // A row: the level, the dodge's roll, the dash ready, the branch ("dash", "skill1", "hold",
+  // "none").
+  EachReaction<const char*>({
       {1, 0, true, "none"},    {2, 99, true, "dash"},   {2, 0, false, "hold"},
       {3, 39, true, "dash"},   {3, 40, true, "skill1"}, {3, 69, true, "skill1"},
       {3, 70, true, "hold"},   {3, 10, false, "hold"},  {4, 10, true, "dash"},
       {4, 50, true, "skill1"}, {4, 80, true, "hold"},   {5, 0, true, "dash"},
       {5, 0, false, "skill1"},
-  };
-  for (const DodgeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+  }, [&](const ReactionRow<const char*>& c) {
     Spawn(c.level, 0, -3, {0});
     Step(170);  // past the opening lock
     engine::Random::ClearQueue();
     // Between passes, free to act.
-    archer->lockedSkill = archer->lockedAttack = archer->lockedMove = false;
-    archer->hasSlip = c.hasSlip;
-    archer->hasSkill1 = true;
+    Unlock(hero);
+    hero->hasSlip = c.ready;
+    hero->hasSkill1 = true;
     engine::Random::QueueInts({c.roll});
     user->StartRoutine(user->OnUseSkill());
     Step();
-    const std::string branch = c.branch;
+    const std::string branch = c.reaction;
     const bool dashed = Clip(EntityAnim::main) == "slip_1";
     const bool stance = Clip(EntityAnim::high) == "skill1";
     EXPECT_EQ(dashed, branch == "dash");
@@ -264,7 +191,7 @@ TEST_F(PellisAITest, DodgeTablesAnswerTheUsersSkill) {
     if (branch == "dash" && c.level == 5) {
       EXPECT_TRUE(ai->isOnAvoid) << "the 1.11 s dodge window";
     }
-  }
+  });
 }
 
 TEST_F(PellisAITest, LevelFiveFollowsACloseShotBySkillOrDashAndAFarOneByNothing) {
@@ -277,8 +204,7 @@ TEST_F(PellisAITest, LevelFiveFollowsACloseShotBySkillOrDashAndAFarOneByNothing)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.distance << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(5, 0, -c.distance, {0});
     engine::Random::ClearQueue();
     engine::Random::QueueInts({c.roll});
@@ -293,7 +219,7 @@ TEST_F(PellisAITest, LevelFiveFollowsACloseShotBySkillOrDashAndAFarOneByNothing)
       EXPECT_EQ(first, c.after);
     }
     if (std::string(c.after) == "slip_1") {
-      EXPECT_EQ(archer->transform().localScale.x, 1) << "turned away";
+      EXPECT_EQ(hero->transform().localScale.x, 1) << "turned away";
     }
   }
 }

@@ -169,8 +169,7 @@ class SelvaneAI5FaultsTest : public gametest::MatchFixture {
 TEST_F(SelvaneAI5FaultsTest, EveryRouteOfTheTreeHandsOverSoTheSetAttacksAgain) {
   for (int b : {0, 30, 70}) {  // routes A, B and C
     SCOPED_TRACE(b);
-    TearDown();
-    SetUp();
+    Restart();
     SelvaneAI5* level = Spawn(1, {0, 40, b});  // against the archer: set 2
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->set(), 2);

@@ -40,28 +40,17 @@ class SelvaneAITest : public gametest::ComputerHeroFixture<gametest::SelvaneFixt
 using gametest::Opener;
 
 TEST_F(SelvaneAITest, EachLevelPicksItsOpenerByItsRoll) {
-  struct Case {
-    int level;
-    int roll;
-    int user;
-    Opener opener;
-  } cases[] = {
+  ExpectOpeners({
       {1, 99, kTestHero, Opener::Straight}, {2, 54, kTestHero, Opener::Straight}, {2, 55, kTestHero, Opener::Wavy},
       {3, 29, kTestHero, Opener::Straight}, {3, 30, kTestHero, Opener::Wavy},     {3, 70, kTestHero, Opener::Waiting},
       {4, 29, kTestHero, Opener::Straight}, {4, 69, kTestHero, Opener::Wavy},     {4, 70, kTestHero, Opener::Waiting},
       {5, 64, kTestHero, Opener::Straight}, {5, 65, kTestHero, Opener::Wavy},     {5, 80, kTestHero, Opener::Waiting},
       {5, 54, kArcher, Opener::Straight},   {5, 55, kArcher, Opener::Wavy},       {5, 70, kArcher, Opener::Waiting},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll << " user " << c.user);
-    TearDown();
-    SetUp();
-    Spawn(c.level, 4, -4, {c.roll, 3}, c.user);  // the roll, then the wavy opener's slant
-    gametest::ExpectOpener(ai->dirMove, c.opener);
+  }, [&](const OpenerRow& c) {
     if (c.level == 5) {
       EXPECT_EQ(dynamic_cast<SelvaneAI5*>(ai)->set(), c.user == kArcher ? 2 : 1);
     }
-  }
+  });
 }
 
 TEST_F(SelvaneAITest, EachScriptOpensWithItsStrokesInOrder) {
@@ -85,8 +74,7 @@ TEST_F(SelvaneAITest, EachScriptOpensWithItsStrokesInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " first roll after the opener "
                                     << (c.rolls.size() > 1 ? c.rolls[1] : -1));
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -1, c.rolls);
     hero->attackImprint = c.attackImprint;
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
@@ -96,8 +84,7 @@ TEST_F(SelvaneAITest, EachScriptOpensWithItsStrokesInOrder) {
 TEST_F(SelvaneAITest, StrikingFirstOrWalkingBehindFirstFollowsHerHerosChoice) {
   for (bool strikeFirst : {false, true}) {
     SCOPED_TRACE(strikeFirst);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(2, 0, -1, {0, 10});
     hero->attackImprint = strikeFirst;
     std::vector<std::string> seen = Watch(2);
@@ -123,8 +110,7 @@ TEST_F(SelvaneAITest, LevelFivesSetTwoTreeHasItsOwnThresholds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rolls[1]);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(5, 0, -1, c.rolls, kArcher);
     EXPECT_EQ(Watch(c.strokes.size()), c.strokes);
   }
@@ -153,8 +139,7 @@ TEST_F(SelvaneAITest, EachLevelsTableAnswersTheUsersSkill) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -5, {0});
     Step(170);  // past the opening lock
     Unlock(hero);

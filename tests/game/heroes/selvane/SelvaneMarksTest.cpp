@@ -22,6 +22,19 @@ class SelvaneMarksTest : public gametest::SelvaneFixture {
     victim.ReceiveDamage(amount, Effect::None, 0, 0, hero.transform().position(), false, false, &hero);
   }
 
+  // The user's Selvane at 0 and her imprint, from skill 4, on a computer test hero 1.2 in front
+  // of her that never dodges.
+  void Mark(SelvaneAnim*& hero, PlayerAnim*& victim, SelvaneImprint*& imprint) {
+    hero = UserHero(0);
+    ASSERT_NE(hero, nullptr);
+    victim = SpawnComputer(kTestHero, -1.2f);
+    ASSERT_NE(victim, nullptr);
+    victim->rateDodge = -1;
+    hero->Skill4();
+    imprint = victim->selvaneImprint;
+    ASSERT_NE(imprint, nullptr);
+  }
+
   static SelvaneSkill4Anim* Zone() {
     std::vector<SelvaneSkill4Anim*> zones = Active<SelvaneSkill4Anim>();
     return zones.empty() ? nullptr : zones.front();
@@ -36,8 +49,7 @@ TEST_F(SelvaneMarksTest, TheUsersImprintMarksTheNearestComputerHeroWithinFive) {
   } cases[] = {{4.9f, 4.9f, 1}, {4.9f, 4.0f, 2}, {5.0f, 5.0f, 0}, {6.0f, 4.99f, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
-    TearDown();
-    SetUp();
+    Restart();
     SelvaneAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     PlayerAnim* a = SpawnComputer(kTestHero, -c.first);
@@ -80,15 +92,11 @@ TEST_F(SelvaneMarksTest, HitsLightMarksBySideAndTheFourthOpensTheZoneWhereTheMar
       {{false, true, true, false}, 0, 0, true},
   };
   for (const Case& c : cases) {
-    TearDown();
-    SetUp();
-    SelvaneAnim* hero = UserHero(0);
-    ASSERT_NE(hero, nullptr);
-    PlayerAnim* victim = SpawnComputer(kTestHero, -1.2f);
-    victim->rateDodge = -1;
-    hero->Skill4();
-    SelvaneImprint* imprint = victim->selvaneImprint;
-    ASSERT_NE(imprint, nullptr);
+    Restart();
+    SelvaneAnim* hero = nullptr;
+    PlayerAnim* victim = nullptr;
+    SelvaneImprint* imprint = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Mark(hero, victim, imprint));
     for (bool b : c.behind) HitFrom(*hero, *victim, b);
     SelvaneSkill4Anim* zone = Zone();
     EXPECT_EQ(zone != nullptr, c.zone);
@@ -173,13 +181,10 @@ TEST_F(SelvaneMarksTest, AnImprintEndsAfterItsLifetimeAndLeavesANewerOneInPlace)
 }
 
 TEST_F(SelvaneMarksTest, TheMarkedHerosDeathTakesTheImprintAndOpensNothing) {
-  SelvaneAnim* hero = UserHero(0);
-  ASSERT_NE(hero, nullptr);
-  PlayerAnim* victim = SpawnComputer(kTestHero, -1.2f);
-  victim->rateDodge = -1;
-  hero->Skill4();
-  SelvaneImprint* imprint = victim->selvaneImprint;
-  ASSERT_NE(imprint, nullptr);
+  SelvaneAnim* hero = nullptr;
+  PlayerAnim* victim = nullptr;
+  SelvaneImprint* imprint = nullptr;
+  ASSERT_NO_FATAL_FAILURE(Mark(hero, victim, imprint));
   HitFrom(*hero, *victim, true);
   victim->hp = 1;
   HitFrom(*hero, *victim, true, 50);

@@ -31,9 +31,7 @@ class SelvaneTest : public gametest::SelvaneFixture {
   }
 
   // What a hit of `amount` takes off the target after its damage reduction.
-  [[nodiscard]] int Dealt(int amount) const {
-    return engine::Round((1 - target->reduceDamageRate) * static_cast<float>(amount));
-  }
+  [[nodiscard]] int Dealt(int amount) const { return Taken(target, amount); }
 
   // Steps until the target loses hp; the frames and the loss.
   std::pair<int, int> NextHit(int limit = 120) {
@@ -97,8 +95,7 @@ TEST_F(SelvaneTest, ChainedPressesRunTheComboAroundAndEachHitCopiesHerLane) {
 TEST_F(SelvaneTest, AComboHitLandsAtItsFrameEvenWhenSheIsStunnedAfterTheEvent) {
   int frames[2] = {0, 0};
   for (int stunned = 0; stunned < 2; ++stunned) {
-    TearDown();
-    SetUp();
+    Restart();
     Duel();
     selvane->Attack();
     // The "attack" event comes at 0.15 s; a stun two frames after it.
@@ -129,29 +126,19 @@ TEST_F(SelvaneTest, EachSkillPlaysItsClipStartsItsCooldownAndMarksItsUse) {
       {2, "skill2", true, false, 1.0f},
       {3, "skill3_1", false, false, 1.4f},
   };
-  for (const SkillCase& c : cases) {
-    for (bool tied : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "skill " << c.skill << (tied ? " tied" : ""));
-      TearDown();
-      SetUp();
-      SelvaneAnim* hero = UserHero();
-      ASSERT_NE(hero, nullptr);
-      if (tied) hero->Tied(5);
-      switch (c.skill) {
-        case 1: hero->Skill1(); break;
-        case 2: hero->Skill2(); break;
-        default: hero->Skill3(); break;
-      }
-      const bool refused = tied && c.refusedWhileTied;
-      EXPECT_EQ(Clip(hero) == c.clip, !refused);
-      EXPECT_EQ(hero->playerUseSkill, c.marksUse && !refused);
-      EXPECT_EQ(cg->skillButtons[static_cast<std::size_t>(c.skill)]->gameObject()->activeSelf(), refused)
-          << "the button waits out the cooldown";
-      if (!refused) {
-        EXPECT_FLOAT_EQ(hero->anim->state().GetCurrent(EntityAnim::main)->timeScale, c.speed);
-      }
-    }
-  }
+  SelvaneAnim* hero = nullptr;
+  EachPressFreeAndTied(
+      cases, hero, [&] { hero = UserHero(); },
+      [&](const SkillCase& c, bool tied) {
+        const bool refused = tied && c.refusedWhileTied;
+        EXPECT_EQ(Clip(hero) == c.clip, !refused);
+        EXPECT_EQ(hero->playerUseSkill, c.marksUse && !refused);
+        EXPECT_EQ(cg->skillButtons[static_cast<std::size_t>(c.skill)]->gameObject()->activeSelf(), refused)
+            << "the button waits out the cooldown";
+        if (!refused) {
+          EXPECT_FLOAT_EQ(hero->anim->state().GetCurrent(EntityAnim::main)->timeScale, c.speed);
+        }
+      });
 }
 
 TEST_F(SelvaneTest, TheSkillHitsDealTheirRatesAtTheirFrames) {
@@ -161,8 +148,7 @@ TEST_F(SelvaneTest, TheSkillHitsDealTheirRatesAtTheirFrames) {
   } cases[] = {{1, 0}, {2, 1}, {3, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
-    TearDown();
-    SetUp();
+    Restart();
     Duel(c.skill == 3 ? 1.5f : 0.9f);
     if (c.skill == 1) selvane->Skill1();
     if (c.skill == 2) selvane->Skill2();
@@ -194,8 +180,7 @@ TEST_F(SelvaneTest, TheGuardHidesHerFromWeaponsAndWhateverCutsItShowsHerAgain) {
   enum class Cut { None, Stun, KnockBack, Throw };
   for (Cut cut : {Cut::None, Cut::Stun, Cut::KnockBack, Cut::Throw}) {
     SCOPED_TRACE(static_cast<int>(cut));
-    TearDown();
-    SetUp();
+    Restart();
     SelvaneAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     hero->Skill2();
@@ -216,8 +201,7 @@ TEST_F(SelvaneTest, TheLungeEndsWithItsClipWhateverEndsIt) {
   enum class End { MoveEnd, Stun, Tie, Replaced, Throw, Completed };
   for (End end : {End::MoveEnd, End::Stun, End::Tie, End::Replaced, End::Throw, End::Completed}) {
     SCOPED_TRACE(static_cast<int>(end));
-    TearDown();
-    SetUp();
+    Restart();
     SelvaneAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     hero->Attack();
@@ -268,8 +252,7 @@ TEST_F(SelvaneTest, AGuardCutBeforeItsBoxShowedNeverHitsAtALaterGuard) {
 TEST_F(SelvaneTest, SkillThreeSendsTwoWavesAlongHerFacingInHerLane) {
   for (bool left : {true, false}) {
     SCOPED_TRACE(left);
-    TearDown();
-    SetUp();
+    Restart();
     SelvaneAnim* hero = UserHero();
     ASSERT_NE(hero, nullptr);
     Face(hero, left);

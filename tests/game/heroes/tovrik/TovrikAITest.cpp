@@ -46,8 +46,7 @@ TEST_F(TovrikAITest, EachLevelPicksItsOpenerByItsRoll) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " roll " << c.roll);
-    TearDown();
-    SetUp();
+    Restart();
     // Levels 1 and 4 draw no opener roll: the queue's first value goes to nothing that matters.
     const bool rolls = c.level == 2 || c.level == 3;
     Spawn(c.level, 6, -4, rolls ? std::vector<int>{c.roll, 3} : std::vector<int>{});
@@ -78,8 +77,7 @@ TEST_F(TovrikAITest, LevelsThreeAndFourStrikeInANearReachAndOpenFromAFarOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " gap " << c.gap << " lanes " << c.lanes);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, 0);
     Place(hero, c.gap);
     Place(user, 0, kGround + 0.3f * static_cast<float>(c.lanes));
@@ -97,8 +95,7 @@ TEST_F(TovrikAITest, TheWavyOpenersWalkEachBurstWholeThoughTheUserComesIntoReach
   } cases[] = {{2, 1.6f}, {3, 4.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
-    TearDown();
-    SetUp();
+    Restart();
     // The wavy roll, no slant, the longest burst the level allows.
     Spawn(c.level, c.gap, 0, {55, 0, 1000});
     Unlock(hero);  // no opening lock: the burst walks from its first frame
@@ -128,8 +125,7 @@ TEST_F(TovrikAITest, EachLevelsAttackMakesItsStrokesInOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, c.userX, 0, c.rolls);
     const std::vector<std::string> seen = Watch(100, 60 * 20);
     ASSERT_GE(seen.size(), c.strokes.size());
@@ -158,8 +154,7 @@ TEST_F(TovrikAITest, LevelFourHitsOnlyInStrikingReachElseWalksABurstAimedOnce) {
   } cases[] = {{2.0f, true}, {0.5f, true}, {0.3f, false}, {2.5f, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.userX);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(4, c.userX, 0);
     hero->hasSkill1 = false;  // the blade on cooldown: the attack is the hit alone
     const int frames = StepUntil([&] { return Clip(hero) == "attack1" || Clip(hero) == "move"; }, 60 * 4);
@@ -191,8 +186,7 @@ TEST_F(TovrikAITest, EachLevelsReactionToTheUsersSkill) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " skill 3 " << c.skill3 << " window " << c.windowOpen);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(c.level, 0, -5, {0});
     Step(170);  // past the opening lock
     Unlock(hero);
@@ -250,8 +244,7 @@ TEST_F(TovrikAITest, LevelThreeReactsAtMostOnceInTwoPointEightSeconds) {
 TEST_F(TovrikAITest, ALevelLeftMidReactionComesBackToLifeAtItsNextSpawn) {
   for (int level : {2, 3, 4}) {
     SCOPED_TRACE(testing::Message() << "level " << level);
-    TearDown();
-    SetUp();
+    Restart();
     Spawn(level, 6, -4, {0});
     // As if he went back to his pool while a reaction waited on his skill lock.
     ai->isOnAvoid = true;

@@ -223,8 +223,7 @@ TEST_F(TovrikTest, TheShieldFreesOnlyALivingHeroThatNoStatusHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Restart();
     TovrikAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     hero->lockedAttack = hero->lockedSkill = hero->lockedMove = true;
@@ -391,8 +390,7 @@ TEST_F(TovrikTest, TheDashStopsWithItsClip) {
   enum class Cut { Stun, Push, Replaced, Tie };
   for (Cut cut : {Cut::Stun, Cut::Push, Cut::Replaced, Cut::Tie}) {
     SCOPED_TRACE(static_cast<int>(cut));
-    TearDown();
-    SetUp();
+    Restart();
     TovrikAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     Face(hero, false);
@@ -487,8 +485,7 @@ TEST_F(TovrikTest, EachPressPlaysItsClipMarksStartsItsCooldownAndHitsForItsShare
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.clip);
-    TearDown();
-    SetUp();
+    Restart();
     TovrikAnim* hero = UserHero(0);
     ASSERT_NE(hero, nullptr);
     hero->damage = 100;
