@@ -60,6 +60,8 @@ TEST_F(KaernoAITest, EachScriptStrikesInTheOrderOfItsTable) {
       // Level 4: the combo from 80; its pause after the dash keeps the slash from cutting it.
       {4, {0, 80}, {"attack1", "attack2", "attack3"}},
       {4, {0, 79, 50}, {"attack1", "skill1_1", "attack1", "skill3_1", "skill2", "attack1"}},
+      // Its chain of skills 2 then 3, with the pause after the dash.
+      {4, {0, 79, 40}, {"attack1", "skill1_1", "attack1", "skill2", "attack1", "skill3_1", "attack1"}},
       // Level 5 against a close-combat hero: the combo from 84, a chain at 83.
       {5, {0, 84}, {"attack1", "attack2", "attack3"}},
       {5, {0, 83, 35}, {"attack1", "skill1_1", "attack1", "skill2", "attack1", "skill3_1", "attack1"}},
