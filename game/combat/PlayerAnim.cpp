@@ -148,6 +148,9 @@ void PlayerAnim::ReadTableRows() {
   } else {
     engine::Log::Error("hero ", heroID, " has no row in the cooldown table");
   }
+  // A decoy takes no skill buttons: it copies no images (a copy of the row's names would ask
+  // the heap for room at a decoy's first spawn, mid-fight).
+  if (IsIllusion()) return;
   if (const SkillImageInformation* row = cg->skillImageData.Find(heroID)) {
     skillSprite = row->images;
   } else {
