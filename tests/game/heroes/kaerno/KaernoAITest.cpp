@@ -60,6 +60,9 @@ TEST_F(KaernoAITest, EachScriptStrikesInTheOrderOfItsTable) {
       // Level 4: the combo from 80; its pause after the dash keeps the slash from cutting it.
       {4, {0, 80}, {"attack1", "attack2", "attack3"}},
       {4, {0, 79, 50}, {"attack1", "skill1_1", "attack1", "skill3_1", "skill2", "attack1"}},
+      // Its airborne band: skills 1, 2 and 3, the pause; skill 1 again only once cooled (it is
+      // not yet), so the next hit follows.
+      {4, {0, 79, 10}, {"attack1", "skill1_1", "skill2", "skill3_1", "attack1"}},
       // Its chain of skills 2 then 3, with the pause after the dash.
       {4, {0, 79, 40}, {"attack1", "skill1_1", "attack1", "skill2", "attack1", "skill3_1", "attack1"}},
       // Level 5 against a close-combat hero: the combo from 84, a chain at 83.
