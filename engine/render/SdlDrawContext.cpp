@@ -344,41 +344,35 @@ void SdlDrawContext::DrawTriangles(const std::string& image, std::span<const Vec
     texture = Texture(image);
     if (texture == nullptr) color = kMissingImage;
   }
-  std::size_t n = points.size() - points.size() % 3;
+  PushTriangles(points, uvs, color);
+  Emit(texture);
+}
+
+void SdlDrawContext::PushTriangles(std::span<const Vector2> points, std::span<const Vector2> uvs, Color color) {
+  const std::size_t n = points.size() - points.size() % 3;
   for (std::size_t i = 0; i < n; ++i) {
-    Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
+    const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
     PushVertex(points[i], color, uv.x, 1.0f - uv.y);
   }
-  Emit(texture);
 }
 
 void SdlDrawContext::DrawImageTriangles(const std::string& image, const Vector2 (&whole)[4],
                                         std::span<const Vector2> points, std::span<const Vector2> uvs, Color tint) {
   SDL_Texture* texture = image.empty() ? nullptr : Texture(image);
   const SDL_FPoint p0 = ToPixel(whole[0]), p1 = ToPixel(whole[1]), p3 = ToPixel(whole[3]);
-  const int pw = static_cast<int>(std::lround(p1.x - p0.x)), ph = static_cast<int>(std::lround(p0.y - p3.y));
   const bool upright = std::fabs(p1.y - p0.y) < 1e-3f && std::fabs(p3.x - p0.x) < 1e-3f;
-  if (texture != nullptr && upright && pw > 0 && ph > 0 && pw * ph <= kMaxScaledPixels) {
-    // From the copy at the shown size, its tint baked in where it is steady: the triangles are
-    // then neither scaled nor tinted as they are drawn (SDL sets a tinted texture's triangles up
-    // anew each time, which allocates).
-    Color vertex = Color::White();
-    SDL_Texture* copy = Scaled(texture, pw, ph, ToSdl(tint));
-    if (copy == nullptr) {
-      copy = Scaled(texture, pw, ph, kNoTint);
-      vertex = tint;
-    }
-    if (copy != nullptr) {
-      const std::size_t n = points.size() - points.size() % 3;
-      for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
-        PushVertex(points[i], vertex, uv.x, 1.0f - uv.y);
-      }
-      Emit(copy);
-      return;
-    }
+  if (texture == nullptr || !upright) {
+    DrawTriangles(image, points, uvs, tint);
+    return;
   }
-  DrawTriangles(image, points, uvs, tint);
+  // From the copy at the shown size, its tint baked in where it is steady: the triangles are
+  // then neither scaled nor tinted as they are drawn (SDL sets a tinted texture's triangles up
+  // anew each time, which allocates).
+  bool baked = false;
+  SDL_Texture* shown = ShownCopy(texture, static_cast<int>(std::lround(p1.x - p0.x)),
+                                 static_cast<int>(std::lround(p0.y - p3.y)), ToSdl(tint), baked);
+  PushTriangles(points, uvs, baked ? Color::White() : tint);
+  Emit(shown);
 }
 
 bool SdlDrawContext::DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint) {
@@ -414,32 +408,36 @@ bool SdlDrawContext::DrawRectangularImage(SDL_Texture* texture, const Vector2 (&
   return true;
 }
 
+SDL_Texture* SdlDrawContext::ShownCopy(SDL_Texture* texture, int width, int height, SDL_Color tint, bool& baked) {
+  baked = false;
+  if (width <= 0 || height <= 0 || width * height > kMaxScaledPixels) return texture;
+  if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) {
+    if (SDL_Texture* copy = Scaled(texture, width, height, tint)) {
+      baked = true;
+      return copy;
+    }
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (width == tw && height == th) return texture;
+  SDL_Texture* copy = Scaled(texture, width, height, kNoTint);
+  return copy != nullptr ? copy : texture;
+}
+
 void SdlDrawContext::CopyUpright(SDL_Texture* texture, SDL_FRect whole, Vector2 uvMin, Vector2 uvMax, SDL_Color c) {
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   const int pw = static_cast<int>(std::lround(whole.w)), ph = static_cast<int>(std::lround(whole.h));
-  const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
-  SDL_Texture* shown = texture;
   bool baked = false;
+  SDL_Texture* shown = ShownCopy(texture, pw, ph, c, baked);
   int sw = tw, sh = th;  // the size of what is shown
-  if (pw > 0 && ph > 0 && pw * ph <= kMaxScaledPixels) {
-    if (tinted) {
-      if (SDL_Texture* copy = Scaled(texture, pw, ph, c)) {
-        shown = copy;
-        baked = true;
-      }
-    }
-    if (!baked && (pw != tw || ph != th)) {
-      if (SDL_Texture* copy = Scaled(texture, pw, ph, kNoTint)) shown = copy;
-    }
-    if (shown != texture) {
-      // A copy at the shown size lands on whole pixels.
-      whole = SDL_FRect{std::round(whole.x + (whole.w - static_cast<float>(pw)) * 0.5f),
-                        std::round(whole.y + (whole.h - static_cast<float>(ph)) * 0.5f), static_cast<float>(pw),
-                        static_cast<float>(ph)};
-      sw = pw;
-      sh = ph;
-    }
+  if (shown != texture) {
+    // A copy at the shown size lands on whole pixels.
+    whole = SDL_FRect{std::round(whole.x + (whole.w - static_cast<float>(pw)) * 0.5f),
+                      std::round(whole.y + (whole.h - static_cast<float>(ph)) * 0.5f), static_cast<float>(pw),
+                      static_cast<float>(ph)};
+    sw = pw;
+    sh = ph;
   }
   // A baked copy carries its tint; anything else is tinted as it is drawn.
   const SDL_Color mod = baked ? kNoTint : c;

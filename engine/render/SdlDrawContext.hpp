@@ -165,6 +165,12 @@ class SdlDrawContext final : public DrawContext {
   void Emit(SDL_Texture* texture);
   // True when the quad was a rectangle and has been drawn.
   bool DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint);
+  // What to draw the image from at that size and tint: a kept copy at that size (with the tint
+  // in it, `baked`, once the tint is steady), or the image itself at its own size or when no
+  // copy can be kept.
+  [[nodiscard]] SDL_Texture* ShownCopy(SDL_Texture* texture, int width, int height, SDL_Color tint, bool& baked);
+  // The triangles' vertices (three points each; uvs from the image's bottom-left) in one colour.
+  void PushTriangles(std::span<const Vector2> points, std::span<const Vector2> uvs, Color color);
   // The part uvMin..uvMax (0..1 from the bottom-left) of an image whose whole lies upright on
   // `whole` (pixels), tinted: through a copy at that size and tint where one is kept.
   void CopyUpright(SDL_Texture* texture, SDL_FRect whole, Vector2 uvMin, Vector2 uvMax, SDL_Color tint);
