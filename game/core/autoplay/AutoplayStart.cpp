@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/UISystem.hpp"
@@ -131,16 +132,24 @@ bool PlayDuel(const AutoplayRequest& request) {
   ControlGame* cg = ControlGame::ins;
   if (gm == nullptr || cg == nullptr) return false;
   const int round = std::clamp(request.ai - 2, 0, ControlGame::kTournamentRounds - 1);
-  // The round's whole list, so that a won round moves on as a bracket's does.
-  std::vector<int> pairing(std::size_t{16} >> round, request.enemy);
-  pairing.front() = request.hero;
-  gm->SetRoundTounament(round);
-  switch (round) {
-    case 0: gm->SetRound1HeroesTournament(pairing); break;
-    case 1: gm->SetRound2HeroesTournament(pairing); break;
-    case 2: gm->SetRound3HeroesTournament(pairing); break;
-    default: gm->SetRound4HeroesTournament(pairing); break;
+  // A whole bracket up to the round, written at once: every round before it as won, the user's
+  // hero first and paired with the computer hero, so that the next start finds a bracket it can
+  // play and a won round moves on as a bracket's does.
+  const engine::PlayerPrefs::Group bracket;
+  for (int r = 0; r < ControlGame::kTournamentRounds; ++r) {
+    std::vector<int> list;
+    if (r <= round) {
+      list.assign(GameManager::kBracketEntrants >> r, request.enemy);
+      list.front() = request.hero;
+    }
+    switch (r) {
+      case 0: gm->SetRound1HeroesTournament(list); break;
+      case 1: gm->SetRound2HeroesTournament(list); break;
+      case 2: gm->SetRound3HeroesTournament(list); break;
+      default: gm->SetRound4HeroesTournament(list); break;
+    }
   }
+  gm->SetRoundTounament(round);
   cg->setOpponent = ControlGame::SetOpponent{request.ai - 1, request.enemyLevel};
   cg->StartTournament();
   return true;

@@ -188,9 +188,12 @@ class ControlGame final : public engine::Component, public GameTables {
                                                             int id);
 
   // The wallet: a spend larger than the balance is refused and calls nothing; otherwise the
-  // callback hears true before the balance changes.
+  // callback hears true before the balance changes. What the callback writes, the balance and
+  // what a spend counts land in the save together.
   void UpdateCoin(int value, const std::function<void(bool)>& callback = {});
   void UpdateGem(int value, const std::function<void(bool)>& callback = {});
+  // A match's payout, coins and gems saved together (inside whatever group the caller has open).
+  void Payout(int coins, int gems);
 
   // The match end (ControlGameEnd.cpp). A match ends once: a win is cancelled by the user's
   // hero dying during its wait, by a loss and by leaving the match; once a win or a loss has

@@ -208,6 +208,8 @@ void ControlGame::LoseCompleted() {
     SoundManager::ins->PlayEffect(lose, 1, 0, false);
     SoundManager::ins->StopMusic();
   }
+  // What the loss pays (the survival run) and settles (the tournament) are saved together.
+  const engine::PlayerPrefs::Group lost;
   // The panel pays the survival run from the count it reached, before the line-up is emptied.
   ShowPanel(&UIIngame::lose, true);
   switch (gameMode) {

@@ -46,8 +46,7 @@ void UILose::ShowFor(ControlGame& cg) {
       ShowPayout(true);
       const int coins = rows[static_cast<std::size_t>(cg.curEnemy - 1)].reward;
       const int gems = cg.curEnemy;
-      cg.UpdateCoin(coins);
-      cg.UpdateGem(gems);
+      cg.Payout(coins, gems);
       if (coinText != nullptr) coinText->text = std::to_string(coins);
       if (gemText != nullptr) gemText->text = std::to_string(gems);
       break;

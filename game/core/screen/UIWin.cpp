@@ -66,9 +66,8 @@ void UIWin::UpdateInformation() {
   const Rewards rewards = MatchRewards(*cg);
   if (replay != nullptr) replay->gameObject()->SetActive(cg->gameMode != GameMode::Survival);
   AddRow(rewards.coins, GameReward::Coin);
-  cg->UpdateCoin(rewards.coins);
   AddRow(rewards.gems, GameReward::Gem);
-  cg->UpdateGem(rewards.gems);
+  cg->Payout(rewards.coins, rewards.gems);
   if (effect != nullptr && UIPool::pool != nullptr) {
     if (PoolPrefab* shown = UIPool::pool->Spawn(*effect, &transform())) {
       shown->OnSpawn();
