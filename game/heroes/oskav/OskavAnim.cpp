@@ -105,14 +105,20 @@ void OskavAnim::Update() {
 
 void OskavAnim::Idle() {
   if (isDie) return;
-  StopSkill2Coroutine();
+  EndMeditationPose();
   MeleeHeroAnim::Idle();
 }
 
 void OskavAnim::Move() {
   if (isDie) return;
-  StopSkill2Coroutine();
+  EndMeditationPose();
   MeleeHeroAnim::Move();
+}
+
+void OskavAnim::EndMeditationPose() {
+  // Out of a meditation he stands up from his setup pose.
+  if (Skill2Coroutine) SetupPose();
+  StopSkill2Coroutine();
 }
 
 void OskavAnim::Stun(float time) {
