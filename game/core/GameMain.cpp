@@ -44,7 +44,7 @@ void DeclareFlags(CommandLine& cl) {
   cl.AddFlag("today", "YYYY-MM-DD", "take this date as today");
   cl.AddFlag("phone", "", "behave as the phone build: on-screen joystick, no keyboard controls");
   cl.AddFlag("log-level", "LEVEL", "debug, info, warning, error or off (default info)");
-  cl.AddFlag("autoplay", "MODE", "with --headless: a bot plays one campaign, survival, tournament or duel match");
+  cl.AddFlag("autoplay", "MODE", "with --headless: a bot plays one campaign, survival, tournament or duel match, or walks the menus");
   cl.AddFlag("level", "N", "with --autoplay campaign: the level to play (default 1)");
   cl.AddFlag("hero", "ID", "with --autoplay: the user's hero, owned for the run (a duel needs it)");
   cl.AddFlag("hero-level", "N", "with --hero: the hero's level (default 1)");

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "game/combat/PlayerAnim.hpp"
+#include "game/core/autoplay/AutoplayHand.hpp"
 #include "game/core/autoplay/AutoplayRequest.hpp"
 #include "game/core/autoplay/AutoplayTouch.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -32,28 +33,7 @@ namespace game {
 
 namespace {
 
-// Far beyond what any of the waits takes (the scene load, the bracket's draw, the 0.7 s start
-// of a match): a step still waiting then is stuck.
-constexpr float kGuardSeconds = 10;
 constexpr const char* kConfirmAge = "ConfirmAge";
-
-template <class Done>
-bool StepUntil(engine::Engine& engine, Done done) {
-  const auto frames = static_cast<int>(kGuardSeconds / engine::Time::kFrameSeconds);
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    engine.Step();
-  }
-  return done();
-}
-
-// A tap on the control: the finger goes down and up on its centre in the next frame.
-void Tap(engine::Engine& engine, const engine::Component& control) {
-  const engine::Vector2 at = AutoplayTouch::PressPoint(control);
-  engine::UISystem::PressAt(at);
-  engine::UISystem::ReleaseAt(at);
-  engine.Step();
-}
 
 bool MenusShown() {
   return UI::ins != nullptr && UIMainMenu::ins != nullptr && ControlGame::ins != nullptr &&
@@ -214,6 +194,9 @@ bool StartMatch(engine::Engine& engine, const AutoplayRequest& request, std::str
         break;
       case AutoplayMode::Duel:
         asked = PlayDuel(request);
+        break;
+      case AutoplayMode::Menus:
+        asked = false;  // the walk starts no match
         break;
     }
   }
