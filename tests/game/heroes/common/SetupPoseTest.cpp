@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/animation/SkeletonAnimation.hpp"
+#include "game/combat/input/DunnaInput.hpp"
+#include "game/heroes/dunna/DunnaAnim.hpp"
 #include "game/heroes/merrith/MerrithAnim.hpp"
 #include "tests/game/support/HeroMatchFixture.hpp"
 
@@ -76,6 +78,7 @@ TEST_F(SetupPoseTest, EachHeroPosesHisFigureAtTheActionsOfHisOwnOrder) {
       {6, "Selvane", true, false, false, false, false, false, true},
       {7, "Brisova", true, true, true, true, true, true, true},
       {8, "Halvira", false, false, true, true, true, false, true},
+      {9, "Dunna", false, false, false, true, false, true, false},
       {10, "Kaerno", true, false, false, false, false, true, true},
       {11, "Oskav", false, false, true, true, true, false, false},  // his first swing poses
   };
@@ -115,6 +118,13 @@ TEST_F(SetupPoseTest, SkillPressesAndTheIdlesThatEndAStatePoseByEachHerosOrder) 
     h.Skill2();
     ASSERT_GT(UntilClip(&h, "skill2_2"), 0);
   };
+  // Dunna charging her dash punch, and the same once the user has let go of it.
+  const auto charging = [this](PlayerAnim& h) {
+    auto& dunna = dynamic_cast<DunnaAnim&>(h);
+    h.Skill1();
+    ASSERT_GT(StepUntil([&] { return dunna.isSkill1; }, 120), 0);
+  };
+  const auto letGo = [](PlayerAnim& h) { h.GetComponent<DunnaInput>()->Skill1Up(); };
   const auto nothing = [](PlayerAnim&) {};
   struct Row {
     int hero;
@@ -127,6 +137,14 @@ TEST_F(SetupPoseTest, SkillPressesAndTheIdlesThatEndAStatePoseByEachHerosOrder) 
       {7, "Brisova's knife rain", nothing, [](PlayerAnim& h) { h.Skill2(); }, true},
       {5, "Tovrik's blade", nothing, [](PlayerAnim& h) { h.Skill1(); }, false},
       {8, "Halvira's shield dash", nothing, [](PlayerAnim& h) { h.Skill1(); }, false},
+      {9, "Dunna's wind-up", nothing, [](PlayerAnim& h) { h.Skill1(); }, true},
+      {9, "Dunna letting go of her charge", charging, letGo, true},
+      {9, "Dunna's dash punch from its punch to its finish", [&](PlayerAnim& h) {
+         charging(h);
+         letGo(h);
+       }, [this](PlayerAnim& h) { ASSERT_GT(UntilClip(&h, "skill1_5"), 0); }, false},
+      {9, "Dunna's punch", nothing, [](PlayerAnim& h) { h.Skill3(); }, false},
+      {9, "Dunna's slam", nothing, [](PlayerAnim& h) { h.Skill4(); }, false},
       {10, "Kaerno's thrust", nothing, [](PlayerAnim& h) { h.Skill1(); }, true},
       {11, "Oskav's five strikes", nothing, [](PlayerAnim& h) { h.Skill3(); }, true},
       {11, "Oskav's idle that ends his meditation", meditation, [](PlayerAnim& h) { h.Idle(); }, true},
