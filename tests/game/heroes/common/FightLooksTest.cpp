@@ -2,8 +2,9 @@
 // keeps its hero's look (silhouette, hair, headgear, weapon, and its top in a paler or darker copy
 // of the hero's colour) and shows its side by a band across the chest in the computer's colour,
 // the colour of the bar over its head too. A burst of damage numbers reads as one number a hit,
-// in two colours: what the user's hero takes and what it deals. Pictures of each (at 16:9 and at
-// the phone's shape) go to the build folder, and each checks what is drawn there.
+// in two colours: what the user's hero takes and what it deals. Every spot a hero may stand on
+// lies on the battlefield's grass, below its horizon. Pictures of each (at 16:9 and at the phone's
+// shape) go to the build folder, and each checks what is drawn there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,13 +15,17 @@
 #include <string>
 #include <vector>
 
+#include <SDL_image.h>
+
 #include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/animation/SkeletonData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/RenderAssets.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/combat/effects/MoveDecreaseHP.hpp"
@@ -321,6 +326,82 @@ TEST_F(FightLooksScreenTest, ABurstOfNumbersShowsOneNumberAHitInTheColourOfWhoTo
     }
     Step(20);  // every number back in its pool before the next picture
     ASSERT_EQ(MoveDecreaseHP::Newest(), nullptr);
+  }
+}
+
+// The game scene as it ships, its field's edges included.
+class FieldArtTest : public gametest::MatchFixture {
+ protected:
+  void UseScreen(const Shape& shape) { GameFixture::UseScreen(shape.width, shape.height); }
+  static void Stand(PlayerAnim& hero, float x, float y, bool left) {
+    hero.transform().SetPosition({x, y, 0});
+    hero.transform().localScale = {left ? 1.0f : -1.0f, 1, 1};
+    hero.lane = EntityAnim::LaneOf(y);
+  }
+};
+
+TEST_F(FieldArtTest, EverySpotAHeroStandsOnLiesOnTheGrassBelowTheHorizon) {
+  // The battlefield's art as the scene places it, and its horizon: the lowest row that still
+  // shows the sky or the hazy mountains (a blue above its red and green).
+  const engine::GameObject* background = engine::GameObject::Find("Background");
+  ASSERT_NE(background, nullptr);
+  const auto* art = background->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(art, nullptr);
+  SDL_Surface* loaded = IMG_Load(engine::RenderAssets::PathOf(art->sprite).c_str());
+  ASSERT_NE(loaded, nullptr) << art->sprite;
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(image, nullptr);
+  auto bluish = [](const uint8_t* p) { return p[2] >= p[1] + 8 && p[2] >= p[0] + 20; };
+  int horizon = -1;
+  for (int y = 0; y < image->h; ++y) {
+    const auto* line = static_cast<const uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
+    for (int x = 0; x < image->w && horizon < y; ++x) {
+      if (bluish(line + 4 * x)) horizon = y;
+    }
+  }
+  const int rows = image->h;
+  SDL_FreeSurface(image);
+  ASSERT_GT(horizon, 0);
+  const float height = art->size.y * background->transform().localScale.y;
+  const float top = background->transform().position().y + height / 2;
+  auto rowOf = [&](float y) { return (top - y) / height * static_cast<float>(rows); };
+  // Half a unit of grass at least between the treeline and a hero's feet.
+  const float margin = 0.5f / height * static_cast<float>(rows);
+  struct Spot {
+    const char* name;
+    float y;
+  };
+  const Spot spots[] = {{"the lowest lane", cg->leftDown.y},
+                        {"the highest lane", cg->upRight.y},
+                        {"the user's start", ControlGame::kPlayerStart.y}};
+  for (const Spot& spot : spots) {
+    EXPECT_GE(rowOf(spot.y), static_cast<float>(horizon) + margin) << spot.name << " at y " << spot.y;
+    EXPECT_LT(rowOf(spot.y), static_cast<float>(rows)) << spot.name << " is on the picture";
+  }
+
+  // A match's first clash, where it happens: the user's hero at its start, a rival in the highest
+  // lane. Grass all round them, up to half a unit above their feet.
+  ASSERT_TRUE(StartCampaignDuel(1));
+  PlayerAnim* mine = cg->player;
+  PlayerAnim* rival = cg->activeEnemys[0];
+  Stand(*mine, -1.0f, ControlGame::kPlayerStart.y, false);
+  Stand(*rival, 1.0f, cg->upRight.y, true);
+  for (const Shape& shape : kShapes) {
+    UseScreen(shape);
+    Step(3);
+    const std::string shot = std::string("fight_at_the_top_of_the_field_") + shape.name;
+    Shot(shot);
+    const engine::Camera& camera = *engine::Camera::main();
+    for (const PlayerAnim* hero : {mine, rival}) {
+      for (const float side : {-0.7f, 0.7f}) {
+        const engine::Vector3 feet = hero->transform().position();
+        const engine::Vector2 at = camera.WorldToScreenPoint({feet.x + side, feet.y + 0.5f, 0});
+        const engine::Rgba8 p = engine::RenderSystem::Current()->PixelAt(
+            static_cast<int>(at.x), engine::Screen::height() - static_cast<int>(at.y));
+        EXPECT_TRUE(p.g > p.r && p.g > p.b) << "grass beside the hero at y " << feet.y << " in " << shot;
+      }
+    }
   }
 }
 
