@@ -1,6 +1,7 @@
 #include "tests/game/support/GameFixture.hpp"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Clock.hpp"
@@ -64,6 +65,14 @@ void GameFixture::Shot(const std::string& name) {
   ASSERT_NE(render, nullptr);
   render->Render();
   EXPECT_TRUE(render->SavePng((folder / (name + ".png")).string())) << name;
+}
+
+void GameFixture::UseScreen(int width, int height) {
+  engine::RenderOptions options;
+  options.width = width;
+  options.height = height;
+  engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
+  Step();
 }
 
 bool GameFixture::Click(const std::string& buttonName) {

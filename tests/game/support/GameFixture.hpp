@@ -26,6 +26,8 @@ class GameFixture : public ::testing::Test {
 
   // Draws the frame as it stands into <build>/screenshots/<name>.png.
   void Shot(const std::string& name);
+  // Draws from now on at this screen size (a new render system), after one frame at it.
+  void UseScreen(int width, int height);
 
   [[nodiscard]] static std::string AssetsDir();
 
