@@ -8,7 +8,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/store/PlayerPrefs.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UISystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
@@ -151,6 +154,56 @@ TEST_F(MainMenuTest, SettingsPopInStartsFromItsOwnSizeEvenWhenCutShort) {
 }
 
 }  // namespace
+
+TEST_F(MainMenuTest, ASixDigitBalanceStaysBetweenItsPictureAndItsShortcutAtEveryShape) {
+  GameManager::ins->SetCoin(999999);
+  GameManager::ins->SetGem(99999);
+  menu->general->UpdateInformation();
+  const engine::Transform& bar = menu->general->transform();
+  const auto rectOf = [&bar](const std::string& name) {
+    for (const engine::Transform* child : bar.children()) {
+      if (child->gameObject()->name != name) continue;
+      engine::Rect r = engine::RectTransform::LocalRectOf(*child->gameObject());
+      r.x += child->localPosition.x;
+      r.y += child->localPosition.y;
+      return r;
+    }
+    ADD_FAILURE() << "no " << name;
+    return engine::Rect{};
+  };
+  for (const char* currency : {"Coin", "Gem"}) {
+    SCOPED_TRACE(currency);
+    const engine::Rect box = rectOf(std::string(currency) + "Box");
+    const engine::Rect icon = rectOf(std::string(currency) + "Icon");
+    const engine::Rect amount = rectOf(currency);
+    const engine::Rect add = rectOf(std::string("Add") + currency);
+    for (const engine::Rect& inside : {icon, amount, add}) {
+      EXPECT_GE(inside.x, box.x);
+      EXPECT_LE(inside.xMax(), box.xMax());
+    }
+    EXPECT_LE(icon.xMax(), amount.x);
+    EXPECT_LE(amount.xMax(), add.x) << "the amount never runs under the + button";
+  }
+  EXPECT_LE(rectOf("CoinBox").xMax(), rectOf("GemBox").x);
+  EXPECT_EQ(menu->general->coinText->text, "999999");
+  EXPECT_EQ(menu->general->gemText->text, "99999");
+  // The bar stays on the screen at the widest and the narrowest shapes.
+  for (const int width : {kPhoneWidth, 960}) {
+    engine::RenderOptions options;
+    options.width = width;
+    options.height = kPhoneHeight;
+    engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
+    Step(2);
+    for (const char* add : {"AddCoin", "AddGem"}) {
+      const engine::Button* button = engine::UISystem::FindButton(add);
+      ASSERT_NE(button, nullptr);
+      constexpr float kHalfButton = 22;  // pixels, at most: the canvas is never drawn larger than 720 high here
+      EXPECT_LE(engine::UISystem::ScreenCentre(*button).x + kHalfButton, static_cast<float>(width))
+          << add << " at " << width;
+    }
+    Shot(width == kPhoneWidth ? "currency_bar_phone" : "currency_bar_4x3");
+  }
+}
 
 TEST_F(MainMenuTest, ScreenshotsAtThePhoneShape) {
   // 19.5 : 9: the menus cover the whole screen, the panels hide what is under them.
