@@ -276,6 +276,17 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndDrivesItsFill) {
   UISystem::Click(*slider);
   engine.Step();
   EXPECT_FLOAT_EQ(slider->fill->fillAmount, 0.4f);
+
+  // A sliver above the minimum shows at least minFill of the bar; nothing left shows nothing.
+  slider->minFill = 0.05f;
+  const struct {
+    float value, fill;
+  } slivers[] = {{0.01f, 0.05f}, {0.5f, 0.05f}, {0.6f, 0.06f}, {4, 0.4f}, {0, 0}, {-3, 0}};
+  for (const auto& s : slivers) {
+    slider->value = s.value;
+    engine.Step();
+    EXPECT_FLOAT_EQ(slider->fill->fillAmount, s.fill) << s.value;
+  }
 }
 
 TEST_F(ControlsTest, InputFieldTakesTypingWhileFocused) {

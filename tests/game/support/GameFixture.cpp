@@ -66,6 +66,13 @@ void GameFixture::Shot(const std::string& name) {
   EXPECT_TRUE(render->SavePng((folder / (name + ".png")).string())) << name;
 }
 
+void GameFixture::PressKey(engine::KeyCode key) {
+  engine::Input::QueueKey(key, true);
+  Step();
+  engine::Input::QueueKey(key, false);
+  Step();
+}
+
 bool GameFixture::Click(const std::string& buttonName) {
   engine::Button* button = engine::UISystem::FindButton(buttonName);
   if (button == nullptr) return false;
