@@ -19,17 +19,16 @@ std::vector<BackControl*>& Pages() {
   return pages;
 }
 
-// Deep enough for any menu; a tree deeper still compares by its first levels only.
+// Deep enough for any menu; a tree deeper still is compared by its first levels from the root.
 constexpr std::size_t kMaxDepth = 64;
 
-// The chain from the root down to `t`; its length.
+// The chain from the root down to `t` (down to its kMaxDepth-th level at most); its length.
 std::size_t ChainOf(const engine::Transform* t, std::array<const engine::Transform*, kMaxDepth>& out) {
-  std::size_t n = 0;
-  for (const engine::Transform* at = t; at != nullptr; at = at->parent()) ++n;
-  n = std::min(n, kMaxDepth);
-  std::size_t i = n;
-  for (const engine::Transform* at = t; at != nullptr && i > 0; at = at->parent()) out[--i] = at;
-  return n;
+  std::size_t depth = 0;
+  for (const engine::Transform* at = t; at != nullptr; at = at->parent()) ++depth;
+  for (; depth > kMaxDepth; --depth) t = t->parent();
+  for (std::size_t i = depth; i > 0; --i, t = t->parent()) out[i - 1] = t;
+  return depth;
 }
 
 // Whether page a lies over page b: nested within it, or drawn after it.
