@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/look/Widgets.hpp"
 
@@ -89,6 +90,7 @@ UILose* UILose::Build(engine::Transform* parent, const IngameArt& art) {
     lose->replay->interactable = false;
     if (ControlGame::ins != nullptr) ControlGame::ins->StartCampaign();
   });
+  BackOf(*root, nullptr);  // the match's end is answered by its own controls
   root->SetActive(false);
   return lose;
 }

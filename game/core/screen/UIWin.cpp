@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/UIPool.hpp"
@@ -109,6 +110,7 @@ UIWin* UIWin::Build(engine::Transform* parent, const IngameArt& art) {
     win->replay->interactable = false;
     if (ControlGame::ins != nullptr) ControlGame::ins->Next();
   });
+  BackOf(*root, nullptr);  // the match's end is answered by its own controls
   root->SetActive(false);
   return win;
 }

@@ -75,6 +75,13 @@ void GameFixture::UseScreen(int width, int height) {
   Step();
 }
 
+void GameFixture::PressKey(engine::KeyCode key) {
+  engine::Input::QueueKey(key, true);
+  Step();
+  engine::Input::QueueKey(key, false);
+  Step();
+}
+
 bool GameFixture::Click(const std::string& buttonName) {
   engine::Button* button = engine::UISystem::FindButton(buttonName);
   if (button == nullptr) return false;
