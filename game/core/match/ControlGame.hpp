@@ -193,8 +193,9 @@ class ControlGame final : public engine::Component, public GameTables {
   void UpdateGem(int value, const std::function<void(bool)>& callback = {});
 
   // The match end (ControlGameEnd.cpp). A match ends once: a win is cancelled by the user's
-  // hero dying during its wait, by a loss and by leaving the match; once a win or a loss has
-  // shown its panel, nothing else ends the match again.
+  // hero dying during its wait with no hero of a survival line-up left to come, by a loss and by
+  // leaving the match; once a win or a loss has shown its panel, nothing else ends the match
+  // again.
   void StartWin();
   engine::Routine Win();
   void Lose();
@@ -253,6 +254,10 @@ class ControlGame final : public engine::Component, public GameTables {
   [[nodiscard]] bool HasSurvivalHero() const;
 
   enum class MatchEnd { None, Winning, Won, Losing, Lost };
+  // A win holds while the user's hero stands, or, in survival, while the line-up still has a
+  // hero to bring in for a fallen one; with nobody left the fallen hero's death loses instead.
+  [[nodiscard]] bool UserHeroStands() const;
+  [[nodiscard]] bool SurvivalHeroToCome() const;
   void CancelWin();
   // A new match: whatever the last one left pending ends here.
   void MatchStarts();
@@ -295,8 +300,6 @@ class ControlGame final : public engine::Component, public GameTables {
   // Counts matches: a completion that waited for the interstitial runs only for its own match.
   int matchSerial_ = 0;
   engine::RoutineHandle winRoutine_;
-  // The user's hero the win was started for; the win holds only while it lives.
-  const PlayerAnim* winHero_ = nullptr;
   // Counts the lives of the user's hero: every spawn of one starts a new life.
   int playerLife_ = 0;
   std::vector<EnemyCampaign> queueBuild_;
