@@ -246,6 +246,34 @@ TEST_P(AutoPlayerHands, WalkTheHeroIntoReach) {
   EXPECT_EQ(arrows, !Phone());
 }
 
+// The first press of a match can land on a panel over the stick (the tournament's versus intro);
+// once the panel is gone, the finger lifts and presses again and the stick walks the hero.
+TEST_F(AutoPlayerTest, ThePhoneFingerTakesTheStickOnceAPanelOverItCloses) {
+  engine::Platform::SetPhoneMode(true);
+  Place(2.5f, 0, true, kFar);
+  cg->startTour->SetActive(true);
+  bot->SetEnabled(true);
+  Step(30);
+  EXPECT_FALSE(cg->joystick->held()) << "the panel took the press";
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+  const auto framesUntilHeld = [&] {
+    for (int frames = 1; frames <= 10; ++frames) {
+      Step();
+      if (cg->joystick->held()) return frames;
+    }
+    return -1;
+  };
+  cg->startTour->SetActive(false);
+  ASSERT_GT(framesUntilHeld(), 0) << "the stick never got the finger";
+  Step();
+  EXPECT_GT(Input::GetAxis("Horizontal"), 0.5f) << "it drags toward the enemy";
+  // The match lets go of the stick (a pause, a won match): the finger goes down on it again.
+  cg->joystick->SetEnabled(false);
+  cg->joystick->SetEnabled(true);
+  EXPECT_FALSE(cg->joystick->held());
+  EXPECT_GT(framesUntilHeld(), 0);
+}
+
 TEST_P(AutoPlayerHands, PressTheReadySkill) {
   Place(0.5f, 0, true, kFar);
   bot->SetEnabled(true);
