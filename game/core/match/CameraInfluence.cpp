@@ -51,6 +51,26 @@ void CameraInfluence::SafeFrame(int screenWidth, int screenHeight, engine::Vecto
   max = {0.5f + safeMax.x * k / w, 0.5f + safeMax.y * k / h};
 }
 
+FieldBounds CameraInfluence::OpenField() {
+  const ControlGame* cg = ControlGame::ins;
+  if (cg == nullptr) return {};
+  return FieldBounds::Of(cg->leftDown, cg->upRight, GameMode::Campaign);
+}
+
+float CameraInfluence::ViewReach(int screenWidth, int screenHeight, float cameraSize, const FieldBounds& field) const {
+  if (screenWidth <= 0 || screenHeight <= 0) return 0;
+  engine::Vector2 min, max;
+  SafeFrame(screenWidth, screenHeight, min, max);
+  const float half = cameraSize * static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  // The safe part's sides, from the view's centre.
+  const float safeLeft = half * (2 * min.x - 1);
+  const float safeRight = half * (2 * max.x - 1);
+  // Where the camera stands with a hero at each end just inside the safe part.
+  const float rightmost = field.right + subjectMax.x - safeRight;
+  const float leftmost = field.left + subjectMin.x - safeLeft;
+  return std::max(rightmost + half, half - leftmost);
+}
+
 void CameraInfluence::OnEnable() { Update(); }
 
 void CameraInfluence::Update() {
