@@ -71,6 +71,26 @@ float CameraInfluence::ViewReach(int screenWidth, int screenHeight, float camera
   return std::max(rightmost + half, half - leftmost);
 }
 
+CameraInfluence::RingView CameraInfluence::ViewOfRing(int screenWidth, int screenHeight, float size,
+                                                      const FieldBounds& ring) const {
+  const float middle = (ring.left + ring.right) * 0.5f;
+  if (screenWidth <= 0 || screenHeight <= 0) return {size, middle};
+  engine::Vector2 min, max;
+  SafeFrame(screenWidth, screenHeight, min, max);
+  const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  const float lo = ring.left + subjectMin.x, hi = ring.right + subjectMax.x;
+  // The safe part is this many camera sizes wide.
+  const float safeWidth = 2 * aspect * (max.x - min.x);
+  RingView view{size, middle};
+  if (safeWidth > 0) view.size = std::max(size, (hi - lo) / safeWidth);
+  const float half = view.size * aspect;
+  // The centres that keep both ends inside the safe part: from hi - safeRight to lo - safeLeft.
+  const float fromX = hi - half * (2 * max.x - 1);
+  const float toX = lo - half * (2 * min.x - 1);
+  view.x = engine::Clamp(middle, fromX, std::max(fromX, toX));
+  return view;
+}
+
 void CameraInfluence::OnEnable() { Update(); }
 
 void CameraInfluence::Update() {

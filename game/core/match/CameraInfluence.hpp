@@ -42,6 +42,16 @@ class CameraInfluence final : public engine::Component {
   // (an empty field at 0) without it.
   [[nodiscard]] static FieldBounds OpenField();
 
+  // The tournament's fixed view of its ring on a screen of this shape: the camera size, at least
+  // `size`, and the x it holds on, as near the ring's middle as lets a hero at either end of
+  // `ring` stand inside the safe part. A screen too narrow for the ring at `size` is shown more
+  // of the battlefield.
+  struct RingView final {
+    float size = 0;
+    float x = 0;
+  };
+  [[nodiscard]] RingView ViewOfRing(int screenWidth, int screenHeight, float size, const FieldBounds& ring) const;
+
   // The rig of the main camera, looked up each time: the scene may take it down first.
   [[nodiscard]] static engine::CameraRig* Rig();
   // The computer hero nearest to the user's hero that is still alive, or null.

@@ -245,6 +245,8 @@ class ControlGame final : public engine::Component, public GameTables {
   void ShowMatch();
   void DisableFight();
   void SetCameraSize(float size);
+  // The tournament's camera: the size and fixed point that show its ring clear of the HUD.
+  void HoldOnRing();
   void ActivateSkillButtons();
   // Set-up of the user's hero from a template: out of the player pool, stats, tag and layer,
   // spawn step. Null when there is nothing to spawn.

@@ -301,4 +301,50 @@ TEST_F(CameraFramingTest, EitherHeroAtEitherEndOfTheFieldStandsClearOfTheHud) {
   }
 }
 
+// The tournament's camera holds still on its ring: at every shape it holds where, and zooms out
+// as far as, a hero at either end of the ring stands clear of the HUD. The opponent at the ring's
+// right end on 4:3 is pictured.
+TEST_F(CameraFramingTest, EitherHeroAtEitherEndOfTheRingStandsClearOfTheHud) {
+  std::vector<int> bracket(16, 1);
+  for (const Shape& shape : kEveryShape) {
+    SCOPED_TRACE(shape.name);
+    UseScreen(shape);
+    gm->SetRound1HeroesTournament(bracket);
+    gm->SetRoundTounament(0);
+    cg->StartTournament();
+    for (int i = 0; i < 200 && (UI::ins->field != UIField::Ingame || cg->startTour->activeSelf()); ++i) Step();
+    ASSERT_FALSE(cg->startTour->activeSelf()) << "the versus intro is over";
+    ASSERT_FALSE(cg->activeEnemys.empty());
+    enemy = cg->activeEnemys.front();
+    std::vector<EnemyAI*> levels;
+    enemy->gameObject()->GetComponents(levels);
+    for (EnemyAI* level : levels) {
+      if (level->enabled()) enemyLevel = level;
+    }
+    HoldEnemyOnField();
+    EXPECT_GE(Cam().orthographicSize, ControlGame::kTournamentCameraSize);
+    for (bool computer : {false, true}) {
+      PlayerAnim& walker = computer ? *enemy : *cg->player;
+      PlayerAnim& other = computer ? *cg->player : *enemy;
+      for (bool right : {false, true}) {
+        const std::string where = std::string(shape.name) + (computer ? " opponent" : " user") +
+                                  (right ? " at the right end" : " at the left end");
+        ToTheEnd(walker, other, right, FieldBounds::OfMatch().top);
+        ExpectOnTheArt(where);
+        ExpectClearOfHud(walker, where);
+        ExpectClearOfHud(other, where + ", the other hero");
+        if (computer && right && shape.width == 960) Shot("camera_ring_opponent_right_end_4x3");
+      }
+    }
+    cg->LeaveMatch();
+    Step();
+  }
+  // Where the ring fits at the designer's size, the camera keeps it.
+  UseScreen(kShapes[1]);
+  gm->SetRound1HeroesTournament(bracket);
+  cg->StartTournament();
+  Step(3);
+  EXPECT_FLOAT_EQ(Cam().orthographicSize, ControlGame::kTournamentCameraSize);
+}
+
 }  // namespace
