@@ -3,6 +3,8 @@
 // of the desktop build and the joystick and buttons of the phone build, without allocating.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Joystick.hpp"
+#include "game/combat/FieldBounds.hpp"
 #include "game/combat/RangePlayer.hpp"
 #include "game/combat/input/GetInput.hpp"
 #include "game/core/autoplay/AutoPlayer.hpp"
 #include "game/core/autoplay/AutoplayRequest.hpp"
+#include "game/core/autoplay/AutoplaySettings.hpp"
 #include "game/core/autoplay/AutoplayStart.hpp"
 #include "game/core/autoplay/StallWatch.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -56,7 +60,9 @@ class AutoPlayerTest : public gametest::GameFixture {
     ASSERT_NE(ranged, nullptr) << "the cases measure distances in the hero's range";
     reach = ranged->range;
     bot = engine::GameObject::Create("Bot")->AddComponent<AutoPlayer>();
-    bot->meleeReach = reach;
+    AutoplaySettings settings;
+    ASSERT_TRUE(AutoplaySettings::Read(settings, error)) << error;
+    bot->meleeReach = settings.meleeReach;
     bot->SetEnabled(false);
   }
   void TearDown() override {
@@ -281,6 +287,30 @@ TEST_P(AutoPlayerHands, PressTheReadySkill) {
   for (int i = 0; i < 10 && skill1->gameObject()->activeSelf(); ++i) Step();
   EXPECT_FALSE(skill1->gameObject()->activeSelf()) << "its cooldown runs: the hero used skill 1";
   EXPECT_TRUE(cg->skillButtons[2]->gameObject()->activeSelf());
+}
+
+// Pressed against the field's end on top of a computer hero, where its shots would fly past it,
+// a ranged hero walks off toward the roomier side of the target, turns and shoots it.
+TEST_P(AutoPlayerHands, ARangedHeroWalksOutOfCloseCombatThenShoots) {
+  const FieldBounds field = FieldBounds::OfMatch();
+  hero->transform().SetPosition({field.right, LaneY(kHeroLane), 0});
+  hero->transform().localScale = {-1, 1, 1};
+  enemy->transform().SetPosition({field.right, LaneY(kHeroLane), 0});
+  other->transform().SetPosition({field.left, LaneY(kHeroLane + 3), 0});
+  for (PlayerAnim* e : {enemy, other}) e->lockedMove = e->lockedAttack = e->lockedSkill = true;
+  for (int skill = 1; skill <= 4; ++skill) cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->SetActive(false);
+  cg->skillButtons[kDash]->gameObject()->SetActive(false);
+  const int hp = enemy->hp;
+  bot->SetEnabled(true);
+  float farthest = 0;
+  int frames = 0;
+  for (; frames < 600 && enemy->hp == hp; ++frames) {
+    Step();
+    farthest = std::max(farthest, std::abs(Across()));
+  }
+  EXPECT_LT(enemy->hp, hp) << "its shots reach the target after " << frames << " frames";
+  EXPECT_GE(farthest, bot->meleeReach) << "it stood out of close combat";
+  EXPECT_LT(hero->transform().position().x, field.right) << "toward the middle, the side with room";
 }
 
 TEST_P(AutoPlayerHands, SteadyPlayAllocatesNothing) {
