@@ -36,7 +36,9 @@ PlayerAnim* EnemyAI::Living() const {
   return enemy;
 }
 
-PlayerAnim* EnemyAI::Fighting() const { return onField_ ? Living() : nullptr; }
+PlayerAnim* EnemyAI::Fighting() const {
+  return onField_ ? Living() : nullptr;
+}
 
 PlayerAnim* EnemyAI::UserHero() { return ControlGame::ins != nullptr ? ControlGame::ins->player : nullptr; }
 
@@ -83,7 +85,8 @@ engine::Routine EnemyAI::EnterField() {
       co_return;
     }
     if (hero->isTied || !StandsOrWalks(*hero)) {
-      walking = false;  // what holds it (a stun, a push, a throw) plays its own clip; the walk starts again after it
+      // What holds it (a stun, a push, a throw) plays its own clip; the walk starts again after.
+      walking = false;
     } else {
       if (!walking) hero->Move();
       walking = true;
@@ -180,7 +183,8 @@ void EnemyAI::Move() {
   if (ControlGame::ins != nullptr && user != nullptr) {
     const FieldBounds field = FieldBounds::OfMatch();
     const float x = hero->transform().position().x;
-    if (x <= field.left || x >= field.right) dirMove = user->transform().position() - hero->transform().position();
+    if (x <= field.left || x >= field.right)
+      dirMove = user->transform().position() - hero->transform().position();
   }
   Step(*hero, dirMove);
   StartMoveLoop(*hero);

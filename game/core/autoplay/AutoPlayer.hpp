@@ -34,7 +34,8 @@ class AutoPlayer final : public engine::Component {
 
   // This frame's wish for `hero` in the match of `match`; `spacing`: the ranged hero is walking
   // out of close combat.
-  [[nodiscard]] AutoplayIntent Decide(const ControlGame& match, const PlayerAnim& hero, bool spacing = false) const;
+  [[nodiscard]] AutoplayIntent Decide(const ControlGame& match, const PlayerAnim& hero,
+                                      bool spacing = false) const;
   // Whether a ranged `hero` walks out of close combat this frame, given whether it did the last.
   [[nodiscard]] bool Spacing(const ControlGame& match, const PlayerAnim& hero, bool wasSpacing) const;
   // The living computer hero nearest to `hero`, or null.

@@ -57,7 +57,8 @@ FieldBounds CameraInfluence::OpenField() {
   return FieldBounds::Of(cg->leftDown, cg->upRight, GameMode::Campaign);
 }
 
-float CameraInfluence::ViewReach(int screenWidth, int screenHeight, float cameraSize, const FieldBounds& field) const {
+float CameraInfluence::ViewReach(int screenWidth, int screenHeight, float cameraSize,
+                                 const FieldBounds& field) const {
   if (screenWidth <= 0 || screenHeight <= 0) return 0;
   engine::Vector2 min, max;
   SafeFrame(screenWidth, screenHeight, min, max);

@@ -37,7 +37,8 @@ class CameraInfluence final : public engine::Component {
   // How far from the battlefield's middle (world units) a view of this screen and camera size
   // must reach on each side: the camera travels until a hero at either end of `field` stands
   // inside the safe part, the view then showing the HUD's width beyond it.
-  [[nodiscard]] float ViewReach(int screenWidth, int screenHeight, float cameraSize, const FieldBounds& field) const;
+  [[nodiscard]] float ViewReach(int screenWidth, int screenHeight, float cameraSize,
+                                const FieldBounds& field) const;
   // Where heroes stand in the campaign and survival, on the match controller's corners; none
   // (an empty field at 0) without it.
   [[nodiscard]] static FieldBounds OpenField();
@@ -50,7 +51,8 @@ class CameraInfluence final : public engine::Component {
     float size = 0;
     float x = 0;
   };
-  [[nodiscard]] RingView ViewOfRing(int screenWidth, int screenHeight, float size, const FieldBounds& ring) const;
+  [[nodiscard]] RingView ViewOfRing(int screenWidth, int screenHeight, float size,
+                                    const FieldBounds& ring) const;
 
   // The rig of the main camera, looked up each time: the scene may take it down first.
   [[nodiscard]] static engine::CameraRig* Rig();

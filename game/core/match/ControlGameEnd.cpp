@@ -89,7 +89,9 @@ void ControlGame::StartWin() {
   AddQuestValue(kQuestMatchWon, 1);
 }
 
-bool ControlGame::UserHeroStands() const { return player != nullptr && !player->isDie; }
+bool ControlGame::UserHeroStands() const {
+  return player != nullptr && !player->isDie;
+}
 
 bool ControlGame::SurvivalHeroToCome() const {
   if (gameMode != GameMode::Survival || heroIndexSurvival < 0) return false;

@@ -13,8 +13,8 @@
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EnemyPool.hpp"
-#include "game/core/pool/PoolFill.hpp"
 #include "game/core/pool/PlayerPool.hpp"
+#include "game/core/pool/PoolFill.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UIField.hpp"
@@ -53,7 +53,8 @@ void ControlGame::SetCameraSize(float size) {
 void ControlGame::HoldOnRing() {
   // The fixed point and size keep either hero clear of the HUD wherever it stands in the ring,
   // on this screen's shape.
-  const CameraInfluence* framing = influTrigger != nullptr ? influTrigger->GetComponent<CameraInfluence>() : nullptr;
+  const CameraInfluence* framing =
+      influTrigger != nullptr ? influTrigger->GetComponent<CameraInfluence>() : nullptr;
   if (framing == nullptr || taggetCam == nullptr) return;
   const CameraInfluence::RingView view =
       framing->ViewOfRing(engine::Screen::width(), engine::Screen::height(), kTournamentCameraSize,

@@ -34,7 +34,8 @@ void MultiScreen::Update() {
   int w = engine::Screen::width(), h = engine::Screen::height();
   engine::Camera* cam = engine::Camera::main();
   const float size = cam != nullptr ? cam->orthographicSize : 5.0f;
-  if (w == fittedWidth_ && h == fittedHeight_ && size == fittedSize_ && Reach(w, h, size) == fittedReach_) return;
+  if (w == fittedWidth_ && h == fittedHeight_ && size == fittedSize_ && Reach(w, h, size) == fittedReach_)
+    return;
   Fit(w, h, size);
 }
 

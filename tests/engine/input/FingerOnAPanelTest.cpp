@@ -8,8 +8,8 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/ui/Joystick.hpp"
-#include "engine/ui/UISystem.hpp"
 #include "engine/ui/UIFixture.hpp"
+#include "engine/ui/UISystem.hpp"
 
 namespace enginetest {
 namespace {
@@ -40,7 +40,8 @@ TEST_F(FingerOnAPanelTest, TheControlUnderItTakesOnlyAFreshPress) {
     engine::Joystick* stick = nullptr;
     engine::Component* control = nullptr;
     if (c.stick) {
-      stick = Control(std::string("Stick") + c.name, {-400, -150}, {200, 200})->AddComponent<engine::Joystick>();
+      stick =
+          Control(std::string("Stick") + c.name, {-400, -150}, {200, 200})->AddComponent<engine::Joystick>();
       control = stick;
     } else {
       control = MakeButton("Button", {-400, -150});
@@ -48,7 +49,9 @@ TEST_F(FingerOnAPanelTest, TheControlUnderItTakesOnlyAFreshPress) {
     engine::GameObject* panel = Cover();
     engine.Step();
     const Vector2 centre = UISystem::ScreenCentre(*control);
-    const auto taken = [&] { return c.stick ? stick->held() : Events().find("Button.down") != std::string::npos; };
+    const auto taken = [&] {
+      return c.stick ? stick->held() : Events().find("Button.down") != std::string::npos;
+    };
 
     UISystem::PressAt(centre, kFinger);
     engine.Step();
@@ -73,7 +76,8 @@ TEST_F(FingerOnAPanelTest, TheControlUnderItTakesOnlyAFreshPress) {
     if (c.stick) {
       EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "centred again on the lift";
     } else {
-      EXPECT_EQ(Events(), "Button.down Button.up Button.click") << "one whole press, the first lift clicked nothing";
+      EXPECT_EQ(Events(), "Button.down Button.up Button.click")
+          << "one whole press, the first lift clicked nothing";
     }
     engine::GameObject::Destroy(control->gameObject());
     engine::GameObject::Destroy(panel);

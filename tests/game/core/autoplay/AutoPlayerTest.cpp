@@ -298,7 +298,8 @@ TEST_P(AutoPlayerHands, ARangedHeroWalksOutOfCloseCombatThenShoots) {
   enemy->transform().SetPosition({field.right, LaneY(kHeroLane), 0});
   other->transform().SetPosition({field.left, LaneY(kHeroLane + 3), 0});
   for (PlayerAnim* e : {enemy, other}) e->lockedMove = e->lockedAttack = e->lockedSkill = true;
-  for (int skill = 1; skill <= 4; ++skill) cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->SetActive(false);
+  for (int skill = 1; skill <= 4; ++skill)
+    cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->SetActive(false);
   cg->skillButtons[kDash]->gameObject()->SetActive(false);
   const int hp = enemy->hp;
   bot->SetEnabled(true);

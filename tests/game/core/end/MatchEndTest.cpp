@@ -261,7 +261,8 @@ TEST_F(MatchEndTest, ASurvivalWonWhileItsHeroFallsGoesToTheNextOfTheLineUp) {
       Step(-c.fallAt);
     }
     const std::vector<PlayerAnim*> field = cg->activeEnemys;
-    for (PlayerAnim* enemy : field) enemy->ReceiveDamage(1000000, Effect::None, 0, 0, {}, false, false, nullptr);
+    for (PlayerAnim* enemy : field)
+      enemy->ReceiveDamage(1000000, Effect::None, 0, 0, {}, false, false, nullptr);
     ASSERT_TRUE(cg->Winning()) << "the last kill starts the win";
     if (c.fallAt > 0) {
       Step(c.fallAt);

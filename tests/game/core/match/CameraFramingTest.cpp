@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -18,11 +19,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Slider.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/platform/Platform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/combat/EnemyAI.hpp"
 #include "game/combat/FieldBounds.hpp"
 #include "game/core/match/CameraInfluence.hpp"
@@ -48,7 +48,7 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"4x3", 960, 720}, {"16x9", 1280, 720}, {"19x9", 1560, 720}};
 // Every shape from 4:3 to 19.5:9, by steps.
-constexpr Shape kEveryShape[] = {{"4x3", 960, 720},   {"3x2", 1080, 720},  {"16x10", 1152, 720},
+constexpr Shape kEveryShape[] = {{"4x3", 960, 720},   {"3x2", 1080, 720}, {"16x10", 1152, 720},
                                  {"16x9", 1280, 720}, {"2x1", 1440, 720}, {"19x9", 1560, 720}};
 
 struct Spot {
@@ -153,8 +153,10 @@ class CameraFramingTest : public gametest::MatchFixture {
   [[nodiscard]] Box HeroOnScreen(const PlayerAnim& hero) const {
     const auto& framing = *cg->influTrigger->GetComponent<CameraInfluence>();
     const engine::Vector3 p = hero.transform().position();
-    const engine::Vector2 a = Cam().WorldToScreenPoint({p.x + framing.subjectMin.x, p.y + framing.subjectMin.y, 0});
-    const engine::Vector2 b = Cam().WorldToScreenPoint({p.x + framing.subjectMax.x, p.y + framing.subjectMax.y, 0});
+    const engine::Vector2 a =
+        Cam().WorldToScreenPoint({p.x + framing.subjectMin.x, p.y + framing.subjectMin.y, 0});
+    const engine::Vector2 b =
+        Cam().WorldToScreenPoint({p.x + framing.subjectMax.x, p.y + framing.subjectMax.y, 0});
     return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
   }
 
@@ -312,7 +314,8 @@ TEST_F(CameraFramingTest, EitherHeroAtEitherEndOfTheRingStandsClearOfTheHud) {
     gm->SetRound1HeroesTournament(bracket);
     gm->SetRoundTounament(0);
     cg->StartTournament();
-    for (int i = 0; i < 200 && (UI::ins->field != UIField::Ingame || cg->startTour->activeSelf()); ++i) Step();
+    for (int i = 0; i < 200 && (UI::ins->field != UIField::Ingame || cg->startTour->activeSelf()); ++i)
+      Step();
     ASSERT_FALSE(cg->startTour->activeSelf()) << "the versus intro is over";
     ASSERT_FALSE(cg->activeEnemys.empty());
     enemy = cg->activeEnemys.front();
