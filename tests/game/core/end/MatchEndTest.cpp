@@ -224,6 +224,68 @@ TEST_F(MatchEndTest, TheUsersDeathDuringTheWinDelayCreditsNothing) {
   EXPECT_EQ(gm->Coin(), coins);
 }
 
+// The last enemy of a survival falls and the user's hero falls too, before the kill or during the
+// win delay: the next hero of the line-up takes the fallen one's place and the match is won; only
+// a line-up with nobody left to come loses it. The heroes die as a hero kit does, through their
+// death fade.
+TEST_F(MatchEndTest, ASurvivalWonWhileItsHeroFallsGoesToTheNextOfTheLineUp) {
+  struct Case {
+    const char* name;
+    std::vector<int> lineUp;
+    int fallAt;  // frames after the last kill; negative: before it
+    bool won;
+  };
+  const Case cases[] = {
+      {"falls late in the delay, its fade outlasting it", {1, 2, -1, -1}, kWinFrames - 14, true},
+      {"falls early in the delay", {1, -1, 2, -1}, 30, true},
+      {"fell just before the last kill", {1, 2, -1, -1}, -20, true},
+      {"the last of the line-up falls", {1, -1, -1, -1}, 30, false},
+  };
+  for (int id : {1, 2}) {
+    gametest::TestHeroOptions kit;
+    kit.heroID = id;
+    kit.kit = true;
+    kit.animations = gametest::KitTestAnimations();
+    kit.name = "survival_kit_" + std::to_string(id);
+    cg->players[static_cast<std::size_t>(id - 1)] = gametest::AddTestHero(kit);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (UI::ins->field == UIField::Ingame) cg->LeaveMatch();
+    cg->heroesSurvival = c.lineUp;
+    cg->StartSurvival();
+    for (int i = 0; i < 120 && UI::ins->field != UIField::Ingame; ++i) Step();
+    ASSERT_EQ(UI::ins->field, UIField::Ingame);
+    ASSERT_FALSE(cg->activeEnemys.empty());
+    // As after the thirtieth wave: no wave is left to come.
+    cg->curEnemy = ControlGame::kSurvivalWaves;
+    cg->isLastestEnemy = true;
+    if (c.fallAt < 0) {
+      KillUser();
+      Step(-c.fallAt);
+    }
+    const std::vector<PlayerAnim*> field = cg->activeEnemys;
+    for (PlayerAnim* enemy : field)
+      enemy->ReceiveDamage(1000000, Effect::None, 0, 0, {}, false, false, nullptr);
+    ASSERT_TRUE(cg->Winning()) << "the last kill starts the win";
+    if (c.fallAt > 0) {
+      Step(c.fallAt);
+      KillUser();
+    }
+    const int frames = StepUntil([&] { return Shown(Ingame().win) || Shown(Ingame().lose); }, 600);
+    ASSERT_GT(frames, 0) << "the match ends";
+    EXPECT_EQ(Shown(Ingame().win), c.won);
+    EXPECT_EQ(Shown(Ingame().lose), !c.won);
+    if (c.won) {
+      ASSERT_NE(cg->player, nullptr);
+      EXPECT_EQ(cg->player->heroID, 2) << "the next of the line-up stands on the field";
+      EXPECT_FALSE(cg->player->isDie);
+      Step(60);
+      EXPECT_FALSE(Shown(Ingame().lose)) << "and no loss follows the win";
+    }
+  }
+}
+
 TEST_F(MatchEndTest, APauseStretchesTheWinDelayAndLeavingCancelsIt) {
   Play(GameMode::Campaign);
   cg->StartWin();
