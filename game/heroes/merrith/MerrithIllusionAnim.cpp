@@ -25,6 +25,8 @@ void MerrithIllusionAnim::Awake() {
   // A decoy is built when the match starts (the skill pool's fill) and first spawned in the
   // fight, where its spawn copies its hero's rows of the skill and cooldown tables: their room is
   // made now, so that copy allocates nothing.
+  // Struck, it carries marks and sparks as a hero does, in a list with a hero's room.
+  transform().ReserveChildren(transform().children().size() + SpawnPool::kHeroCarriedRoom);
   const ControlGame* cg = ControlGame::ins;
   if (cg == nullptr) return;
   if (const SkillInformation* row = cg->skillData.Find(heroID)) skillDamageRate.reserve(row->skillDamageRate.size());
