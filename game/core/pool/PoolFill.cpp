@@ -8,6 +8,7 @@
 #include "engine/core/Template.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EffectSoundPool.hpp"
+#include "game/core/pool/NumberWarmUp.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/core/pool/UIPool.hpp"
 
@@ -51,6 +52,7 @@ std::size_t FillPoolsForMatch() {
   // The routines a fight starts: spare frames of each small size, so its busiest moments find
   // theirs made.
   engine::FrameAllocator::KeepSpare(kRoutineFrameBytes, kSpareRoutines);
+  WarmUpNumbers();
   return made;
 }
 

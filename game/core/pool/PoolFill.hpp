@@ -9,8 +9,8 @@
 namespace game {
 
 // Tops up the pool of every loaded template that names one to its expected count, then makes
-// the spare routine frames a fight would otherwise take from the heap in its frames. Gives back
-// the instances made (none once an earlier match has filled them).
+// what the fight would otherwise make in its frames: spare routine frames and the damage number's
+// glyphs drawn once. Gives back the instances made (none once an earlier match has filled them).
 std::size_t FillPoolsForMatch();
 
 }  // namespace game
