@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/AllocationCounter.hpp"
 #include "bench/FrameSpread.hpp"
 #include "bench/game/GameRun.hpp"
 #include "game/core/autoplay/AutoplayStart.hpp"
@@ -67,10 +68,15 @@ void BM_DrawnMatchFrame(benchmark::State& state) {
     state.SkipWithError(run.error().c_str());
     return;
   }
+  const std::size_t started = run.EndOfMatchStart();
   GameRun::KeepAlive();
   run.engine().StepFrames(kWarmupFrames);
   GameRun::KeepAlive();
+  const std::size_t warmUp = bench::AllocationCount() - started;
   bench::TimeFrameSpread(state, kTimedFrames, [&] { run.engine().Step(); });
+  // Every allocation of the match after its start: the warm-up's (its first sights) and the timed
+  // frames', not the benchmark's own bookkeeping.
+  state.counters["allocs_after_start"] = bench::MatchAllocations(state, warmUp, kTimedFrames);
   state.counters["peak_mb"] = bench::PeakMemoryMB();
 }
 BENCHMARK(BM_DrawnMatchFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -48,6 +48,9 @@ class GetInput : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Its Update comes before the figures': a key press starts its clip in the frame that reads
+  // it, as the button's press does in the input phase.
+  [[nodiscard]] bool ReadsInput() const override { return true; }
 
   // The button handlers (attack, skill 1 to 4, dash).
   void AttackDown();
