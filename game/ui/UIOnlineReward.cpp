@@ -1,5 +1,6 @@
 #include "game/ui/UIOnlineReward.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -56,7 +57,8 @@ void UIOnlineReward::UpdateInformation() {
   const ControlGame* cg = ControlGame::ins;
   if (gm == nullptr || cg == nullptr) return;
   const int n = gm->OnlineReward();
-  const TimeSpan left = gm->CountOnline();
+  // A count below zero reads as zero, in the time and in the bar.
+  const TimeSpan left = TimeSpan::FromSeconds(std::max(0LL, gm->CountOnline().totalSeconds));
   const bool atZero = left.totalSeconds <= 0;
   SetShown(claimButton, ClaimDue());
   const auto& rows = cg->onlineData.onlineData;

@@ -17,6 +17,7 @@
 #include "game/core/ads/UrlEscape.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/look/Widgets.hpp"
+#include "game/core/screen/BackControl.hpp"
 
 namespace game {
 
@@ -121,6 +122,8 @@ ManagerAds::AgeGate ManagerAds::BuildAgeGate(engine::Transform* canvas) {
   // The shade is a press target, so nothing behind the question can be touched until it is
   // answered.
   gate.panel->AddComponent<engine::Image>()->color = w::colors::kShade;
+  // It must be answered: the back key does nothing while it shows, to it or to the page beneath.
+  BackOf(*gate.panel, nullptr);
   engine::Transform* root = &gate.panel->transform();
   // Opaque, so the menu behind does not show through the question.
   engine::Color boxColor = w::colors::kPanel;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/look/Widgets.hpp"
+#include "game/core/screen/BackControl.hpp"
 
 namespace game {
 
@@ -20,6 +21,8 @@ VideoOverlay* VideoOverlay::Build(engine::Transform* canvas) {
   overlay->panel = w::FullScreen(&root->transform(), "VideoPanel");
   // Opaque enough to stand for the video, and a press target so the game beneath gets nothing.
   overlay->panel->AddComponent<engine::Image>()->color = engine::Color{0.02f, 0.02f, 0.04f, 0.96f};
+  // A phone's back button does not skip the video: the key does nothing while it plays.
+  BackOf(*overlay->panel, nullptr);
   engine::Transform* panel = &overlay->panel->transform();
   w::Label(panel, "VideoTitle", "Video", {0, 60}, {600, 100}, 72, w::colors::kText)->bold = true;
   overlay->seconds = w::Label(panel, "VideoSeconds", "", {0, -40}, {300, 80}, 48, w::colors::kAccent);

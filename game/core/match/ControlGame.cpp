@@ -70,7 +70,9 @@ engine::Routine ControlGame::Count() {
     }
     co_await engine::WaitRealSeconds{1.0f};
     if (GameManager::ins == nullptr) co_return;
-    GameManager::ins->SetCountOnline(GameManager::ins->CountOnline() - TimeSpan::FromSeconds(1));
+    // The count may have reached zero while the second passed: it stops there.
+    const TimeSpan left = GameManager::ins->CountOnline();
+    if (left.totalSeconds > 0) GameManager::ins->SetCountOnline(left - TimeSpan::FromSeconds(1));
     if (UIOnlineReward* panel = OnlinePanel()) panel->UpdateInformation();
   }
 }

@@ -1,7 +1,8 @@
 // The back key: Escape on the desktop, a phone's back button. It acts on the page on top as that
 // page's own BACK (or close) control does: it closes a menu page or popup, pauses a match and
 // goes on with a paused one; on a page that must be answered (a match's end, the versus intro, a
-// reward on offer) and on the hub's home it does nothing.
+// reward on offer, the age question), over a rewarded video while it plays, and on the hub's home
+// it does nothing.
 //
 // A page says so with a BackControl on its root object. The page on top is the one nested
 // deepest (a popup within its screen), else the one drawn last (a page laid over another).

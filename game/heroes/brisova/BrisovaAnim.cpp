@@ -54,7 +54,6 @@ void BrisovaAnim::OnSpawn() {
   hadKnife = false;
   cdHidden_ = false;
   passivePending_ = false;
-  ++life;
   // Room for every opponent a strike may walk, taken outside the fight's frames.
   if (ControlGame::ins != nullptr) struck_.reserve(ControlGame::ins->activeEnemys.capacity() + 1);
   MeleeHeroAnim::OnSpawn();

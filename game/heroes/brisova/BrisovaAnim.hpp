@@ -77,8 +77,6 @@ class BrisovaAnim final : public MeleeHeroAnim {
   bool isUlti = false;
   engine::RoutineHandle skill4Coroutine;
   bool hadKnife = false;
-  // Counts her lives: a ground knife of an earlier life gives this one no spin.
-  uint64_t life = 0;
 
   void OnSpawn() override;
   void Idle() override;

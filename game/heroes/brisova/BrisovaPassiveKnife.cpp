@@ -54,8 +54,8 @@ engine::Routine BrisovaPassiveKnife::DespawnByTime() {
 }
 
 BrisovaAnim* BrisovaPassiveKnife::LivingOwner() const {
-  if (brisova == nullptr || brisova->isDie || !brisova->gameObject()->activeInHierarchy()) return nullptr;
-  return brisova->life == ownerLife_ ? brisova : nullptr;
+  // A ground knife of an earlier life gives this one no spin.
+  return brisova != nullptr && brisova->LivesIn(ownerLife_) ? brisova : nullptr;
 }
 
 void BrisovaPassiveKnife::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -95,10 +95,16 @@ void HeroAnim<Base>::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
 
 template <class Base>
 void HeroAnim<Base>::OnSpawn() {
+  ++life;
   Base::OnSpawn();
   // A dash cut short by the pool leaves a stale handle behind.
   slipcoroutine = {};
   bodyHiddenBySkill_ = false;
+}
+
+template <class Base>
+bool HeroAnim<Base>::LivesIn(uint64_t of) const {
+  return life == of && !this->isDie && this->gameObject()->activeInHierarchy();
 }
 
 template <class Base>

@@ -53,6 +53,12 @@ class HeroAnim : public Base {
 
   // The running dash mover (the archer stops it when it dies; every hero may).
   engine::RoutineHandle slipcoroutine;
+  // Counts the hero's lives: every spawn starts a new one. What a life leaves on the field (a
+  // zone, a knife on the ground) keeps the number and acts on the hero only through LivesIn.
+  uint64_t life = 0;
+  // True while the hero stands on the field, alive, in life `of`: false once that life ended in
+  // death or in the pool, also after the pool has handed the hero out again.
+  [[nodiscard]] bool LivesIn(uint64_t of) const;
 
   // Virtual operations, in slot order.
   void OnSpawn() override;

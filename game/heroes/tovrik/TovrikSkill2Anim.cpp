@@ -26,6 +26,7 @@ void TovrikSkill2Anim::OnSpawn(TovrikAnim& hero, bool isLeft) {
   TovrikAnim::PlaySound(skill21);
   tovrik = &hero;
   ownerIsUser_ = hero.IsUserHero();
+  ownerLife_ = hero.life;
   ownerPos_ = hero.transform().position();
   engine::Vector3 p = ownerPos_;
   p.x += isLeft ? -range : range;
@@ -54,9 +55,9 @@ void TovrikSkill2Anim::OnW2() {
       e->transform().SetPosition(transform().position());
     }
   }
-  // Its caster may be gone (dead, or back in his pool): the shield is only for him while he
-  // stands on the field alive.
-  TovrikAnim* owner = tovrik != nullptr && tovrik->gameObject()->activeInHierarchy() && !tovrik->isDie ? tovrik : nullptr;
+  // Its caster may be gone (dead, or back in his pool, or out of it again in a later life): the
+  // shield is only for him while the life that cast it lasts.
+  TovrikAnim* owner = tovrik != nullptr && tovrik->LivesIn(ownerLife_) ? tovrik : nullptr;
   const bool ownerInside = owner != nullptr && Inside(*owner);
   if (ControlGame::ins == nullptr) return;
   if (ownerIsUser_) {

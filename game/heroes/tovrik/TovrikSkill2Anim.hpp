@@ -2,9 +2,11 @@
 // zone as the user's hero stuns every computer hero inside and starts his shield overlay when he
 // stands in it; a computer Tovrik's zone starts his overlay and stuns the user's hero inside when
 // he stands in it, else slows the user's hero inside. It then lingers and ends. It runs its
-// course whatever becomes of him.
+// course whatever becomes of him, but it belongs to the life that cast it: once that life is over
+// (he died, went back to his pool, or came out of it again), it no longer shields or frees him.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,6 +57,7 @@ class TovrikSkill2Anim final : public EntityAnim {
   // The place the detonation measures him at: where he stood last when he is gone.
   engine::Vector3 ownerPos_{};
   bool ownerIsUser_ = false;
+  uint64_t ownerLife_ = 0;  // the life of his that cast it
 };
 
 }  // namespace game

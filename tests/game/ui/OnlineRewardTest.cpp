@@ -63,6 +63,24 @@ TEST_F(OnlineRewardTest, TheCountdownRunsInRealTimeThroughAPauseAndWhileTheScree
   EXPECT_EQ(screen->time[0]->text, "00:07");
 }
 
+// A count that reaches zero, or is set below it, while a tick waits: the tick takes nothing more
+// off, the time reads 00:00, the bar is full and the claim is offered.
+TEST_F(OnlineRewardTest, ACountAtOrBelowZeroBeforeItsTickEndsReadsZeroAndOffersTheClaim) {
+  for (const long long setTo : {0LL, -1LL}) {
+    SCOPED_TRACE(setTo);
+    StartFrom(1, 5);
+    UIOnlineReward* screen = Open();
+    Step(kFramesASecond / 2);
+    GameManager::ins->SetCountOnline(TimeSpan::FromSeconds(setTo));
+    Step(2 * kFramesASecond);
+    EXPECT_EQ(GameManager::ins->CountOnline().totalSeconds, setTo) << "no second taken off";
+    EXPECT_EQ(screen->time[1]->text, "00:00");
+    EXPECT_FLOAT_EQ(screen->sliders[0]->value, 300);
+    EXPECT_TRUE(ClaimShown(screen));
+    EXPECT_EQ(screen->points[1]->sprite, screen->point2);
+  }
+}
+
 TEST_F(OnlineRewardTest, MidDayTheBarsTimesAndPointsShowWhereTheDayStands) {
   StartFrom(2, 90);
   UIOnlineReward* screen = Open();

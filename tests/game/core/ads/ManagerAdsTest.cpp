@@ -26,6 +26,8 @@
 #include "game/core/ads/ManagerAds.hpp"
 #include "game/core/ads/VideoOverlay.hpp"
 #include "game/core/match/ControlGame.hpp"
+#include "game/ui/UIMainMenu.hpp"
+#include "game/ui/UISetting.hpp"
 #include "tests/game/support/GameFixture.hpp"
 
 namespace {
@@ -277,6 +279,57 @@ TEST_F(ManagerAdsTest, PhoneVideoClosedEarlyAnswersFalseOnce) {
   Step(40);
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_FALSE(RewardedVideo::IsShowing());
+}
+
+// The back key while the age question or a rewarded video is up does nothing, to them or to the
+// page beneath (the settings here); once they are gone it closes that page again.
+TEST_F(ManagerAdsTest, TheBackKeyLeavesTheAgeQuestionAndAPlayingVideoAndThePageBeneathAlone) {
+  Platform::SetPhoneMode(true);
+  Build();
+  game::UIMainMenu* menu = game::UIMainMenu::ins;
+  ASSERT_NE(menu, nullptr);
+  const auto settingsShown = [&] { return menu->setting->gameObject()->activeSelf(); };
+  for (const engine::KeyCode key : {engine::KeyCode::Escape, engine::KeyCode::Back}) {
+    for (const bool asking : {true, false}) {
+      SCOPED_TRACE(std::string(asking ? "the age question" : "a rewarded video") +
+                   (key == engine::KeyCode::Back ? " (back button)" : " (Escape)"));
+      PlayerPrefs::DeleteAll();
+      if (!asking) {
+        PlayerPrefs::SetInt(ManagerAds::kAgeKey, 18);
+        PlayerPrefs::SetInt(ManagerAds::kFirstTimeKey, 0);
+      }
+      ads->FirstTimePlayer();
+      menu->setting->Show(true);
+      answers.clear();
+      if (!asking) {
+        ASSERT_TRUE(StepUntil([&] { return ads->rewardedVideo->IsLoaded(); }));
+        ads->ShowRewardedVideo(Recorder());
+      }
+      Step();
+      ASSERT_EQ(gate.panel->activeSelf(), asking);
+      ASSERT_EQ(overlay->panel->activeInHierarchy(), !asking);
+      ASSERT_TRUE(settingsShown());
+
+      PressKey(key);
+      EXPECT_TRUE(settingsShown());
+      EXPECT_EQ(gate.panel->activeSelf(), asking);
+      EXPECT_EQ(RewardedVideo::IsShowing(), !asking) << "the video plays on";
+      EXPECT_TRUE(answers.empty());
+
+      if (asking) {
+        gate.input->text = "18";
+        engine::UISystem::Click(*gate.confirm);
+      } else {
+        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+        EXPECT_EQ(answers, std::vector<bool>{true}) << "watched to its end";
+      }
+      Step();
+      ASSERT_FALSE(gate.panel->activeSelf());
+      ASSERT_FALSE(overlay->panel->activeInHierarchy());
+      PressKey(key);
+      EXPECT_FALSE(settingsShown()) << "with both gone the key reaches the settings again";
+    }
+  }
 }
 
 TEST_F(ManagerAdsTest, WithoutALoadedVideoTheSecondNetworkAnswers) {

@@ -1,12 +1,13 @@
 // The time-rewind hero on his shipped templates and skeleton: the list of heroes finds him, his
 // rewind's heal and landing on his delayed shadow, the shadow's path and its bound, the dash
-// window and the teleport strike, the shield's unlock, the zone's reach, the orb's throw, and his
-// levels' reach and fresh start at every spawn.
+// window and the teleport strike, the shield's unlock, the zone's reach and its tie to the life
+// that cast it, the orb's throw, and his levels' reach and fresh start at every spawn.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -14,6 +15,9 @@
 #include "engine/ui/Button.hpp"
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/weapon/Weapon.hpp"
+#include "game/core/pool/EnemyPool.hpp"
+#include "game/core/pool/PlayerPool.hpp"
+#include "game/core/pool/SkillPool.hpp"
 #include "game/heroes/common/HeroList.hpp"
 #include "game/heroes/tovrik/TovrikLevel.hpp"
 #include "game/heroes/tovrik/TovrikSkill2Anim.hpp"
@@ -295,6 +299,68 @@ TEST_F(TovrikTest, TheZoneReachesRoundItAndOnlyAtOrAboveItsHeight) {
     const engine::Vector3 at = zone->transform().position();
     hero->transform().SetPosition({at.x + c.dx, at.y + c.dy, 0});
     EXPECT_EQ(zone->Inside(*hero), c.inside) << c.dx << " " << c.dy;
+  }
+}
+
+// His zone belongs to the life that cast it: a pooled Tovrik who comes out of his pool again
+// while it waits, and stands in it mid-action when it goes off, keeps his locks and gets no
+// shield. While the life that cast it lasts, the zone shields and frees him.
+TEST_F(TovrikTest, AZoneOfAnEndedLifeNeitherShieldsNorFreesHisNextOne) {
+  enum class End { None, Died, Pooled, MatchLeft };
+  struct Case {
+    const char* name;
+    bool user;
+    End end;
+  } cases[] = {
+      {"the user's, his life goes on", true, End::None},
+      {"the user's, back in his pool", true, End::Pooled},
+      {"the user's, the match left", true, End::MatchLeft},
+      {"a computer's, his life goes on", false, End::None},
+      {"a computer's, died", false, End::Died},
+      {"a computer's, back in his pool", false, End::Pooled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    const auto spawn = [&] {
+      TovrikAnim* h = c.user ? UserHero(0) : ComputerHero(0);
+      if (h != nullptr && !c.user) Undriven(h);
+      return h;
+    };
+    TovrikAnim* hero = spawn();
+    ASSERT_NE(hero, nullptr);
+    auto* zone = SkillPool::pool->SpawnAs<TovrikSkill2Anim>(*hero->drevmoor);
+    ASSERT_NE(zone, nullptr);
+    zone->timeW1 = 5;  // it waits out a death's fade
+    zone->OnSpawn(*hero, false);
+    switch (c.end) {
+      case End::None: break;
+      case End::Died:
+        hero->Die();
+        ASSERT_GT(StepUntil([&] { return !hero->gameObject()->activeSelf(); }, 240), 0);
+        break;
+      case End::Pooled:
+        (c.user ? static_cast<SpawnPool*>(PlayerPool::pool) : EnemyPool::pool)->DespawnAll();
+        cg->activeEnemys.clear();
+        break;
+      case End::MatchLeft: cg->LeaveMatch(); break;
+    }
+    if (c.end != End::None) {
+      ASSERT_EQ(spawn(), hero) << "the pool hands the same hero out again";
+    }
+    // Mid-action as the zone goes off.
+    hero->lockedAttack = hero->lockedSkill = hero->lockedMove = true;
+    ASSERT_TRUE(zone->Inside(*hero));
+    const auto wentOff = [&] {
+      const engine::TrackEntry* e = zone->anim->state().GetCurrent(EntityAnim::main);
+      return !zone->gameObject()->activeSelf() || (e != nullptr && e->animationName() == zone->w2);
+    };
+    StepUntil(wentOff, FramesOf(zone->timeW1));
+    const bool ownLife = c.end == End::None;
+    EXPECT_EQ(!hero->lockedAttack, ownLife);
+    EXPECT_EQ(!hero->lockedSkill, ownLife);
+    EXPECT_EQ(!hero->lockedMove, ownLife);
+    EXPECT_EQ(Clip(hero, EntityAnim::high) == hero->skill2_shield1, ownLife);
   }
 }
 
