@@ -1,6 +1,7 @@
 #include "tests/game/support/GameFixture.hpp"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Clock.hpp"
@@ -55,6 +56,14 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::StartGame() { engine->scenes().LoadNow(engine->world(), game::kGameScene); }
+
+void GameFixture::UseScreen(int width, int height) {
+  engine::RenderOptions options;
+  options.width = width;
+  options.height = height;
+  engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
+  Step();
+}
 
 void GameFixture::Shot(const std::string& name) {
   const char* dir = std::getenv("GAME_BUILD_DIR");

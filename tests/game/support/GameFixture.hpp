@@ -24,6 +24,8 @@ class GameFixture : public ::testing::Test {
   // Presses and releases the active button of that name through the pointer, then runs the frame.
   bool Click(const std::string& buttonName);
 
+  // Draws from the next frame on into an offscreen screen of that many pixels.
+  void UseScreen(int width, int height);
   // Draws the frame as it stands into <build>/screenshots/<name>.png.
   void Shot(const std::string& name);
 

@@ -69,13 +69,7 @@ class CameraFramingTest : public gametest::MatchFixture {
     ASSERT_NE(enemy, nullptr);
   }
 
-  void UseScreen(const Shape& shape) {
-    engine::RenderOptions options;
-    options.width = shape.width;
-    options.height = shape.height;
-    engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
-    Step();
-  }
+  void UseScreen(const Shape& shape) { GameFixture::UseScreen(shape.width, shape.height); }
 
   // Puts the heroes there and lets the camera settle on them.
   void Place(const Spot& spot) {
