@@ -154,14 +154,17 @@ void RenderSystem::OnDraw() {
   if (window_ != nullptr) SDL_RenderPresent(renderer_);
 }
 
-void RenderSystem::DrawList(std::vector<Renderer*>& list) {
+void RenderSystem::SortForDrawing(std::vector<Renderer*>& list) {
   std::sort(list.begin(), list.end(), [](const Renderer* a, const Renderer* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->sequence() < b->sequence();
   });
-  for (Renderer* r : list) {
+}
+
+void RenderSystem::DrawList(std::vector<Renderer*>& list, std::size_t from) {
+  for (std::size_t i = from; i < list.size(); ++i) {
     context_->ClearClip();
-    r->Draw(*context_);
+    list[i]->Draw(*context_);
   }
   context_->ClearClip();
 }
@@ -177,13 +180,6 @@ void RenderSystem::Render() {
   ++pass_;
   context_->BeginFrame();
 
-  const Camera* camera = Camera::main();
-  Color bg = camera != nullptr ? camera->backgroundColor : Color::Black();
-  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(Clamp01(bg.r) * 255.0f + 0.5f),
-                         static_cast<Uint8>(Clamp01(bg.g) * 255.0f + 0.5f),
-                         static_cast<Uint8>(Clamp01(bg.b) * 255.0f + 0.5f), 255);
-  SDL_RenderClear(renderer_);
-
   // Canvases lay out and claim what they draw themselves before the world is collected.
   const auto& all = Renderer::All();
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -195,7 +191,10 @@ void RenderSystem::Render() {
     if (!r->drawable() || r->claimedIn(pass_)) continue;
     (r->screenSpace() ? screen_ : world_).push_back(r);
   }
+  SortForDrawing(world_);
+  SortForDrawing(screen_);
 
+  const Camera* camera = Camera::main();
   DrawView view;
   view.width = Screen::width();
   view.height = Screen::height();
@@ -205,14 +204,46 @@ void RenderSystem::Render() {
   } else {
     view.pixelsPerUnit = static_cast<float>(view.height) / 10.0f;
   }
-  context_->SetView(view);
-  DrawList(world_);
+  DrawView screenView = view;
+  screenView.centre = {static_cast<float>(view.width) * 0.5f, static_cast<float>(view.height) * 0.5f};
+  screenView.pixelsPerUnit = 1;
 
-  // Screen canvases draw in pixels, y up from the bottom-left corner.
-  view.centre = {static_cast<float>(view.width) * 0.5f, static_cast<float>(view.height) * 0.5f};
-  view.pixelsPerUnit = 1;
+  // What an opaque picture covers whole (a menu's backdrop, the battlefield) is not drawn, nor
+  // the clear under it: the topmost cover, on the screen and then in the world, is where drawing
+  // starts.
+  std::size_t worldFrom = 0, screenFrom = 0;
+  bool covered = false;
+  const Vector2 screenMax{static_cast<float>(view.width), static_cast<float>(view.height)};
+  context_->SetView(screenView);
+  for (std::size_t i = screen_.size(); i-- > 0 && !covered;) {
+    if (screen_[i]->Covers(*context_, {0, 0}, screenMax)) {
+      covered = true;
+      screenFrom = i;
+      worldFrom = world_.size();
+    }
+  }
+  const Vector2 half{static_cast<float>(view.width) * 0.5f / view.pixelsPerUnit,
+                     static_cast<float>(view.height) * 0.5f / view.pixelsPerUnit};
   context_->SetView(view);
-  DrawList(screen_);
+  for (std::size_t i = world_.size(); i-- > 0 && !covered;) {
+    if (world_[i]->Covers(*context_, view.centre - half, view.centre + half)) {
+      covered = true;
+      worldFrom = i;
+    }
+  }
+  if (!covered) {
+    Color bg = camera != nullptr ? camera->backgroundColor : Color::Black();
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(Clamp01(bg.r) * 255.0f + 0.5f),
+                           static_cast<Uint8>(Clamp01(bg.g) * 255.0f + 0.5f),
+                           static_cast<Uint8>(Clamp01(bg.b) * 255.0f + 0.5f), 255);
+    SDL_RenderClear(renderer_);
+  }
+
+  context_->SetView(view);
+  DrawList(world_, worldFrom);
+  // Screen canvases draw in pixels, y up from the bottom-left corner.
+  context_->SetView(screenView);
+  DrawList(screen_, screenFrom);
 }
 
 SurfacePtr RenderSystem::CaptureToSurface() {

@@ -91,7 +91,9 @@ class RenderSystem final : public EngineSystem {
   void OpenOffscreen();
   void UseRenderer();
   void RefreshScreenSize();
-  void DrawList(std::vector<Renderer*>& list);
+  static void SortForDrawing(std::vector<Renderer*>& list);
+  // Draws the sorted list from `from` on.
+  void DrawList(std::vector<Renderer*>& list, std::size_t from);
 
   RenderOptions options_;
   SDL_Window* window_ = nullptr;
