@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/RenderAssets.hpp"
 #include "engine/render/SdlColours.hpp"
 
 namespace engine {
@@ -32,6 +33,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, Uint32 targetFormat)
 }
 
 SdlDrawContext::~SdlDrawContext() {
+  RenderAssets::DropDecoded();
   for (auto& [path, image] : images_) {
     if (image.own != nullptr) SDL_DestroyTexture(image.own);
   }

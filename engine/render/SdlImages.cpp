@@ -186,7 +186,8 @@ Uint32 SdlDrawContext::CopyFormat(const HeldImage& image, bool opaqueTint) const
 
 SDL_Texture* SdlDrawContext::Decode(HeldImage& image, int width, int height) {
   if (Large(width, height)) DropUndrawnImages(image);
-  SDL_Surface* pixels = IMG_Load(RenderAssets::PathOf(image.path).c_str());
+  SDL_Surface* pixels = RenderAssets::TakeDecoded(image.path);
+  if (pixels == nullptr) pixels = IMG_Load(RenderAssets::PathOf(image.path).c_str());
   if (pixels == nullptr) {
     image.missing = true;
     Log::Warning("image '", image.path, "' is missing (", IMG_GetError(), "); drawn as a magenta box");
@@ -253,8 +254,10 @@ SDL_Texture* SdlDrawContext::Copy(HeldImage& image, int width, int height, SDL_C
   if (kept >= kCopiesPerImage) return nullptr;
   SDL_Texture* copy = nullptr;
   if (!tinted) {
-    // Shown at this size and not at its own: decoded straight to it, held once.
-    copy = image.own == nullptr ? Decode(image, width, height) : Scale(Own(image), width, height, CopyFormat(image, true));
+    // Shown at this size and not at its own: decoded straight to it, held once. A second size
+    // is made from the image at its own size, decoded once for the sizes that follow.
+    copy = image.own == nullptr && kept == 0 ? Decode(image, width, height)
+                                             : Scale(Own(image), width, height, CopyFormat(image, true));
   } else {
     // The tint goes on the image at this size (a tint and the nearest pixel's pick can be taken
     // in either order), so the image at its own size need not be held for it.

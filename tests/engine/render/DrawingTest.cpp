@@ -405,6 +405,34 @@ TEST_F(HeldImagesTest, WhatTheFrameDoesNotDrawIsLetGoWhenABackdropComes) {
   EXPECT_EQ(WorldPixel({0, 3}), ToRgba(kRed)) << "shown again, decoded again";
 }
 
+// Images decoded ahead on a worker (a first screen's, while its scene loads) are taken by the
+// drawing when it first needs them, waiting for the worker if need be; what nothing takes is
+// freed with the drawing. Sizes learned ahead are there for the first ask.
+TEST_F(HeldImagesTest, ImagesDecodedAheadAreTakenByTheirFirstDraw) {
+  TestImages images("held_ahead_assets");
+  ASSERT_TRUE(images.Write("first.png", 6, 6, {ToRgba(kRed)}));
+  ASSERT_TRUE(images.Write("second.png", 6, 6, {ToRgba(kGreen)}));
+  ASSERT_TRUE(images.Write("unused.png", 6, 6, {ToRgba(kYellow)}));
+  engine::RenderAssets::LearnImageSizesAhead(".");
+  engine::RenderAssets::DecodeAhead({"first.png", "second.png", "unused.png"});
+  Vector2 size;
+  ASSERT_TRUE(engine::RenderAssets::ImageSize("second.png", size));
+  EXPECT_EQ(size, Vector2(6, 6));
+  SpriteRenderer* first = MakeSprite({-2, 0}, {1, 1}, kWhite);
+  first->sprite = "first.png";
+  SpriteRenderer* second = MakeSprite({2, 0}, {6.0f / 72, 6.0f / 72}, kWhite);
+  second->sprite = "second.png";
+  Frames(1);
+  EXPECT_EQ(WorldPixel({-2, 0}), ToRgba(kRed));
+  EXPECT_EQ(WorldPixel({2, 0}), ToRgba(kGreen));
+  EXPECT_EQ(engine::RenderAssets::TakeDecoded("first.png"), nullptr) << "taken by its draw";
+  SDL_Surface* unused = engine::RenderAssets::TakeDecoded("unused.png");
+  ASSERT_NE(unused, nullptr) << "still there for whoever draws it";
+  EXPECT_EQ(unused->w, 6);
+  SDL_FreeSurface(unused);
+  EXPECT_EQ(engine::RenderAssets::TakeDecoded("never-asked.png"), nullptr);
+}
+
 // An opaque image is kept a column wider than it is (so that SDL copies its rows fast at any
 // start): wherever it lands, and at whatever size, that column never shows.
 TEST_F(HeldImagesTest, AnOpaqueImageShowsNoMoreThanItsOwnColumns) {
