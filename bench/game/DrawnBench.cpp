@@ -84,13 +84,19 @@ void BM_DrawnMatchFrame(benchmark::State& state) {
     return;
   }
   double floorCpu = 0;
+  std::size_t floorAllocations = 0;
   bench::TimeFrameSpread(state, kTimedFrames, [&] { run.engine().Step(); },
                          [&] {
+                           const std::size_t allocations = bench::AllocationCount();
                            const double start = bench::ThreadCpuMicros();
                            floor.Frame();
                            floorCpu += bench::ThreadCpuMicros() - start;
+                           floorAllocations += bench::AllocationCount() - allocations;
                          });
   const double floorMean = floorCpu / static_cast<double>(kTimedFrames);
+  // What the floor's own frames asked of the heap (SDL's present) is not the match's.
+  state.counters["allocs_per_frame"] =
+      state.counters["allocs_per_frame"] - static_cast<double>(floorAllocations) / static_cast<double>(kTimedFrames);
   state.counters["floor_cpu_us"] = floorMean;
   state.counters["floor_ratio"] = state.counters["cpu_us"] / floorMean;
   state.counters["hud_pixels"] = static_cast<double>(floor.blendedPixels());

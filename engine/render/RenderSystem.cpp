@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL_image.h>
 
 #include "engine/core/Log.hpp"
@@ -16,6 +20,10 @@ namespace engine {
 
 RenderSystem* RenderSystem::current_ = nullptr;
 
+namespace {
+constexpr int kOwnMappingBytes = 128 * 1024;  // blocks from this size up are mapped on their own
+}
+
 void Screen::SetFullScreen(bool value) {
   if (RenderSystem* rs = RenderSystem::Current()) {
     rs->SetFullScreen(value);
@@ -27,6 +35,13 @@ void Screen::SetFullScreen(bool value) {
 RenderSystem::RenderSystem() : RenderSystem(RenderOptions{}) {}
 
 RenderSystem::RenderSystem(RenderOptions options) : options_(std::move(options)) {
+#ifdef __GLIBC__
+  // Pixels (decoded images, their copies, text rasters) come and go in blocks of hundreds of
+  // kilobytes to megabytes. The C library would move its threshold for mapping a block on its own
+  // up to the largest block freed so far, and keep the next ones in its heap, which it never hands
+  // back: a fixed threshold returns each freed block to the system at once.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
   world_.reserve(512);
   screen_.reserve(16);
   bool headless = options_.headless.value_or(Engine::Current() == nullptr || Engine::Current()->headless());

@@ -202,7 +202,7 @@ class SdlDrawContext final : public DrawContext {
   // Whether the quad lies upright on the screen with some size; its place there (pixels) if so.
   [[nodiscard]] bool Upright(const Vector2 (&quad)[4], SDL_FRect& onScreen) const;
   // Before a large image is decoded (a screen's backdrop: a screen is coming), lets go of every
-  // image this frame has not drawn so far (what the screen going away showed).
+  // image and text this frame has not drawn so far (what the screen going away showed).
   void DropUndrawnImages(const HeldImage& coming);
   // A large image: a backdrop, at least a quarter of a small screen.
   static constexpr int kLargeImagePixels = 640 * 360;

@@ -350,6 +350,8 @@ void SdlDrawContext::DropIdleImages() {
 }
 
 void SdlDrawContext::DropUndrawnImages(const HeldImage& coming) {
+  // The texts of the screen going away too (the numbers' glyphs are kept for the context's life).
+  DropIdle(texts_, 0, [](SDL_Texture* texture) { SDL_DestroyTexture(texture); });
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (it->second.lastUsed != frame_ && it->first.image != &coming) {
       Destroy(it->second.texture);

@@ -382,23 +382,34 @@ TEST_F(HeldImagesTest, AnImageIsHeldAtTheSizesItIsShownAt) {
 }
 
 // When a screen's backdrop comes (a large image decoded), what the frame has not drawn (the
-// screen that went away) is let go at once.
+// screen that went away: its images and texts) is let go at once.
 TEST_F(HeldImagesTest, WhatTheFrameDoesNotDrawIsLetGoWhenABackdropComes) {
+  const std::filesystem::path font = std::filesystem::path(engine::RenderAssets::Directory()) / engine::RenderAssets::kRegularFont;
   TestImages images("held_backdrop_assets");
+  std::filesystem::create_directories(images.dir() / "fonts");
+  std::filesystem::copy_file(font, images.dir() / engine::RenderAssets::kRegularFont,
+                             std::filesystem::copy_options::overwrite_existing);
   ASSERT_TRUE(images.Write("icon.png", 8, 8, {ToRgba(kRed)}));
   ASSERT_TRUE(images.Write("backdrop.png", 720, 400, {ToRgba(kYellow)}));
   SpriteRenderer* icon = MakeSprite({0, 3}, {1, 1}, kWhite, 1);
   icon->sprite = "icon.png";
   SpriteRenderer* stays = MakeSprite({3, 3}, {8.0f / 72, 8.0f / 72}, kWhite, 1);
   stays->sprite = "icon.png";
+  GameObject* label = GameObject::Create("label");
+  auto* text = label->AddComponent<engine::TextRenderer>();
+  text->text = "MENU";
+  text->color = kWhite;
   Frames(1);
   EXPECT_EQ(Held().textures, 2u) << "its own size and a copy";
+  EXPECT_EQ(render().context().cachedTexts(), 1u);
   icon->gameObject()->SetActive(false);
   stays->gameObject()->SetActive(false);
+  label->SetActive(false);
   SpriteRenderer* backdrop = MakeSprite({0, 0}, {10, 5.555f}, kWhite, 0);
   backdrop->sprite = "backdrop.png";
   Frames(1);
   EXPECT_EQ(Held().textures, 1u) << "only the backdrop";
+  EXPECT_EQ(render().context().cachedTexts(), 0u) << "nor the text of the screen gone";
   EXPECT_EQ(WorldPixel({0, 0}), ToRgba(kYellow));
   icon->gameObject()->SetActive(true);
   Frames(1);
