@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstddef>
 
 namespace bench {
@@ -25,6 +26,14 @@ long TimeFrames(benchmark::State& state, Frame&& frame) {
   state.counters["allocs_per_frame"] =
       static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
   return frames;
+}
+
+// The allocations of a match after its start: `warmUp` counted before its timed frames, and the
+// timed frames' own from the "allocs_per_frame" counter (so the benchmark's bookkeeping around
+// them is left out).
+[[nodiscard]] inline double MatchAllocations(benchmark::State& state, std::size_t warmUp, long timedFrames) {
+  const double timed = state.counters["allocs_per_frame"].value * static_cast<double>(timedFrames);
+  return static_cast<double>(warmUp) + std::round(timed);
 }
 
 }  // namespace bench

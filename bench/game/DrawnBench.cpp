@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/AllocationCounter.hpp"
 #include "bench/FrameSpread.hpp"
 #include "bench/game/DrawnFloor.hpp"
 #include "bench/game/GameRun.hpp"
@@ -70,9 +71,11 @@ void BM_DrawnMatchFrame(benchmark::State& state) {
     state.SkipWithError(run.error().c_str());
     return;
   }
+  const std::size_t started = run.EndOfMatchStart();
   GameRun::KeepAlive();
   run.engine().StepFrames(kWarmupFrames);
   GameRun::KeepAlive();
+  const std::size_t warmUp = bench::AllocationCount() - started;
   // The run's peak so far: the floor's own layers below would add to it.
   const double peak = bench::PeakMemoryMB();
   // The floor's frames run in turn with the match's, one after each, in the same window: both
@@ -97,6 +100,9 @@ void BM_DrawnMatchFrame(benchmark::State& state) {
   // What the floor's own frames asked of the heap (SDL's present) is not the match's.
   state.counters["allocs_per_frame"] =
       state.counters["allocs_per_frame"] - static_cast<double>(floorAllocations) / static_cast<double>(kTimedFrames);
+  // Every allocation of the match after its start: the warm-up's (its first sights) and the timed
+  // frames', not the benchmark's own bookkeeping.
+  state.counters["allocs_after_start"] = bench::MatchAllocations(state, warmUp, kTimedFrames);
   state.counters["floor_cpu_us"] = floorMean;
   state.counters["floor_ratio"] = state.counters["cpu_us"] / floorMean;
   state.counters["hud_pixels"] = static_cast<double>(floor.blendedPixels());

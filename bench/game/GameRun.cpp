@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "bench/AllocationCounter.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/GameObject.hpp"
@@ -113,6 +114,11 @@ bool GameRun::ToMatch(const game::AutoplayRequest& request) {
   if (!ok() || !game::StartMatch(*engine_, request, error_)) return false;
   engine::GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
   return true;
+}
+
+std::size_t GameRun::EndOfMatchStart() {
+  engine_->Step();
+  return AllocationCount();
 }
 
 void GameRun::KeepAlive() {

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ class GameRun final {
   bool ToMenus();
   // The requested match on the field, played by the bot.
   bool ToMatch(const game::AutoplayRequest& request);
+  // The match start ends with its first frame on the field, in which what the start spawned (the
+  // heroes, their input) runs its Start: runs that frame and gives back the process's allocation
+  // count at its end, from which a match's allocations are counted.
+  std::size_t EndOfMatchStart();
   // Gives every hero on the field HP enough to last any run, so the frames timed are fighting.
   static void KeepAlive();
   // Brings computer heroes onto the field until `count` stand there (lasting ones).

@@ -47,11 +47,15 @@ void BM_CampaignMatchFrame(benchmark::State& state) {
     state.SkipWithError(run.error().c_str());
     return;
   }
+  const std::size_t started = run.EndOfMatchStart();
   GameRun::KeepAlive();
   run.engine().StepFrames(kWarmupFrames);
   GameRun::KeepAlive();
-  bench::TimeFrames(state, [&] { run.engine().Step(); });
+  const std::size_t warmUp = bench::AllocationCount() - started;
+  const long frames = bench::TimeFrames(state, [&] { run.engine().Step(); });
   state.counters["computer_heroes"] = ComputerHeroes();
+  // Every allocation of the match after its start: the warm-up's and the timed frames'.
+  state.counters["allocs_after_start"] = bench::MatchAllocations(state, warmUp, frames);
 }
 BENCHMARK(BM_CampaignMatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
@@ -63,11 +67,16 @@ void RunSurvivalFight(benchmark::State& state, int heroes, long frames) {
     state.SkipWithError(run.error().c_str());
     return;
   }
+  const std::size_t started = run.EndOfMatchStart();
   GameRun::FillField(heroes);
   run.engine().StepFrames(kWarmupFrames);
   GameRun::FillField(heroes);
+  const std::size_t warmUp = bench::AllocationCount() - started;
   bench::TimeFrameSpread(state, frames, [&] { run.engine().Step(); });
   state.counters["computer_heroes"] = ComputerHeroes();
+  // Every allocation of the match after its start, the heroes brought on to fill the field (as a
+  // wave brings them) included.
+  state.counters["allocs_after_start"] = bench::MatchAllocations(state, warmUp, frames);
 }
 
 void BM_SurvivalFightFrame(benchmark::State& state) {

@@ -9,7 +9,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <memory>
+
+#if defined(ENGINE_HAS_ALSA)
+#include <alsa/asoundlib.h>
+#endif
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -105,6 +111,21 @@ int StreamHolder() {
   return -1;
 }
 
+#if defined(ENGINE_HAS_ALSA)
+// alsa-lib's own error lines ("ALSA lib confmisc.c:855:(parse_card) cannot find card '0'", eight
+// of them when there is no sound card) go to the log at debug level instead of stderr: the one
+// line the player needs is the warning below that the sound is silent.
+void AlsaToLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+  std::array<char, 512> text{};
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text.data(), text.size(), format, args);
+  va_end(args);
+  Log::Debug("Audio: ALSA ", file != nullptr ? file : "", ":", line, " (", function != nullptr ? function : "", ") ",
+             text.data(), error != 0 ? ": " : "", error != 0 ? snd_strerror(error) : "");
+}
+#endif
+
 }  // namespace
 
 void Audio::Init(bool headless) {
@@ -115,6 +136,9 @@ void Audio::Init(bool headless) {
     Log::Info("Audio: headless run, sound is silent");
     return;
   }
+#if defined(ENGINE_HAS_ALSA)
+  snd_lib_error_set_handler(AlsaToLog);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning("Audio: no audio system (", SDL_GetError(), "); sound is silent");
     return;

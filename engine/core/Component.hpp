@@ -41,6 +41,11 @@ class Component {
   // Whether the class overrides OnTriggerEnter2D or OnTriggerExit2D (found when attached): the
   // physics pairs only colliders that some component hears about.
   [[nodiscard]] bool handlesTriggers() const { return hasTriggerHandler_; }
+  // A component that turns the player's keys and stick into actions answers true: its Update
+  // runs before every other component's (figures included), so what a key starts is moved on by
+  // its figure in the frame that read the key, as what a button starts in the input phase is.
+  // Asked once, when the component is attached.
+  [[nodiscard]] virtual bool ReadsInput() const { return false; }
 
   // Starts a routine owned by this component; refused with a log line on an inactive object.
   RoutineHandle StartRoutine(Routine routine);
@@ -67,6 +72,7 @@ class Component {
   bool hasUpdate_ = true;      // overrides Update (found when attached)
   bool hasLateUpdate_ = true;  // overrides LateUpdate
   bool hasTriggerHandler_ = true;  // overrides OnTriggerEnter2D or OnTriggerExit2D
+  bool readsInput_ = false;        // ReadsInput(): updates ahead of the others
   uint32_t runningRoutines_ = 0;
   // Places in the world's Update and LateUpdate lists.
   uint32_t updateSlot_ = 0, lateUpdateSlot_ = 0;

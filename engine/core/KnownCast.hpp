@@ -4,14 +4,17 @@
 // table look-up by the type's identity plus a pointer offset. Component look-ups, the canvas
 // and the interface run many of these a frame.
 //
-// For the main thread (every caller of the object model is); a new pair of types may grow a
-// table, later casts never allocate.
+// For the main thread (every caller of the object model is). A table keeps its first types in
+// place, so the first cast of a kind (a pooled skill object's first spawn, deep in a fight)
+// allocates nothing; only a table that meets more types than that grows on the heap.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
+#include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -23,10 +26,10 @@ class CastTable final {
 
   // The remembered offset for `type`; false when it has not been seen.
   [[nodiscard]] bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
-    if (slots_.empty()) return false;
-    const std::size_t mask = slots_.size() - 1;
+    const Slot* slots = Slots();
+    const std::size_t mask = capacity_ - 1;
     for (std::size_t i = Hash(type) & mask;; i = (i + 1) & mask) {
-      const Slot& s = slots_[i];
+      const Slot& s = slots[i];
       if (s.type == type) {
         offset = s.offset;
         return true;
@@ -45,9 +48,22 @@ class CastTable final {
     const auto bits = reinterpret_cast<std::uintptr_t>(type);
     return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 7);
   }
-  void Insert(const std::type_info* type, std::ptrdiff_t offset);
+  // Slots kept in the table itself: up to half as many types never ask the heap for room.
+  static constexpr std::size_t kInPlace = 64;
 
-  std::vector<Slot> slots_;
+  [[nodiscard]] const Slot* Slots() const { return grown_ != nullptr ? grown_ : inPlace_.data(); }
+  [[nodiscard]] Slot* Slots() { return grown_ != nullptr ? grown_ : inPlace_.data(); }
+  void Insert(const std::type_info* type, std::ptrdiff_t offset);
+  // Room for a grown table, owned here for the process's life: a table itself has no
+  // destructor, since a function's static with one is registered with the C library at its first
+  // use, which may ask the heap in the middle of a fight.
+  [[nodiscard]] static Slot* TakeSlots(std::size_t count);
+  static void GiveBackSlots(const Slot* slots);
+  static std::vector<std::unique_ptr<Slot[]>> grownSlots_;
+
+  std::array<Slot, kInPlace> inPlace_{};
+  Slot* grown_ = nullptr;  // once the table outgrows its own slots
+  std::size_t capacity_ = kInPlace;
   std::size_t used_ = 0;
 };
 

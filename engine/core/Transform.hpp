@@ -53,6 +53,9 @@ class Transform final {
   [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
   [[nodiscard]] Transform* GetChild(int index) const { return children_[static_cast<size_t>(index)]; }
   [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+  // Room for `count` children in all, so those that come later (what a fight hangs on a hero)
+  // join without growing the list.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   [[nodiscard]] int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();

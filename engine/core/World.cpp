@@ -98,6 +98,7 @@ void World::OnComponentAttached(GameObject& object, Component& component) {
   component.hasLateUpdate_ = Overrides(component, &Component::LateUpdate);
   component.hasTriggerHandler_ =
       Overrides(component, &Component::OnTriggerEnter2D) || Overrides(component, &Component::OnTriggerExit2D);
+  component.readsInput_ = component.ReadsInput();
   phaseListsStale_ = true;
   QueueStart(object);
   if (buildDepth_ > 0 || !object.activeInHierarchy_) return;
@@ -284,13 +285,21 @@ void World::RefreshPhaseLists() {
   phaseListsStale_ = false;
   updaters_.clear();
   lateUpdaters_.clear();
+  // The input readers' Updates first, then every other's; each group in creation order.
+  for (const bool inputGroup : {true, false}) {
+    for (const auto& o : objects_) {
+      if (o->tornDown_) continue;
+      for (const auto& c : o->components_) {
+        if (c->hasUpdate_ && c->readsInput_ == inputGroup) {
+          c->updateSlot_ = static_cast<uint32_t>(updaters_.size());
+          updaters_.push_back(c.get());
+        }
+      }
+    }
+  }
   for (const auto& o : objects_) {
     if (o->tornDown_) continue;
     for (const auto& c : o->components_) {
-      if (c->hasUpdate_) {
-        c->updateSlot_ = static_cast<uint32_t>(updaters_.size());
-        updaters_.push_back(c.get());
-      }
       if (c->hasLateUpdate_) {
         c->lateUpdateSlot_ = static_cast<uint32_t>(lateUpdaters_.size());
         lateUpdaters_.push_back(c.get());

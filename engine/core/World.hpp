@@ -72,8 +72,8 @@ class World final {
   std::vector<GameObject*> builtObjects_;
   std::vector<GameObject*> scratch_;
   // The components that override Update and LateUpdate, in the order the phases run them
-  // (objects in creation order, each one's components in attach order); rebuilt only when a
-  // component was attached or an object torn down.
+  // (objects in creation order, each one's components in attach order; in Update the input
+  // readers all come first); rebuilt only when a component was attached or an object torn down.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   // The places in those lists of the components whose objects were active at the last phase, in

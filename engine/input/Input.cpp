@@ -9,12 +9,13 @@ namespace {
 constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
 
 struct Event {
-  enum class Kind : uint8_t { Key, Pointer, Move, Text } kind;
+  enum class Kind : uint8_t { Key, Pointer, Move, Text, Wheel } kind;
   KeyCode key = KeyCode::None;
   int id = 0;
   Vector2 position{};
   bool down = false;
   std::string text;
+  float wheel = 0;
 };
 
 struct State {
@@ -87,6 +88,9 @@ void Input::QueuePointer(int id, Vector2 position, bool down) {
 void Input::QueuePointerMove(int id, Vector2 position) {
   S().queue.push_back(Event{Event::Kind::Move, KeyCode::None, id, position, false, {}});
 }
+void Input::QueueWheel(Vector2 position, float notches) {
+  S().queue.push_back(Event{Event::Kind::Wheel, KeyCode::None, 0, position, false, {}, notches});
+}
 void Input::QueueText(const std::string& text) {
   S().queue.push_back(Event{Event::Kind::Text, KeyCode::None, 0, {}, false, text});
 }
@@ -136,6 +140,9 @@ void Input::BeginFrame() {
         break;
       case Event::Kind::Text:
         s.text += e.text;
+        break;
+      case Event::Kind::Wheel:
+        s.pointerEvents.push_back(PointerEvent{0, e.position, PointerEvent::Kind::Wheel, e.wheel});
         break;
     }
   }

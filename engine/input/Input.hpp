@@ -17,6 +17,7 @@ enum class KeyCode : uint16_t {
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
   LeftArrow, RightArrow, UpArrow, DownArrow,
   Space, Return, Escape, Backspace, Tab, LeftShift, F11,
+  Back,  // a phone's back button
   Count
 };
 
@@ -30,12 +31,14 @@ struct Pointer {
 };
 
 // One pointer change as it happened, kept for the frame in which it was applied, so that the
-// interface can route several presses of one frame in their order.
+// interface can route several presses of one frame in their order. A wheel turn is the mouse's
+// (pointer 0), where the mouse stands.
 struct PointerEvent {
-  enum class Kind : uint8_t { Down, Up, Move };
+  enum class Kind : uint8_t { Down, Up, Move, Wheel };
   int id = 0;
   Vector2 position{};  // window pixels, y down
   Kind kind = Kind::Move;
+  float wheel = 0;  // Wheel: notches turned, above 0 away from the user (up the list)
 };
 
 class Input final {
@@ -59,6 +62,7 @@ class Input final {
   static void QueueKey(KeyCode key, bool down);
   static void QueuePointer(int id, Vector2 position, bool down);
   static void QueuePointerMove(int id, Vector2 position);
+  static void QueueWheel(Vector2 position, float notches);
   static void QueueText(const std::string& text);
 
   // Applies the queued events and clears the per-frame flags (frame phase 1).

@@ -34,6 +34,7 @@ KeyCode SdlEventPump::MapKey(SDL_Keycode key) {
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_LSHIFT: return KeyCode::LeftShift;
     case SDLK_F11: return KeyCode::F11;
+    case SDLK_AC_BACK: return KeyCode::Back;
     default: return KeyCode::None;
   }
 }
@@ -82,6 +83,12 @@ bool SdlEventPump::Feed(const SDL_Event& e, const Surface& surface) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
       Input::QueuePointerMove(0, Scaled(e.motion.x, e.motion.y, surface));
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return true;
+      const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      Input::QueueWheel(Scaled(e.wheel.mouseX, e.wheel.mouseY, surface), static_cast<float>(notches));
+      return true;
+    }
     case SDL_FINGERDOWN: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
       int id = PointerOf(e.tfinger.fingerId, true);

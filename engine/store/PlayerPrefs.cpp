@@ -38,12 +38,16 @@ namespace fs = std::filesystem;
 
 // `value` has no declared type, so SQLite keeps whatever storage class was bound; `kind` says
 // which Get may read it. A float NaN is stored as NULL (SQLite has no NaN) and read back as NaN.
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs ("
-    "key TEXT PRIMARY KEY NOT NULL, "
-    "kind TEXT NOT NULL, "
-    "value"
-    ") WITHOUT ROWID";
+#define GAME_PREFS_COLUMNS \
+  "(key TEXT PRIMARY KEY NOT NULL, "  \
+  "kind TEXT NOT NULL, "              \
+  "value"                             \
+  ") WITHOUT ROWID"
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs " GAME_PREFS_COLUMNS;
+// The table a store read as it is reads from when its file holds none yet: the connection's own,
+// in memory, so nothing is made in or beside the file.
+constexpr const char* kEmptySchema = "CREATE TEMP TABLE prefs " GAME_PREFS_COLUMNS;
+#undef GAME_PREFS_COLUMNS
 
 constexpr const char* kGetSql = "SELECT kind, value FROM prefs WHERE key = ?1";
 constexpr const char* kSetIntSql =
@@ -351,9 +355,19 @@ Attempt TryOpen(Store& s, const fs::path& file, bool readOnly) {
   if (!rows.empty() && rows != std::vector<std::string>{"key", "kind", "value"}) {
     return {Outcome::Broken, "table: its prefs table is not a preference store's"};
   }
-  // Read as it is: no journal change, no table made, nothing written on close.
-  if (readOnly && rows.empty()) return {Outcome::Broken, "table: it holds no prefs table"};
-  if (!readOnly) {
+  if (readOnly) {
+    // Read as it is: no journal change, no table made in the file, nothing written on close. A
+    // file with no table yet is a store whose first run was cut short before it made its table
+    // (its first steps come before the table): it holds nothing, as the next run finds it.
+    if (rows.empty()) {
+      rc = Query(s.db, "PRAGMA temp_store=MEMORY", rows);
+      if (rc == SQLITE_OK) rc = Query(s.db, kEmptySchema, rows);
+      if (rc != SQLITE_OK) return Classify(rc, s.db, file, "table");
+    }
+    // Every write fails, the connection's own table included.
+    rc = Query(s.db, "PRAGMA query_only=ON", rows);
+    if (rc != SQLITE_OK) return Classify(rc, s.db, file, "query only");
+  } else {
     sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // Nothing on this connection waits on the disk, a fresh store's first steps included (the

@@ -35,7 +35,8 @@ class PlayerPrefs final {
   static bool Open(const std::filesystem::path& directory);
   // Opens the store in `directory` to read it as it is: nothing is created, changed or moved
   // aside, and every Set or Delete fails (logged). False, with the reason in `problem`, when
-  // there is no usable store there.
+  // there is no usable store there. A database with no table yet (a first run killed before it
+  // made one) is a store that holds nothing, as Open would find it.
   static bool OpenReadOnly(const std::filesystem::path& directory, std::string& problem);
   static void Close();
   [[nodiscard]] static bool IsOpen();

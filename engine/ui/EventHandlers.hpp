@@ -49,4 +49,12 @@ class IDragHandler {
   [[nodiscard]] virtual float dragThreshold() const { return 10.0f; }
 };
 
+// A turn of the mouse wheel over the control, or over one of its children: the nearest
+// implementer at or above the control under the mouse hears it. Above 0 is away from the user.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(float notches) = 0;
+};
+
 }  // namespace engine

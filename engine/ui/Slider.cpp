@@ -30,8 +30,14 @@ void Slider::SetValue(float v) {
 
 void Slider::OnLayoutDone() {
   value = Clamped(value);
-  if (fill != nullptr) fill->fillAmount = normalizedValue();
+  if (fill != nullptr) fill->fillAmount = FillShown();
   Selectable::OnLayoutDone();
+}
+
+float Slider::FillShown() const {
+  const float share = normalizedValue();
+  const bool aboveMin = maxValue >= minValue ? Clamped(value) > minValue : Clamped(value) < minValue;
+  return aboveMin ? std::max(share, Clamp01(minFill)) : share;
 }
 
 void Slider::SetFromPointer(Vector2 canvasPoint) {
@@ -42,7 +48,7 @@ void Slider::SetFromPointer(Vector2 canvasPoint) {
   Rect r = RectTransform::LocalRectOf(*gameObject());
   float t = r.width > 0 ? Clamp01((local.x - r.x) / r.width) : 0.0f;
   SetValue(minValue + t * (maxValue - minValue));
-  if (fill != nullptr) fill->fillAmount = normalizedValue();
+  if (fill != nullptr) fill->fillAmount = FillShown();
 }
 
 void Slider::Pressed(const PointerEventData& data) { SetFromPointer(data.position); }

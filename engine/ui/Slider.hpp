@@ -17,10 +17,15 @@ class Slider final : public Selectable, public IDragHandler {
   float value = 1;
   bool wholeNumbers = false;
   Image* fill = nullptr;  // its fillAmount follows the value
+  // The least share of the bar the fill shows while the value is above minValue, so that a
+  // sliver left (a hero's last HP) still reads as some; 0 shows the share as it is.
+  float minFill = 0;
   UIEvent<float> onValueChanged;
 
   void SetValue(float v);
   [[nodiscard]] float normalizedValue() const;
+  // The share of the bar the fill shows: the normalised value, at least minFill above minValue.
+  [[nodiscard]] float FillShown() const;
 
   void OnLayoutDone() override;
   void OnBeginDrag(Vector2 pointer) override;

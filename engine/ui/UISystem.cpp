@@ -169,6 +169,9 @@ void UISystem::OnInput() {
       case PointerEvent::Kind::Up:
         Up(t, screen);
         break;
+      case PointerEvent::Kind::Wheel:
+        Wheel(screen, e.wheel);
+        break;
     }
   }
   if (InputField::focused() != nullptr) {
@@ -256,6 +259,13 @@ void UISystem::Up(Track& t, Vector2 screen) {
   stale_ = true;
 }
 
+void UISystem::Wheel(Vector2 screen, float notches) {
+  GameObject* target = FindUp(Raycast(screen), [](const GameObject& o) { return Has<IScrollHandler>(o); });
+  if (target == nullptr) return;
+  Send<IScrollHandler>(*target, [&](IScrollHandler& h) { h.OnScroll(notches); });
+  stale_ = true;
+}
+
 Vector2 UISystem::ScreenCentre(const Component& control) {
   GameObject& o = *control.gameObject();
   Canvas* canvas = Canvas::RootOf(o);
@@ -278,6 +288,7 @@ void UISystem::Click(const Component& control, int pointerId) {
 void UISystem::PressAt(Vector2 screen, int pointerId) { Input::QueuePointer(pointerId, ToWindow(screen), true); }
 void UISystem::MoveTo(Vector2 screen, int pointerId) { Input::QueuePointerMove(pointerId, ToWindow(screen)); }
 void UISystem::ReleaseAt(Vector2 screen, int pointerId) { Input::QueuePointer(pointerId, ToWindow(screen), false); }
+void UISystem::WheelAt(Vector2 screen, float notches) { Input::QueueWheel(ToWindow(screen), notches); }
 
 Button* UISystem::FindButton(const std::string& name) {
   for (Button* b : Button::All()) {

@@ -5,7 +5,8 @@
 // run in the order of the presses. A down goes to the top-most control under the pointer:
 // canvases are tried from the top (screen canvases above world ones, higher sortingOrder first),
 // and within a canvas the tree in reverse drawing order. A raycast target with no handler (a
-// panel's image, a Blocker) takes the press and nothing beneath it reacts.
+// panel's image, a Blocker) takes the press and nothing beneath it reacts. A wheel turn goes the
+// same way, to the nearest scroll handler at or above the control under the mouse.
 //
 // Tests and bots use the helpers below: they queue real pointer events at a control's centre on
 // the screen, which the next frame routes like any touch.
@@ -44,6 +45,8 @@ class UISystem final : public EngineSystem {
   static void PressAt(Vector2 screen, int pointerId = 0);
   static void MoveTo(Vector2 screen, int pointerId = 0);
   static void ReleaseAt(Vector2 screen, int pointerId = 0);
+  // A turn of the mouse wheel at screen pixels (y up); above 0 away from the user.
+  static void WheelAt(Vector2 screen, float notches);
   // The first button on an active object of that name, or null.
   [[nodiscard]] static Button* FindButton(const std::string& name);
 
@@ -68,6 +71,7 @@ class UISystem final : public EngineSystem {
   void Down(Track& t, Vector2 screen);
   void Move(Track& t, Vector2 screen);
   void Up(Track& t, Vector2 screen);
+  void Wheel(Vector2 screen, float notches);
 
   // Root canvases drawn, top-most first; room for a screen's panels and every hero's bar.
   static constexpr std::size_t kCanvasesReserved = 128;

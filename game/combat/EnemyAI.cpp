@@ -1,7 +1,9 @@
 #include "game/combat/EnemyAI.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
@@ -20,11 +22,22 @@ engine::Vector3 Normalized(engine::Vector3 v) {
   return v * (1.0f / length);
 }
 
+// True while the hero plays nothing of its own on its main track: it stands or walks.
+bool StandsOrWalks(const PlayerAnim& hero) {
+  if (hero.anim == nullptr) return true;
+  const engine::TrackEntry* entry = hero.anim->state().GetCurrent(EntityAnim::main);
+  return entry == nullptr || entry->animationName() == hero.idle || entry->animationName() == hero.move;
+}
+
 }  // namespace
 
 PlayerAnim* EnemyAI::Living() const {
   if (enemy == nullptr || enemy->isDie) return nullptr;
   return enemy;
+}
+
+PlayerAnim* EnemyAI::Fighting() const {
+  return onField_ ? Living() : nullptr;
 }
 
 PlayerAnim* EnemyAI::UserHero() { return ControlGame::ins != nullptr ? ControlGame::ins->player : nullptr; }
@@ -35,6 +48,8 @@ void EnemyAI::OnSpawn() {
   dirMove = {};
   // The previous life's dodge timer ended with the object's return to the pool.
   avoidCoroutine = {};
+  onField_ = enemy == nullptr || ControlGame::ins == nullptr ||
+             FieldBounds::OfMatch().HoldsX(enemy->transform().position().x);
   StartRoutine(Tournament());
 }
 
@@ -44,16 +59,66 @@ engine::Routine EnemyAI::Tournament() {
   hero->lockedSkill = true;
   hero->lockedAttack = true;
   hero->lockedMove = true;
+  if (!onField_) StartRoutine(EnterField());
   co_await engine::WaitSeconds{kOpeningLockSeconds};
   // Whatever locked the hero meanwhile is released with it, unless it died: the dead stay put.
   if (hero->isDie) co_return;
+  while (!onField_) {
+    co_await engine::NextFrame{};
+    if (hero->isDie) co_return;
+  }
   hero->lockedSkill = false;
   hero->lockedAttack = false;
   hero->lockedMove = false;
 }
 
-void EnemyAI::Slip() {
+engine::Routine EnemyAI::EnterField() {
+  bool walking = false;
+  // The spawner has placed the hero by the time the walk starts.
+  co_await engine::NextFrame{};
+  while (PlayerAnim* hero = Living()) {
+    const FieldBounds field = FieldBounds::OfMatch();
+    const float x = hero->transform().position().x;
+    if (field.HoldsX(x)) {
+      onField_ = true;
+      if (walking) hero->Idle();
+      co_return;
+    }
+    if (hero->isTied || !StandsOrWalks(*hero)) {
+      // What holds it (a stun, a push, a throw) plays its own clip; the walk starts again after.
+      walking = false;
+    } else {
+      if (!walking) hero->Move();
+      walking = true;
+      const bool left = x > field.right;
+      Face(*hero, left);
+      // The last step ends on the bound itself, so the hero stops where it may stand.
+      const float step = engine::Time::deltaTime * hero->speed;
+      engine::Vector3 p = hero->transform().position();
+      p.x = left ? std::max(field.right, x - step) : std::min(field.left, x + step);
+      hero->transform().SetPosition(p);
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+void EnemyAI::LateUpdate() {
   PlayerAnim* hero = Living();
+  if (hero != nullptr && onField_) KeepOnField(*hero);
+}
+
+void EnemyAI::KeepOnField(PlayerAnim& hero) {
+  if (ControlGame::ins == nullptr) return;
+  const FieldBounds field = FieldBounds::OfMatch();
+  engine::Transform& t = hero.transform();
+  engine::Vector3 p = t.position();
+  if (field.HoldsX(p.x)) return;
+  p.x = field.ClampX(p.x);
+  t.SetPosition(p);
+}
+
+void EnemyAI::Slip() {
+  PlayerAnim* hero = Fighting();
   if (hero == nullptr || hero->lockedSkill || !hero->hasSlip) return;
   hero->Slip();
 }
@@ -76,6 +141,7 @@ void EnemyAI::Face(PlayerAnim& hero, bool left) { hero.transform().localScale = 
 void EnemyAI::Step(PlayerAnim& hero, engine::Vector3 direction) {
   engine::Transform& t = hero.transform();
   t.SetPosition(t.position() + Normalized(direction) * (engine::Time::deltaTime * hero.speed));
+  KeepOnField(hero);
 }
 
 void EnemyAI::StartMoveLoop(PlayerAnim& hero) {
@@ -100,7 +166,7 @@ void EnemyAI::KeepInBand(PlayerAnim& hero) {
 }
 
 void EnemyAI::Move() {
-  PlayerAnim* hero = Living();
+  PlayerAnim* hero = Fighting();
   if (hero == nullptr) {
     isMove = false;
     return;
@@ -115,13 +181,10 @@ void EnemyAI::Move() {
   KeepInBand(*hero);
   const PlayerAnim* user = UserHero();
   if (ControlGame::ins != nullptr && user != nullptr) {
-    const ControlGame& cg = *ControlGame::ins;
+    const FieldBounds field = FieldBounds::OfMatch();
     const float x = hero->transform().position().x;
-    const bool nearSide = cg.gameMode == GameMode::Tournament
-                              ? (x < cg.leftDown.x / 3 + kTournamentSideMargin ||
-                                 x > cg.upRight.x / 3 - kTournamentSideMargin)
-                              : (x < cg.leftDown.x + kSideMargin || x > cg.upRight.x - kSideMargin);
-    if (nearSide) dirMove = user->transform().position() - hero->transform().position();
+    if (x <= field.left || x >= field.right)
+      dirMove = user->transform().position() - hero->transform().position();
   }
   Step(*hero, dirMove);
   StartMoveLoop(*hero);
@@ -144,7 +207,7 @@ void EnemyAI::FixScale2() {
 
 void EnemyAI::MoveRandomToPlayer() {
   if (engine::Random::Range(0, 100) >= 96) randY = engine::Random::Range(-4, 4);
-  PlayerAnim* hero = Living();
+  PlayerAnim* hero = Fighting();
   const PlayerAnim* user = UserHero();
   if (hero == nullptr || user == nullptr || hero->lockedMove) return;
   const float dx = user->transform().position().x - transform().position().x;
@@ -161,7 +224,7 @@ void EnemyAI::MoveRandomToPlayer() {
 
 void EnemyAI::MoveToPlayer() {
   Move();
-  PlayerAnim* hero = Living();
+  PlayerAnim* hero = Fighting();
   const PlayerAnim* user = UserHero();
   if (hero == nullptr || user == nullptr || hero->lockedMove) return;
   dirMove = user->transform().position() - transform().position();
@@ -171,32 +234,32 @@ void EnemyAI::MoveToPlayer() {
 }
 
 void EnemyAI::Skill1() {
-  PlayerAnim* hero = Living();
+  PlayerAnim* hero = Fighting();
   if (hero == nullptr || hero->lockedSkill || !hero->hasSkill1) return;
   hero->Skill1();
 }
 
 void EnemyAI::Skill2() {
-  PlayerAnim* hero = Living();
+  PlayerAnim* hero = Fighting();
   if (hero == nullptr || hero->lockedSkill || !hero->hasSkill2) return;
   hero->Skill2();
 }
 
 void EnemyAI::Skill3() {
-  PlayerAnim* hero = Living();
+  PlayerAnim* hero = Fighting();
   if (hero == nullptr || hero->lockedSkill || !hero->hasSkill3) return;
   hero->Skill3();
 }
 
 void EnemyAI::Skill4() {
-  PlayerAnim* hero = Living();
+  PlayerAnim* hero = Fighting();
   if (hero == nullptr || hero->lockedSkill || !hero->hasSkill4) return;
   hero->Skill4();
 }
 
 void EnemyAI::MoveFarPlayer() {
   Move();
-  PlayerAnim* hero = Living();
+  PlayerAnim* hero = Fighting();
   const PlayerAnim* user = UserHero();
   if (hero == nullptr || user == nullptr || hero->lockedMove) return;
   dirMove = user->transform().position() - transform().position();
@@ -215,7 +278,7 @@ void EnemyAI::Idle() {
 
 void EnemyAI::Attack() {
   isMove = false;
-  PlayerAnim* hero = Living();
+  PlayerAnim* hero = Fighting();
   if (hero == nullptr || hero->lockedAttack) return;
   if (const PlayerAnim* user = UserHero()) Face(*hero, user->transform().position().x < hero->transform().position().x);
   hero->Attack();

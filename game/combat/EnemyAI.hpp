@@ -7,6 +7,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Routine.hpp"
+#include "game/combat/FieldBounds.hpp"
 
 namespace game {
 
@@ -18,10 +19,9 @@ class EnemyAI : public engine::Component {
   static constexpr float kOpeningLockSeconds = 2.625f;
   // How long a dodge window lasts, in scaled seconds.
   static constexpr float kAvoidSeconds = 1.11f;
-  // Distance from the arena's sides at which a walk turns toward the user's hero.
-  static constexpr float kSideMargin = 1.1f;
-  // The same in the tournament's narrower ring: a third of the arena, less this.
-  static constexpr float kTournamentSideMargin = 0.7f;
+  // A walk turns toward the user's hero where it meets the field's bounds (FieldBounds), this
+  // far inside the arena's sides.
+  static constexpr float kSideMargin = FieldBounds::kSideMargin;
   // The top renderer order of a hero; each lane up draws one step further back.
   static constexpr int kSortingBase = 6;
 
@@ -45,16 +45,23 @@ class EnemyAI : public engine::Component {
   // The start of a life at this level: clears the walk and dodge state and starts the opening
   // lock. Levels call this first.
   virtual void OnSpawn();
-  // One walk step along dirMove inside the lane band, turning at the band's edges and near the
-  // arena's sides.
+  // One walk step along dirMove inside the lane band and the field's bounds, turning at the
+  // band's edges and at the field's sides.
   virtual void Move();
   // A jittered approach step.
   virtual void MoveRandomToPlayer();
   // Attack gate, facing the user's hero.
   virtual void Attack();
 
-  // The opening lock: the hero is held still and silent for kOpeningLockSeconds.
+  // The opening lock: the hero is held still and silent for kOpeningLockSeconds. A hero that
+  // spawned off the field walks onto it meanwhile, and the lock holds until it is there.
   engine::Routine Tournament();
+  // Whether the driven hero has come onto the field this life: it fights only from then on, and
+  // stays inside the field's bounds.
+  [[nodiscard]] bool OnField() const { return onField_; }
+  // Keeps the driven hero inside the field's bounds whatever moved it this frame (a push, a
+  // throw, a skill's own mover).
+  void LateUpdate() override;
   // Dash gate: tests the skill lock, not the move lock.
   void Slip();
   // Horizontal distance to the user's hero; 0 while there is none.
@@ -79,6 +86,8 @@ class EnemyAI : public engine::Component {
  protected:
   // The driven hero when it may still act: present and alive.
   [[nodiscard]] PlayerAnim* Living() const;
+  // The driven hero when it may fight: alive and on the field.
+  [[nodiscard]] PlayerAnim* Fighting() const;
   // The user's hero, or none between matches.
   [[nodiscard]] static PlayerAnim* UserHero();
   // Facing 1 (left) when `left`, -1 (right) otherwise.
@@ -87,10 +96,17 @@ class EnemyAI : public engine::Component {
  private:
   // Clamps the hero into the lane band, turning an outward direction horizontal.
   void KeepInBand(PlayerAnim& hero);
-  // position += normalized(direction) x frame time x speed.
+  // position += normalized(direction) x frame time x speed, kept inside the field's bounds.
   static void Step(PlayerAnim& hero, engine::Vector3 direction);
+  // Puts the hero's x back inside the field's bounds.
+  static void KeepOnField(PlayerAnim& hero);
   // Starts the move loop once per walk.
   void StartMoveLoop(PlayerAnim& hero);
+  // The walk of a hero spawned off the field onto it, straight across at its speed, paused while
+  // anything else holds it (a stun, a push, a throw, a tie: whatever plays a clip of its own).
+  engine::Routine EnterField();
+
+  bool onField_ = true;
 };
 
 }  // namespace game

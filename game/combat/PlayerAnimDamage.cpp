@@ -242,6 +242,7 @@ void PlayerAnim::ShowDecreaseHP(int reduced) {
     number->text->text.assign(digits, written.ptr);
   }
   number->transform().SetPosition(transform().position() + kDecreaseHPOffset);
+  number->takenByUser = IsUserHero();
   number->OnSpawn();
 }
 

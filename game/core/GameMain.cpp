@@ -17,6 +17,7 @@
 #include "game/core/autoplay/AutoplayFlags.hpp"
 #include "game/core/autoplay/HeroList.hpp"
 #include "game/core/GameSetUp.hpp"
+#include "game/core/Usage.hpp"
 #include "game/core/data/GameTables.hpp"
 #include "game/core/save/PrefsCommand.hpp"
 #include "game/core/save/SaveEncoding.hpp"
@@ -33,27 +34,6 @@ namespace {
 using engine::CommandLine;
 using engine::Log;
 
-void DeclareFlags(CommandLine& cl) {
-  cl.AddFlag("help", "", "show this help and exit");
-  cl.AddFlag("headless", "", "run without a window or audio device");
-  cl.AddFlag("frames", "N", "stop after N frames (1/60 s each)");
-  cl.AddFlag("screenshot", "FILE", "with --headless: write the last frame to FILE as PNG");
-  cl.AddFlag("seed", "S", "seed of the random generator (the same seed gives the same run)");
-  cl.AddFlag("data-dir", "DIR", "keep the saved progress in DIR instead of the user's data folder");
-  cl.AddFlag("settings", "FILE", "read the settings from FILE instead of assets/settings.json");
-  cl.AddFlag("today", "YYYY-MM-DD", "take this date as today");
-  cl.AddFlag("phone", "", "behave as the phone build: on-screen joystick, no keyboard controls");
-  cl.AddFlag("log-level", "LEVEL", "debug, info, warning, error or off (default info)");
-  cl.AddFlag("autoplay", "MODE", "with --headless: a bot plays one campaign, survival, tournament or duel match");
-  cl.AddFlag("level", "N", "with --autoplay campaign: the level to play (default 1)");
-  cl.AddFlag("hero", "ID", "with --autoplay: the user's hero, owned for the run (a duel needs it)");
-  cl.AddFlag("hero-level", "N", "with --hero: the hero's level (default 1)");
-  cl.AddFlag("enemy", "ID", "with --autoplay duel: the computer hero");
-  cl.AddFlag("ai", "LEVEL", "with --autoplay duel: its behaviour level, 1 to 5");
-  cl.AddFlag("enemy-level", "N", "with --autoplay duel: its hero level (default the user's hero's)");
-  cl.AddFlag("list-heroes", "", "print the heroes built so far as one JSON line and exit");
-}
-
 // The assets folder: $GAME_ASSETS_DIR, else the one the build was configured from.
 std::string AssetsDirectory() {
   if (const char* env = std::getenv("GAME_ASSETS_DIR"); env != nullptr && *env != '\0') return env;
@@ -66,16 +46,13 @@ constexpr const char* kGameFolder = "lane-brawl";
 
 int GameMain(int argc, char** argv) {
   CommandLine cl;
-  DeclareFlags(cl);
-  const std::string usage =
-      "usage: game [options]\n"
-      "       game prefs [--data-dir DIR]   print every saved key and its value, sorted by key";
+  DeclareOptions(cl, kUsageText);
   if (!cl.Parse(argc, argv)) {
-    std::cerr << "game: " << cl.error() << "\n" << cl.Help(usage);
+    std::cerr << "game: " << cl.error() << "\n" << kUsageText;
     return 2;
   }
   if (cl.Has("help")) {
-    std::cout << cl.Help(usage);
+    std::cout << kUsageText;
     return 0;
   }
   if (cl.Has("log-level")) {
@@ -121,7 +98,7 @@ int GameMain(int argc, char** argv) {
       cl.Has("data-dir") ? cl.Get("data-dir") : engine::PlayerPrefs::DefaultDirectory(kGameFolder).string();
   if (!cl.positional().empty()) {
     if (cl.positional()[0] == "prefs" && cl.positional().size() == 1) return RunPrefsCommand(dataDir);
-    std::cerr << "game: unknown command '" << cl.positional()[0] << "'\n" << cl.Help(usage);
+    std::cerr << "game: unknown command '" << cl.positional()[0] << "'\n" << kUsageText;
     return 2;
   }
   if (cl.Has("screenshot") && !headless) {

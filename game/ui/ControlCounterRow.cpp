@@ -76,6 +76,14 @@ void ControlCounterRow::Claim() {
     AfterClaim();
   }
   if (SoundManager::ins != nullptr) SoundManager::ins->PlayEffect(claim, 1, 0, false);
+  // What the claim counted shows at once on the rows it changed (a quest claim raises the quest
+  // of claimed quests), not only at the list's next show.
+  if (const engine::Transform* list = transform().parent()) {
+    for (engine::Transform* child : list->children()) {
+      auto* row = child->gameObject()->GetComponent<ControlCounterRow>();
+      if (row != nullptr && row != this && child->gameObject()->activeSelf()) row->UpdateInformation();
+    }
+  }
   UpdateInformation();
 }
 
@@ -89,37 +97,49 @@ void ControlCounterRow::BuildRow(ControlCounterRow& row, engine::GameObject& roo
   const std::string sound = v.String("claim", "");
   row.claim = sound.empty() ? nullptr : engine::AudioClip::Load(sound);
   engine::Transform* r = &root.transform();
-  const float left = -size.x / 2;
   Picture(r, "Card", v.String("card", ""), {0, 0}, size);
-  // The text and the progress on the left, the reward and the claim on the right.
-  const float right = size.x / 2;
-  const float textWidth = size.x - 264;
-  const float barWidth = textWidth - 80;
-  row.description = Label(r, "Description", "", {left + 16 + textWidth / 2, size.y * 0.16f}, {textWidth, size.y * 0.5f},
+  // Everything stays inside the card's frame, `padding` in from its sides: the text and the
+  // progress on the left; the reward and the claim on the right.
+  const float padding = v.Float("padding", 0);
+  const float left = -size.x / 2 + padding;
+  const float right = size.x / 2 - padding;
+  constexpr engine::Vector2 kClaim{98, 52};
+  constexpr float kGap = 8;
+  constexpr float kRewardIcon = 44;
+  constexpr float kRewardText = 70;
+  constexpr float kCountWidth = 96;
+  constexpr float kBarHeight = 14;
+  const float claimX = right - kClaim.x / 2;
+  const float rewardTextX = right - kClaim.x - kGap - kRewardText / 2;
+  const float rewardIconX = rewardTextX - kRewardText / 2 - kRewardIcon / 2;
+  const float textWidth = rewardIconX - kRewardIcon / 2 - kGap - left;
+  const float barWidth = textWidth - kCountWidth - kGap;
+  row.description = Label(r, "Description", "", {left + textWidth / 2, size.y * 0.16f}, {textWidth, size.y * 0.5f},
                           v.Float("fontSize", 20));
   row.description->alignment = engine::TextAnchor::MiddleLeft;
   const float barY = -size.y * 0.28f;
-  engine::GameObject* bar = Node(r, "Progress", {left + 16 + barWidth / 2, barY}, {barWidth, 14});
-  Panel(&bar->transform(), "Back", {0, 0}, {barWidth, 14}, colors::kShade)->raycastTarget = false;
+  engine::GameObject* bar = Node(r, "Progress", {left + barWidth / 2, barY}, {barWidth, kBarHeight});
+  Panel(&bar->transform(), "Back", {0, 0}, {barWidth, kBarHeight}, colors::kShade)->raycastTarget = false;
   row.processSlider = bar->AddComponent<engine::Slider>();
   row.processSlider->interactable = false;
   row.processSlider->transition = engine::Transition::None;
-  engine::Image* fill = Panel(&bar->transform(), "Fill", {0, 0}, {barWidth, 14}, colors::kAccent);
+  engine::Image* fill = Panel(&bar->transform(), "Fill", {0, 0}, {barWidth, kBarHeight}, colors::kAccent);
   fill->type = engine::ImageType::Filled;
   fill->fillMethod = engine::FillMethod::Horizontal;
   fill->raycastTarget = false;
   row.processSlider->fill = fill;
   row.processSlider->targetGraphic = fill;
-  row.processing = Label(r, "Processing", "", {left + 22 + barWidth + 47, barY}, {94, 24}, 18, colors::kMuted);
+  row.processing = Label(r, "Processing", "", {left + textWidth - kCountWidth / 2, barY}, {kCountWidth, 24}, 18,
+                         colors::kMuted);
   row.processing->alignment = engine::TextAnchor::MiddleLeft;
-  row.reward = Picture(r, "Reward", row.coin, {right - 206, 0}, {44, 44});
-  row.rewardValue = Label(r, "RewardValue", "", {right - 145, 0}, {70, 36}, 24);
+  row.reward = Picture(r, "Reward", row.coin, {rewardIconX, 0}, {kRewardIcon, kRewardIcon});
+  row.rewardValue = Label(r, "RewardValue", "", {rewardTextX, 0}, {kRewardText, 36}, 24);
   row.rewardValue->bold = true;
   row.rewardValue->alignment = engine::TextAnchor::MiddleLeft;
-  row.claimBtn = TextButton(r, "Claim", v.String("claimText", ""), {right - 56, 0}, {98, 52}, [p = &row] { p->Claim(); });
-  row.claimed = Label(r, "Claimed", v.String("claimedText", ""), {right - 56, -size.y * 0.3f}, {98, 24}, 16,
+  row.claimBtn = TextButton(r, "Claim", v.String("claimText", ""), {claimX, 0}, kClaim, [p = &row] { p->Claim(); });
+  row.claimed = Label(r, "Claimed", v.String("claimedText", ""), {claimX, -size.y * 0.3f}, {kClaim.x, 24}, 16,
                       colors::kMuted);
-  row.checkImg = Picture(r, "Check", v.String("check", ""), {right - 56, 8}, {48, 48});
+  row.checkImg = Picture(r, "Check", v.String("check", ""), {claimX, 8}, {48, 48});
 }
 
 // --- the two lists ------------------------------------------------------------------------------

@@ -53,6 +53,7 @@ void ControlDailyReward::UpdateInformation() {
   const int d = gm->DailyReward();
   if (dayText != nullptr) dayText->text = kDayLabel + std::to_string(id + 1);
   SetShown(changeImage, id == d);
+  SetShown(claimTag, id == d && gm->TimeLastDailyReward() != engine::Clock::Today());
   SetShown(checkImage, id < d);
   if (rewardValueTxt != nullptr) rewardValueTxt->text = std::to_string(row->value);
   if (rewardImage != nullptr) {
@@ -126,23 +127,29 @@ void ControlDailyReward::RegisterBuilder() {
     const std::string sound = v.String("claim", "");
     row->claim = sound.empty() ? nullptr : engine::AudioClip::Load(sound);
     engine::Transform* r = &root.transform();
-    // The current day's frame, around the card.
-    row->changeImage = Panel(r, "Current", {0, 0}, size + engine::Vector2{12, 12}, engine::Color::White());
-    row->changeImage->raycastTarget = false;
+    // The current day's glow, around the card.
+    const float glow = v.Float("glowMargin", 0);
+    row->changeImage = Picture(r, "Current", v.String("glow", ""), {0, 0}, size + engine::Vector2{2 * glow, 2 * glow});
     auto* card = Picture(r, "Card", v.String("card", ""), {0, 0}, size);
     card->raycastTarget = true;
     row->claimBtn = card->gameObject()->AddComponent<engine::Button>();
     row->claimBtn->onClick.AddListener([row] { row->Claim(); });
-    row->dayText = Label(r, "Day", "", {0, size.y * 0.36f}, {size.x, size.y * 0.2f}, v.Float("dayFontSize", 20),
+    // The texts stay inside the card's frame, `padding` in from its sides.
+    const float inner = size.x - 2 * v.Float("padding", 0);
+    row->dayText = Label(r, "Day", "", {0, size.y * 0.36f}, {inner, size.y * 0.2f}, v.Float("dayFontSize", 20),
                          colors::kAccent);
     row->dayText->bold = true;
     const float icon = size.x * 0.55f;
     row->rewardImage = Picture(r, "Reward", row->coin, {0, size.y * 0.02f}, {icon, icon});
-    row->rewardValueTxt = Label(r, "Value", "", {0, -size.y * 0.33f}, {size.x, size.y * 0.2f},
+    row->rewardValueTxt = Label(r, "Value", "", {0, -size.y * 0.33f}, {inner, size.y * 0.2f},
                                 v.Float("valueFontSize", 24));
     row->rewardValueTxt->bold = true;
     row->checkImage = Picture(r, "Claimed", v.String("check", ""), {size.x * 0.28f, -size.y * 0.1f},
                               {size.x * 0.42f, size.x * 0.42f});
+    // Across the card's bottom edge, clear of its amount.
+    const engine::Vector2 tag = v.Vec2("claimTagSize", {});
+    row->claimTag = Picture(r, "ClaimTag", v.String("claimTag", ""), {0, -size.y / 2}, tag);
+    Label(&row->claimTag->transform(), "Text", v.String("claimText", ""), {0, 0}, tag, tag.y * 0.7f)->bold = true;
   });
 }
 

@@ -1,5 +1,6 @@
-// One day of the 30-day calendar: its day label, reward picture and amount, the claimed mark and
-// the blinking marker of the current day. The card itself is the claim control.
+// One day of the 30-day calendar: its day label, reward picture and amount, the claimed mark, the
+// blinking glow of the current day and, while that day can be claimed today, its CLAIM tag. The
+// card itself is the claim control.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,7 @@ class ControlDailyReward final : public PoolPrefab {
   engine::Image* rewardImage = nullptr;
   engine::Image* checkImage = nullptr;
   engine::Image* changeImage = nullptr;
+  engine::Image* claimTag = nullptr;  // on the current day while it can be claimed today
   engine::Button* claimBtn = nullptr;  // the card; the fill names it "Day" and the day number
   std::string coin, gem;
   std::vector<std::string> items;  // the picture of each item, by stock slot

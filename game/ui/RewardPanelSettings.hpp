@@ -15,7 +15,7 @@ class TemplateValues;
 namespace game {
 
 struct RewardPanelSettings final {
-  std::string coin, gem, check, card, title, claimText, claimedText, hint, entryText, row, effect, claimAudio;
+  std::string coin, gem, check, card, glow, title, claimText, hint, entryText, row, effect, claimAudio;
 
   [[nodiscard]] static RewardPanelSettings Read(const engine::TemplateValues& values);
   // The claim sound and the burst template; null where the scene file names none.

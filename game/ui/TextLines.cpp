@@ -1,6 +1,7 @@
 #include "game/ui/TextLines.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 
 #include "engine/core/GameObject.hpp"
@@ -25,7 +26,9 @@ std::string FitLines(std::string_view text, float width, float fontSize) {
       lastSpace = std::string::npos;
       continue;
     }
-    if (out[i] == ' ') lastSpace = i;
+    // A number keeps its unit on its line ("5 s.", "2.2 times"): the space after a digit is no
+    // place to break.
+    if (out[i] == ' ' && (i == 0 || !std::isdigit(static_cast<unsigned char>(out[i - 1])))) lastSpace = i;
     if (i - lineStart >= perLine && lastSpace != std::string::npos && lastSpace >= lineStart) {
       out[lastSpace] = '\n';
       lineStart = lastSpace + 1;

@@ -12,7 +12,7 @@ class Text;
 namespace game {
 
 // `text` with spaces turned into line breaks so no line is wider than `width` canvas units at
-// `fontSize` (a word longer than a line stays whole).
+// `fontSize` (a word longer than a line stays whole, and a number stays with the word after it).
 [[nodiscard]] std::string FitLines(std::string_view text, float width, float fontSize);
 
 // Sets the text broken to the width of its own box.

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/data/TableLimits.hpp"
 #include "game/core/match/ControlGame.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/sound/SoundManager.hpp"
 #include "game/ui/MenuEffects.hpp"
@@ -120,6 +121,7 @@ namespace {
 constexpr float kCardPitch = 162;
 constexpr engine::Vector2 kCardSize{146, 210};
 constexpr float kCardY = 20;
+constexpr float kGlowMargin = 14;  // the glow picture's light reaches this far past the card
 }  // namespace
 
 UI7DaysReward* UI7DaysReward::Build(engine::Transform* parent) {
@@ -134,15 +136,15 @@ UI7DaysReward* UI7DaysReward::Build(engine::Transform* parent) {
   engine::Transform* t = &page->transform();
   // The panel stands over the home panel: nothing of it shows through.
   Panel(t, "Cover", {0, 0}, {1280, 720}, engine::Color{0.05f, 0.06f, 0.09f, 1})->transform().SetSiblingIndex(0);
-  TextButton(t, "DaysRewardBack", "BACK", {-520, 250}, {170, 64}, [panel] { panel->Close(); });
+  BackOf(*page, TextButton(t, "DaysRewardBack", "BACK", {-520, 250}, {170, 64}, [panel] { panel->Close(); }));
   Label(t, "Hint", s.hint, {0, 190}, {1000, 32}, 24, colors::kMuted);
   const std::size_t days = kFirstTimeDays;
   for (std::size_t i = 0; i < days; ++i) {
     const float x = (static_cast<float>(i) - 3.0f) * kCardPitch;
     engine::GameObject* card = Node(t, "FirstWeekDay" + std::to_string(i + 1), {x, kCardY}, kCardSize);
     engine::Transform* c = &card->transform();
-    panel->changeImage.push_back(Panel(c, "Current", {0, 0}, kCardSize + engine::Vector2{14, 14}, engine::Color::White()));
-    panel->changeImage.back()->raycastTarget = false;
+    panel->changeImage.push_back(
+        Picture(c, "Current", s.glow, {0, 0}, kCardSize + engine::Vector2{2 * kGlowMargin, 2 * kGlowMargin}));
     Picture(c, "Card", s.card, {0, 0}, kCardSize);
     Label(c, "Day", "DAY " + std::to_string(i + 1), {0, 78}, {140, 34}, 24, colors::kAccent)->bold = true;
     panel->rewardImage.push_back(Picture(c, "Currency", s.coin, {0, 8}, {84, 84}));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -52,7 +53,7 @@ UIBuyHero* UIBuyHero::Build(engine::Transform* page) {
   popup->heroScale_ = popup->heroImg->transform().localScale;
   popup->heroName = Label(t, "Name", "", {0, -150}, {480, 44}, 36);
   popup->heroName->bold = true;
-  TextButton(t, "BuyHeroClose", s.closeText, {240, 190}, {56, 56}, [popup] { popup->Show(false); });
+  BackOf(*shade, TextButton(t, "BuyHeroClose", s.closeText, {240, 190}, {56, 56}, [popup] { popup->Show(false); }));
   shade->SetActive(false);
   return popup;
 }

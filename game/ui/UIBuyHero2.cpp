@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -45,7 +46,7 @@ UIBuyHero2* UIBuyHero2::Build(engine::Transform* page) {
   auto* dialog = shade->AddComponent<UIBuyHero2>();
   engine::Transform* t = &Panel(&shade->transform(), "Dialog", {0, -10}, {560, 400})->transform();
   Label(t, "Title", s.confirmTitle, {0, 160}, {480, 50}, 38, colors::kAccent)->bold = true;
-  TextButton(t, "BuyHero2Close", s.closeText, {240, 160}, {56, 56}, [dialog] { dialog->Show(false); });
+  BackOf(*shade, TextButton(t, "BuyHero2Close", s.closeText, {240, 160}, {56, 56}, [dialog] { dialog->Show(false); }));
   dialog->heroIcon = Picture(t, "Portrait", "", {0, 40}, {160, 160});
   dialog->heroName = Label(t, "Name", "", {0, -70}, {480, 44}, 34);
   dialog->heroName->bold = true;

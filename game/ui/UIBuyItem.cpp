@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -50,7 +51,7 @@ UIBuyItem* UIBuyItem::Build(engine::Transform* page) {
   auto* panel = shade->AddComponent<UIBuyItem>();
   engine::Transform* t = &Panel(&shade->transform(), "Panel", {0, -10}, {620, 440})->transform();
   Label(t, "Title", s.title, {0, 180}, {480, 50}, 36, colors::kAccent)->bold = true;
-  TextButton(t, "BuyItemClose", s.closeText, {270, 180}, {56, 56}, [panel] { panel->Show(false); });
+  BackOf(*shade, TextButton(t, "BuyItemClose", s.closeText, {270, 180}, {56, 56}, [panel] { panel->Show(false); }));
   panel->icon = Picture(t, "Icon", "", {-200, 70}, {120, 120});
   panel->name = Label(t, "Name", "", {60, 105}, {400, 44}, 34);
   panel->name->bold = true;

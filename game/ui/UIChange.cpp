@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "game/ui/UICharacter.hpp"
 #include "game/ui/UICounterList.hpp"
 #include "game/ui/UIDailyReward.hpp"
@@ -70,9 +71,9 @@ UIChange* UIChange::Build(engine::Transform* parent) {
   change->onlineReward = UIOnlineReward::Build(t);
   change->dailyReward = UIDailyReward::Build(t);
   change->achievement = UIAchievement::Build(t);
-  change->back = TextButton(t, "HubBack", "BACK", {-520, 250}, {170, 64}, [change] {
-                   change->ChangeField(static_cast<int>(Change::Home));
-                 })->gameObject();
+  change->back = BackOf(*hub, TextButton(t, "HubBack", "BACK", {-520, 250}, {170, 64}, [change] {
+                          change->ChangeField(static_cast<int>(Change::Home));
+                        }))->gameObject();
   change->back->SetActive(false);
   return change;
 }

@@ -29,6 +29,9 @@ void UIChangeHero::UpdateInformation() {
     }
     SetShown(row->changeButton, owned);
     SetShown(row->lockImage, !owned);
+    const bool inUse = gm != nullptr && row->heroID == gm->HeroID();
+    SetShown(row->inUse, inUse);
+    if (row->card != nullptr) row->card->color = inUse ? kCardInUse : kCard;
   }
 }
 

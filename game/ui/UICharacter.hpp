@@ -37,6 +37,7 @@ struct CharacterSettings final {
   std::vector<std::string> portraits;
   std::string levelPrefix, maxLevelText, upgradeText, changeHeroText, equipText, unequipText;
   std::string equippedText, damageText, healthText, critText, lifeStealText, closeText, chooserTitle, selectText;
+  std::string inUseText;
   std::string itemHint, skillHint;
   std::string coinIcon, gemIcon, skillMark, heroDecoration, slotFrame, lockIcon;
   std::string equipAudio, upLevelAudio, levelUpEffect;

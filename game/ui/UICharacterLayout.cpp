@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Button.hpp"
@@ -57,18 +58,24 @@ UIChangeHero* BuildChooser(engine::Transform* page, UICharacter* screen) {
   auto* chooser = back->gameObject()->AddComponent<UIChangeHero>();
   engine::Transform* t = &back->transform();
   Label(t, "Title", s.chooserTitle, {0, 270}, {700, 60}, 40, colors::kAccent)->bold = true;
-  TextButton(t, "ChangeHeroClose", s.closeText, {560, 270}, {64, 64}, [chooser] { chooser->Show(false); });
+  BackOf(*back->gameObject(),
+         TextButton(t, "ChangeHeroClose", s.closeText, {560, 270}, {64, 64}, [chooser] { chooser->Show(false); }));
   const int count = s.tables != nullptr ? static_cast<int>(s.tables->heroData.heroData.size()) : 0;
   for (int i = 0; i < count; ++i) {
     const int id = i + 1;
     const Vector2 at = menu::CardAt(static_cast<std::size_t>(i), static_cast<std::size_t>(count), kChooserColumns,
                                     kChooserPitchX, kChooserRows);
     engine::GameObject* cell = Node(t, "Hero" + std::to_string(id), at, {176, 230});
-    Panel(&cell->transform(), "Card", {0, 0}, {176, 230}, colors::kShade);
+    engine::Image* card = Panel(&cell->transform(), "Card", {0, 0}, {176, 230}, UIChangeHero::kCard);
     const std::string portrait = static_cast<std::size_t>(i) < s.portraits.size() ? s.portraits[static_cast<std::size_t>(i)] : "";
     Picture(&cell->transform(), "Portrait", portrait, {0, 45}, {130, 130});
     auto* row = cell->AddComponent<ControlChangeHero>();
     row->heroID = id;
+    row->card = card;
+    // A ribbon across the bottom of the portrait of the hero in use.
+    row->inUse = Panel(&cell->transform(), "InUse", {0, -8}, {128, 26}, colors::kAccent);
+    row->inUse->raycastTarget = false;
+    Label(&row->inUse->transform(), "Text", s.inUseText, {0, 0}, {120, 26}, 19, colors::kPanel)->bold = true;
     row->lockImage = Picture(&cell->transform(), "Lock", s.lockIcon, {0, 45}, {70, 70});
     row->heroName = Label(&cell->transform(), "Name", "", {0, -40}, {170, 34}, 26);
     row->changeButton = TextButton(&cell->transform(), "ChangeHero" + std::to_string(id), s.selectText,
@@ -81,15 +88,18 @@ UIChangeHero* BuildChooser(engine::Transform* page, UICharacter* screen) {
 
 ControlUI* BuildSkillPanel(engine::Transform* page, UICharacter* screen) {
   const CharacterSettings& s = UICharacter::settings;
-  engine::Image* back = Panel(page, "SkillDetail", {0, -60}, {470, 250}, kOpaque);
-  auto* panel = back->gameObject()->AddComponent<ControlUI>();
+  // The shade over the whole page takes the presses meant for what lies beneath the popup.
+  engine::GameObject* shade = FullScreen(page, "SkillDetail");
+  shade->AddComponent<engine::Image>()->color = colors::kShade;
+  auto* panel = shade->AddComponent<ControlUI>();
+  engine::Image* back = Panel(&shade->transform(), "SkillWindow", {0, -60}, {470, 250}, kOpaque);
   engine::Transform* t = &back->transform();
   screen->skillImage = Picture(t, "SkillIcon", "", {-170, 55}, {90, 90});
   screen->skillName = Label(t, "SkillName", "", {50, 70}, {320, 40}, 30);
   screen->skillName->bold = true;
   screen->skillDes = Label(t, "SkillText", "", {0, -35}, {440, 110}, 21);
-  TextButton(t, "SkillClose", s.closeText, {205, 95}, {48, 48}, [panel] { panel->Show(false); });
-  back->gameObject()->SetActive(false);
+  BackOf(*shade, TextButton(t, "SkillClose", s.closeText, {205, 95}, {48, 48}, [panel] { panel->Show(false); }));
+  shade->SetActive(false);
   return panel;
 }
 
@@ -103,7 +113,7 @@ CharacterSettings CharacterSettings::Read(const engine::TemplateValues& v, std::
         {"changeHeroText", &s.changeHeroText}, {"equipText", &s.equipText}, {"unequipText", &s.unequipText},
         {"equippedText", &s.equippedText}, {"damageText", &s.damageText}, {"healthText", &s.healthText},
         {"critText", &s.critText}, {"lifeStealText", &s.lifeStealText}, {"closeText", &s.closeText},
-        {"chooserTitle", &s.chooserTitle}, {"selectText", &s.selectText}, {"skillHint", &s.skillHint}, {"itemHint", &s.itemHint},
+        {"chooserTitle", &s.chooserTitle}, {"selectText", &s.selectText}, {"inUseText", &s.inUseText}, {"skillHint", &s.skillHint}, {"itemHint", &s.itemHint},
         {"coinIcon", &s.coinIcon}, {"gemIcon", &s.gemIcon}, {"skillMark", &s.skillMark},
         {"heroDecoration", &s.heroDecoration}, {"slotFrame", &s.slotFrame}, {"lockIcon", &s.lockIcon},
         {"equipAudio", &s.equipAudio}, {"upLevelAudio", &s.upLevelAudio}, {"levelUpEffect", &s.levelUpEffect}});

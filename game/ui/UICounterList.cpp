@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -17,11 +18,14 @@
 namespace game {
 
 namespace {
-constexpr engine::Vector2 kView{1090, 500};
-constexpr engine::Vector2 kViewCentre{55, -55};
+// The two columns centred on the page, the scroll bar in the margin on their right.
+constexpr engine::Vector2 kView{1080, 500};
+constexpr engine::Vector2 kViewCentre{0, -55};
 constexpr engine::Vector2 kRow{535, 92};
 constexpr float kGap = 10;
 constexpr int kColumns = 2;
+constexpr engine::Vector2 kScrollBar{10, kView.y};
+constexpr float kScrollBarGap = 16;
 
 const engine::Template* TemplateNamed(const std::string& name) {
   return name.empty() ? nullptr : engine::TemplateLibrary::Get(name);
@@ -74,6 +78,13 @@ void UICounterList::BuildList(engine::GameObject& page, UICounterList& list) {
   grid->spacing = kGap;
   grid->resizeToContent = true;
   list.content = &rows->transform();
+  engine::Image* track = Panel(&page.transform(), "ScrollBar",
+                               {kViewCentre.x + kView.x / 2 + kScrollBarGap + kScrollBar.x / 2, kViewCentre.y}, kScrollBar,
+                               colors::kShade);
+  track->raycastTarget = false;
+  engine::Image* handle = Panel(&track->transform(), "Handle", {0, 0}, kScrollBar, colors::kMuted);
+  handle->raycastTarget = false;
+  list.scroll->verticalHandle = handle->gameObject()->GetComponent<engine::RectTransform>();
 }
 
 std::size_t UIDailyQuest::RowCount() const {

@@ -23,7 +23,7 @@ constexpr float kFirstDelay = 0.04f;
 constexpr float kDelayStep = 0.001f;
 constexpr int kColumns = 10;
 constexpr engine::Vector2 kCard{100, 140};
-constexpr float kGap = 10;
+constexpr float kGap = 14;  // room for the current day's glow and its tag
 }  // namespace
 
 void UIDailyReward::UpdateInformation() {
@@ -68,7 +68,7 @@ UIDailyReward* UIDailyReward::Build(engine::Transform* parent) {
   auto* screen = page->AddComponent<UIDailyReward>();
   screen->btn = rowTemplate.empty() ? nullptr : engine::TemplateLibrary::Get(rowTemplate);
   const float width = kColumns * kCard.x + (kColumns - 1) * kGap;
-  engine::GameObject* grid = Node(&page->transform(), "Days", {50, -50}, {width, 3 * kCard.y + 2 * kGap});
+  engine::GameObject* grid = Node(&page->transform(), "Days", {0, -50}, {width, 3 * kCard.y + 2 * kGap});
   auto* layout = grid->AddComponent<engine::GridLayout>();
   layout->columns = kColumns;
   layout->cellSize = kCard;

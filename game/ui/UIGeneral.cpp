@@ -1,9 +1,12 @@
 #include "game/ui/UIGeneral.hpp"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/ui/UIMainMenu.hpp"
 #include "game/ui/UIShop.hpp"
@@ -38,18 +41,36 @@ void UIGeneral::ShowCoin() {
   if (menu->shop != nullptr) menu->shop->Change(static_cast<int>(ShopField::Coin));
 }
 
-UIGeneral* UIGeneral::Build(engine::Transform* parent) {
+namespace {
+// A balance in its box: the currency's picture on the left, the shop shortcut on the right and the
+// amount between them, drawn smaller when it is too long for that room.
+constexpr float kBoxHeight = 52;
+constexpr float kIcon = 44;
+constexpr float kAdd = 44;
+constexpr float kInset = 4;
+constexpr float kGap = 6;
+
+engine::Text* Balance(engine::Transform* bar, const std::string& name, const std::string& icon, float left, float width,
+                      std::function<void()> onAdd) {
   using namespace widgets;
-  engine::GameObject* bar = Node(parent, "General", {0, 325}, {1280, 70});
+  const float right = left + width;
+  Panel(bar, name + "Box", {left + width / 2, 0}, {width, kBoxHeight}, colors::kShade);
+  const float iconX = left + kInset + kIcon / 2;
+  Picture(bar, name + "Icon", icon, {iconX, 0}, {kIcon, kIcon});
+  const float addX = right - kInset - kAdd / 2;
+  TextButton(bar, "Add" + name, "+", {addX, 0}, {kAdd, kAdd}, std::move(onAdd));
+  const float textLeft = iconX + kIcon / 2 + kGap;
+  const float textRight = addX - kAdd / 2 - kGap;
+  return Label(bar, name, "0", {(textLeft + textRight) / 2, 0}, {textRight - textLeft, kBoxHeight - 2}, 30);
+}
+}  // namespace
+
+UIGeneral* UIGeneral::Build(engine::Transform* parent) {
+  engine::GameObject* bar = widgets::Node(parent, "General", {0, 325}, {1280, 70});
   auto* general = bar->AddComponent<UIGeneral>();
-  Panel(&bar->transform(), "CoinBox", {330, 0}, {220, 52}, colors::kShade);
-  Picture(&bar->transform(), "CoinIcon", "images/ui/coin.png", {250, 0}, {44, 44});
-  general->coinText = Label(&bar->transform(), "Coin", "0", {350, 0}, {150, 50}, 30);
-  Panel(&bar->transform(), "GemBox", {545, 0}, {170, 52}, colors::kShade);
-  Picture(&bar->transform(), "GemIcon", "images/ui/gem.png", {475, 0}, {44, 44});
-  general->gemText = Label(&bar->transform(), "Gem", "0", {555, 0}, {110, 50}, 30);
-  TextButton(&bar->transform(), "AddCoin", "+", {425, 0}, {44, 44}, [general] { general->ShowCoin(); });
-  TextButton(&bar->transform(), "AddGem", "+", {615, 0}, {44, 44}, [general] { general->ShowGem(); });
+  engine::Transform* t = &bar->transform();
+  general->coinText = Balance(t, "Coin", "images/ui/coin.png", 200, 240, [general] { general->ShowCoin(); });
+  general->gemText = Balance(t, "Gem", "images/ui/gem.png", 455, 180, [general] { general->ShowGem(); });
   return general;
 }
 

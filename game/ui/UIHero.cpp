@@ -105,10 +105,11 @@ void UIHero::BuyAndCelebrate(int heroID, purchase::Currency currency) {
 HeroShopSettings HeroShopSettings::Read(const engine::TemplateValues& v, std::vector<std::string> portraits) {
   HeroShopSettings s;
   s.portraits = std::move(portraits);
+  // The buy controls show their prices (the row's and the dialog's own texts), so there is no
+  // separate buy label to read.
   menu::ReadTexts(v, {{"coinIcon", &s.coinIcon}, {"gemIcon", &s.gemIcon}, {"checkIcon", &s.checkIcon},
-                               {"glow", &s.glow}, {"panel", &s.panel}, {"confirmTitle", &s.confirmTitle},
-                               {"celebrationTitle", &s.celebrationTitle}, {"closeText", &s.closeText},
-                               {"buyText", &s.buyText}, {"ownedText", &s.ownedText}});
+                      {"glow", &s.glow}, {"confirmTitle", &s.confirmTitle}, {"celebrationTitle", &s.celebrationTitle},
+                      {"closeText", &s.closeText}, {"ownedText", &s.ownedText}});
   s.rotateSpeed = v.Float("rotateSpeed", 0);
   return s;
 }

@@ -30,8 +30,8 @@ class UIBuyHero2;
 // section of the scene file); the portraits are the game's hero portraits, index hero id - 1.
 struct HeroShopSettings final {
   std::vector<std::string> portraits;
-  std::string coinIcon, gemIcon, checkIcon, glow, panel;
-  std::string confirmTitle, celebrationTitle, closeText, buyText, ownedText;
+  std::string coinIcon, gemIcon, checkIcon, glow;
+  std::string confirmTitle, celebrationTitle, closeText, ownedText;
   float rotateSpeed = 0;
   const GameTables* tables = nullptr;  // the hero rows the tab is built from
 

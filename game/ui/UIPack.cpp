@@ -19,6 +19,8 @@ void UIPack::UpdateInformation() {
   if (random != nullptr) random->SetActive(gm != nullptr && gm->RandomReward() < kRewardsADay);
 }
 
+void UIPack::OnDisable() { ShowIf(randomReward, false); }
+
 void UIPack::RandomReward() {
   if (ManagerAds::Ins == nullptr) return;
   ManagerAds::Ins->ShowRewardedVideo([this](bool rewarded) { OnVideo(rewarded); });
@@ -50,12 +52,12 @@ int UIPack::Draw(int roll, const std::vector<int>& weights, int rows) {
   return rows - 1;
 }
 
-UIPack* UIPack::Build(engine::Transform* parent) {
+UIPack* UIPack::Build(engine::Transform* area, engine::Transform* page) {
   using namespace widgets;
   const RewardPanelSettings& s = settings;
-  engine::GameObject* page = FullScreen(parent, "Pack");
-  auto* pack = page->AddComponent<UIPack>();
-  engine::Transform* t = &page->transform();
+  engine::GameObject* tab = FullScreen(area, "Pack");
+  auto* pack = tab->AddComponent<UIPack>();
+  engine::Transform* t = &tab->transform();
   Label(t, "Title", "PACKS", {0, 150}, {600, 50}, 32, colors::kMuted);
   engine::GameObject* entry = Node(t, "RandomEntry", {0, -20}, {620, 240});
   engine::Transform* e = &entry->transform();
@@ -64,8 +66,8 @@ UIPack* UIPack::Build(engine::Transform* parent) {
   Picture(e, "Video", "images/ui/video.png", {-150, -35}, {110, 110});
   TextButton(e, "RandomRewardVideo", s.entryText, {80, -35}, {260, 80}, [pack] { pack->RandomReward(); });
   pack->random = entry;
-  pack->randomReward = UIRandomReward::Build(t, pack);
-  page->SetActive(false);
+  pack->randomReward = UIRandomReward::Build(page, pack);
+  tab->SetActive(false);
   return pack;
 }
 

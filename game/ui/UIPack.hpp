@@ -39,7 +39,11 @@ class UIPack final : public ControlUI {
   // a roll past the weights draws the last row.
   [[nodiscard]] static int Draw(int roll, const std::vector<int>& weights, int rows);
 
-  static UIPack* Build(engine::Transform* parent);
+  // A tab closed takes its offer with it.
+  void OnDisable() override;
+
+  // The tab under `area`; the reward panel dims the whole shop page beneath it, tabs included.
+  static UIPack* Build(engine::Transform* area, engine::Transform* page);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/store/PlayerPrefs.hpp"
 #include "engine/ui/Image.hpp"
@@ -68,6 +69,7 @@ UIRandomReward* UIRandomReward::Build(engine::Transform* parent, UIPack* pack) {
   engine::GameObject* root = FullScreen(parent, "RandomReward");
   root->AddComponent<engine::Image>()->color = colors::kShade;
   auto* panel = root->AddComponent<UIRandomReward>();
+  BackOf(*root, nullptr);  // the reward on offer is claimed, not backed out of
   panel->pack = pack;
   panel->rewardSprite = pictures;
   panel->claim = s.ClaimClip();

@@ -1,6 +1,7 @@
 #include "game/ui/UISetting.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/core/match/GameMode.hpp"
 #include "game/core/sound/SoundManager.hpp"
@@ -79,7 +80,7 @@ UISetting* UISetting::Build(engine::Transform* parent) {
                        ->GetComponent<engine::Image>();
   Label(&body->transform(), "MusicLabel", "MUSIC", {-100, -60}, {160, 36}, 24, colors::kMuted);
   Label(&body->transform(), "EffectLabel", "EFFECTS", {100, -60}, {160, 36}, 24, colors::kMuted);
-  TextButton(&body->transform(), "SettingBack", "BACK", {0, -135}, {200, 70}, [screen] { screen->Show(false); });
+  BackOf(*root, TextButton(&body->transform(), "SettingBack", "BACK", {0, -135}, {200, 70}, [screen] { screen->Show(false); }));
   root->SetActive(false);
   return screen;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "game/ui/UIBuyHero.hpp"
 #include "game/ui/UIChange.hpp"
 #include "game/ui/UICoin.hpp"
@@ -29,6 +31,11 @@ void UIShop::Change(int value) {
   ShowIf(hero, f == ShopField::Hero);
   ShowIf(item, f == ShopField::Item);
   ShowIf(coin, f == ShopField::Coin);
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    if (auto* art = tabs[i] != nullptr ? tabs[i]->GetComponent<engine::Image>() : nullptr) {
+      art->color = static_cast<int>(i) == value ? kTabOpen : kTabClosed;
+    }
+  }
 }
 
 UIShop* UIShop::Build(engine::Transform* parent, UIChange* hub) {
@@ -39,27 +46,27 @@ UIShop* UIShop::Build(engine::Transform* parent, UIChange* hub) {
   engine::Transform* t = &page->transform();
   Panel(t, "Backdrop", {0, -20}, {1240, 600});
   Label(t, "Title", "SHOP", {0, 250}, {600, 70}, 48, colors::kAccent)->bold = true;
-  shop->backButton = TextButton(t, "ShopBack", "BACK", {-520, 250}, {170, 64}, [] {
-    if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Back();
-  });
+  shop->backButton = BackOf(*page, TextButton(t, "ShopBack", "BACK", {-520, 250}, {170, 64}, [] {
+                               if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Back();
+                             }));
   struct Tab {
     const char* name;
     const char* label;
     ShopField field;
-  } tabs[] = {{"PackTab", "PACKS", ShopField::Pack},
-              {"HeroTab", "HEROES", ShopField::Hero},
-              {"ItemTab", "ITEMS", ShopField::Item},
-              {"CoinTab", "COINS", ShopField::Coin}};
+  } kinds[] = {{"PackTab", "PACKS", ShopField::Pack},
+               {"HeroTab", "HEROES", ShopField::Hero},
+               {"ItemTab", "ITEMS", ShopField::Item},
+               {"CoinTab", "COINS", ShopField::Coin}};
   float x = -330;
-  for (const Tab& tab : tabs) {
+  for (const Tab& tab : kinds) {
     ShopField field = tab.field;
-    TextButton(t, tab.name, tab.label, {x, 170}, {210, 70}, [shop, field] { shop->Change(static_cast<int>(field)); },
-               colors::kButtonCool);
+    shop->tabs.push_back(TextButton(t, tab.name, tab.label, {x, 170}, {210, 70},
+                                    [shop, field] { shop->Change(static_cast<int>(field)); }, kTabClosed));
     x += 220;
   }
   // The tabs fill the area under the tab row.
   engine::GameObject* area = Node(t, "Tabs", {0, -70}, {1200, 380});
-  shop->pack = UIPack::Build(&area->transform());
+  shop->pack = UIPack::Build(&area->transform(), t);
   shop->hero = UIHero::Build(&area->transform(), t);
   shop->item = UIItem::Build(&area->transform(), t);
   shop->coin = UICoin::Build(&area->transform());

@@ -2,6 +2,9 @@
 // celebrates a hero bought.
 #pragma once
 
+#include <vector>
+
+#include "game/core/look/Widgets.hpp"
 #include "game/core/screen/ControlUI.hpp"
 
 namespace engine {
@@ -29,6 +32,11 @@ class UIShop final : public ControlUI {
   UIChange* change = nullptr;
   engine::Button* backButton = nullptr;
   UIBuyHero* buyHero = nullptr;
+  // The tab controls, by ShopField: the open tab's is drawn in the button's own colour, the
+  // others in the cool one.
+  std::vector<engine::Button*> tabs;
+  static constexpr engine::Color kTabOpen = widgets::colors::kButton;
+  static constexpr engine::Color kTabClosed = widgets::colors::kButtonCool;
 
   // The shop always opens on the pack tab with the popup closed.
   void UpdateInformation() override;

@@ -2,8 +2,10 @@
 // store's database file itself, anything else as one value a line for the save's keys in turn
 // (a whole number stored as a number, anything else as text). The store then opens (a damaged
 // file is put aside) and the game's manager loads it: the selected hero and item must name
-// entries of their lists, every list must cover its table, and a second start must read back
-// exactly what the first one left (the repairs were written).
+// entries of their lists (the item one in stock), every list must hold its table's rows by id,
+// with no stock below 0 and no progress past its target, the online countdown must be within its
+// five minutes, and a second start must read back exactly what the first one left (the repairs
+// were written).
 #include <charconv>
 #include <cstdio>
 #include <cstdint>
@@ -78,11 +80,31 @@ Loaded Start() {
   const auto items = static_cast<int>(gm->Items().size());
   if (gm->HeroID() < GameManager::kFirstHeroID || gm->HeroID() > heroes) std::abort();
   if (gm->ItemID() < GameManager::kNoItem || gm->ItemID() >= items) std::abort();
-  if (gm->Heroes().size() < tables->heroData.heroData.size() || gm->Items().size() < tables->itemData.itemData.size() ||
-      gm->Quests().size() < tables->questData.questData.size() ||
-      gm->Achievements().size() < tables->achievementData.achievementData.size()) {
+  if (gm->ItemID() != GameManager::kNoItem && gm->Items()[static_cast<std::size_t>(gm->ItemID())].number <= 0) {
     std::abort();
   }
+  // Every list holds one entry per table row, in table order, with the row's id.
+  const auto& heroRows = tables->heroData.heroData;
+  const auto& questRows = tables->questData.questData;
+  const auto& achievementRows = tables->achievementData.achievementData;
+  if (gm->Heroes().size() != heroRows.size() || gm->Items().size() != tables->itemData.itemData.size() ||
+      gm->Quests().size() != questRows.size() || gm->Achievements().size() != achievementRows.size()) {
+    std::abort();
+  }
+  for (std::size_t i = 0; i < heroRows.size(); ++i) {
+    if (gm->Heroes()[i].heroID != heroRows[i].heroID) std::abort();
+  }
+  for (std::size_t i = 0; i < gm->Items().size(); ++i) {
+    if (gm->Items()[i].itemID != static_cast<int>(i) || gm->Items()[i].number < 0) std::abort();
+  }
+  for (std::size_t i = 0; i < questRows.size(); ++i) {
+    if (gm->Quests()[i].id != questRows[i].questID || gm->Quests()[i].value > questRows[i].number) std::abort();
+  }
+  for (std::size_t i = 0; i < achievementRows.size(); ++i) {
+    const game::Achievement& entry = gm->Achievements()[i];
+    if (entry.id != achievementRows[i].achievementID || entry.value > achievementRows[i].number) std::abort();
+  }
+  if (gm->CountOnline() < game::TimeSpan{} || gm->CountOnline() > GameManager::kOnlineCountdown) std::abort();
   engine::GameObject::Destroy(object);
   engineInstance->Step();
   return loaded;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kKeys[] = {"adUnitRewarded", "videoSeconds", "adFailToLoad", "autoplayTimeLimitSeconds",
-                                 "autoplayStallSeconds", "autoplayAge", "spreadsheetHost"};
+                                 "autoplayStallSeconds", "autoplayAge", "autoplayMenusItems", "spreadsheetHost"};
 
 }  // namespace
 
@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game::AutoplaySettings autoplay;
   std::string error;
   if (game::AutoplaySettings::Read(autoplay, error) &&
-      (autoplay.timeLimitSeconds <= 0 || autoplay.stallSeconds <= 0 || autoplay.meleeReach <= 0)) {
+      (autoplay.timeLimitSeconds <= 0 || autoplay.stallSeconds <= 0 || autoplay.meleeReach <= 0 ||
+       autoplay.menusLevels < 0 || autoplay.menusItems < 0 || !(autoplay.menusOnlineWaitSeconds >= 0))) {
     std::abort();
   }
   // An override on top of it, from the same bytes.

@@ -1,7 +1,8 @@
 """The two 1280 x 720 backdrops, drawn in pixels.
 
 battlefield.png: a bright side-view field. Sky on top, far mountains and hills on the horizon,
-and the ground band over the lower half where the lanes are, marked by faint horizontal lines.
+and the grass over the lower three fifths, where every lane the heroes walk in lies, each lane
+shaded apart from the next.
 menu.png: a calm dusk with layered mountain silhouettes and a keep on a hill, quiet enough for
 menus to sit on.
 
@@ -18,6 +19,19 @@ W, H = 1280, 720
 # The battlefield is wider than the screen: the camera follows the heroes across it, and the art
 # scrolls behind at its own rate, so it must reach past the view on both sides.
 BW = 2080
+
+# The scene shows the battlefield 100 pixels to the world unit, its middle row at y = 0
+# (assets/scenes/game.json). The heroes walk in lanes 0.3 high from the field's lower edge at
+# y = -3.2 up to its upper edge at y = -0.4, and a match puts the user's hero at y = -0.15: the
+# horizon stands well above all of them, so every fight is on the grass.
+PIXELS_PER_UNIT = 100.0
+FIELD_BOTTOM_Y, FIELD_TOP_Y, LANE_HEIGHT = -3.2, -0.4, 0.3
+HORIZON = 280.0
+
+
+def row(y):
+    """The picture's pixel row of the world height y."""
+    return H / 2.0 - y * PIXELS_PER_UNIT
 
 
 class Rand:
@@ -81,26 +95,26 @@ def castle(c, x, base, s, colour):
 
 
 def battlefield(c):
-    horizon = 392.0
+    horizon = HORIZON
     c.fill(rrect(0, 0, BW, H, 0), vgrad(0.0, horizon, hexc("#4f9ff0"), hexc("#bfe4ff")))
     # sun and its glow
-    c.fill(circle(1010.0, 118.0, 230.0, 128), rgrad(1010.0, 118.0, 230.0, (1.0, 0.98, 0.85, 0.55),
-                                                     (1.0, 0.98, 0.85, 0.0)))
-    c.fill(circle(1010.0, 118.0, 46.0, 96), hexc("#fff6cf"))
+    c.fill(circle(1010.0, 96.0, 210.0, 128), rgrad(1010.0, 96.0, 210.0, (1.0, 0.98, 0.85, 0.55),
+                                                    (1.0, 0.98, 0.85, 0.0)))
+    c.fill(circle(1010.0, 96.0, 42.0, 96), hexc("#fff6cf"))
     rnd = Rand(7)
-    for (x, y, s) in ((170.0, 110.0, 1.0), (520.0, 70.0, 0.75), (760.0, 150.0, 0.9),
-                      (1180.0, 230.0, 0.6), (330.0, 220.0, 0.55), (1420.0, 90.0, 0.8),
-                      (1700.0, 185.0, 0.6), (1960.0, 105.0, 0.9)):
+    for (x, y, s) in ((170.0, 80.0, 0.9), (520.0, 50.0, 0.7), (760.0, 112.0, 0.8),
+                      (1180.0, 150.0, 0.55), (330.0, 160.0, 0.5), (1420.0, 64.0, 0.75),
+                      (1700.0, 134.0, 0.55), (1960.0, 76.0, 0.8)):
         cloud(c, x, y + 6.0, s, (0.55, 0.7, 0.85, 0.25))
         cloud(c, x, y, s, (1.0, 1.0, 1.0, 0.88))
     # far mountains, hazy
-    c.fill(peaks(horizon - 20.0, [(60, 90), (180, 40), (300, 150), (420, 70), (520, 120),
-                                  (640, 50), (760, 170), (880, 80), (990, 130), (1100, 60),
-                                  (1220, 140), (1340, 70), (1460, 160), (1580, 60), (1700, 120),
-                                  (1820, 50), (1940, 150), (2060, 80)], right=BW + 20.0),
-           vgrad(horizon - 190.0, horizon, hexc("#a9c6e6"), hexc("#c9def0")))
+    c.fill(peaks(horizon - 20.0, [(60, 63), (180, 28), (300, 105), (420, 49), (520, 84),
+                                  (640, 35), (760, 119), (880, 56), (990, 91), (1100, 42),
+                                  (1220, 98), (1340, 49), (1460, 112), (1580, 42), (1700, 84),
+                                  (1820, 35), (1940, 105), (2060, 56)], right=BW + 20.0),
+           vgrad(horizon - 140.0, horizon, hexc("#a9c6e6"), hexc("#c9def0")))
     # snow caps on the tallest
-    for (x, h) in ((300, 150), (760, 170), (1220, 140), (1460, 160), (1940, 150)):
+    for (x, h) in ((300, 105), (760, 119), (1220, 98), (1460, 112), (1940, 105)):
         top = horizon - 20.0 - h
         c.fill([(x, top), (x + 26, top + 30), (x + 10, top + 24), (x, top + 34), (x - 12, top + 24),
                 (x - 26, top + 30)], (1.0, 1.0, 1.0, 0.85))
@@ -118,20 +132,20 @@ def battlefield(c):
         y = horizon + 8.0 + rnd.uniform(-4.0, 6.0)
         col = mix(hexc("#4f7f3e"), hexc("#3f6a34"), rnd.next())
         c.fill(ellipse(x, y - h * 0.45, h * 0.32, h * 0.5, 0.0, 32), col)
-    # the ground band where the lanes are
+    # the grass, from just below the trees to the bottom
     ground_top = horizon + 14.0
     c.fill(rrect(0, ground_top, BW, H - ground_top, 0),
            vgrad(ground_top, H, hexc("#8cc45a"), hexc("#5f9a3a"), hexc("#4a7f2c")))
     c.fill(rrect(0, ground_top, BW, 10.0, 0), vgrad(ground_top, ground_top + 10.0,
                                                  (0.2, 0.35, 0.15, 0.35), (0.2, 0.35, 0.15, 0.0)))
-    # lane bands: every other lane a shade darker, faint lines between them
-    lanes = [ground_top + 40.0 + k * 66.0 for k in range(5)]
-    for k in range(len(lanes) - 1):
-        if k % 2 == 1:
-            c.fill(rrect(0, lanes[k], BW, lanes[k + 1] - lanes[k], 0), (0.1, 0.2, 0.05, 0.06))
-    for y in lanes:
-        c.fill(rrect(0, y - 1.0, BW, 2.0, 0), (1.0, 1.0, 0.9, 0.16))
-        c.fill(rrect(0, y + 1.0, BW, 1.5, 0), (0.1, 0.2, 0.05, 0.12))
+    # the lanes: every other one a shade darker, as mown grass, fading out past the field's edges
+    lanes = int(round((FIELD_TOP_Y - FIELD_BOTTOM_Y) / LANE_HEIGHT))
+    for k in range(-1, lanes + 2):
+        if k % 2 == 0:
+            continue
+        top = row(FIELD_BOTTOM_Y + (k + 1) * LANE_HEIGHT)
+        shade = 0.06 if 0 <= k < lanes else 0.03
+        c.fill(rrect(0, top, BW, LANE_HEIGHT * PIXELS_PER_UNIT, 0), (0.1, 0.2, 0.05, shade))
     # grass tufts and a few stones, larger nearer the bottom
     for k in range(358):
         y = rnd.uniform(ground_top + 12.0, H + 6.0)

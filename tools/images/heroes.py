@@ -22,8 +22,11 @@ from shapes import (BRASS, FIRE_ORANGE, FIRE_YELLOW, GOLD, GUNMETAL, GUNMETAL_LI
 
 
 class Palette:
-    def __init__(self, primary, secondary, dark, glow, skin, hair, eyes="#2a1d2e"):
+    def __init__(self, primary, secondary, dark, glow, skin, hair, eyes="#2a1d2e", cloth=None):
         self.primary = hexc(primary)
+        # The colour of the hero's top, where it is not the badge's own (the figures on the field
+        # wear it too, see tools/skeletons).
+        self.cloth = hexc(cloth or primary)
         self.secondary = hexc(secondary)
         self.dark = hexc(dark)
         self.glow = hexc(glow)
@@ -33,7 +36,9 @@ class Palette:
 
 
 # The hero colours: the badge runs from primary (top) to dark (bottom) with a secondary rim;
-# the glow lights the middle of the badge.
+# the glow lights the middle of the badge. The figures on the field take their skin, hair and top
+# from here, so a hero looks the same in its portrait and in a fight; no two heroes share the
+# colour of their top.
 PALETTES = {
     "pellis": Palette("#4caf3e", "#f4d03f", "#1d5a22", "#d9ff7a", "#f3cfae", "#f2c94c",
                       "#2e5b1e"),
@@ -41,9 +46,9 @@ PALETTES = {
     "corvel": Palette("#d0302f", "#2a2228", "#5c0f14", "#ff8a6a", "#e8b995", "#1e1a1e"),
     "merrith": Palette("#8e44ad", "#d8b4ff", "#3a1550", "#e6b8ff", "#f1d1bd", "#2d1c40",
                        "#5a2a7a"),
-    "tovrik": Palette("#2f5fc0", "#3fe0ff", "#13285e", "#9ff6ff", "#f0cbb0", "#dfe8f2",
+    "tovrik": Palette("#3a7bd5", "#3fe0ff", "#163070", "#9ff6ff", "#f0cbb0", "#dfe8f2",
                       "#1f7fa8"),
-    "selvane": Palette("#b0163a", "#f5f1ea", "#4e0818", "#ff9aae", "#f5d6c0", "#4a2a1a"),
+    "selvane": Palette("#b81d63", "#f5f1ea", "#4e0826", "#ff9ac8", "#f5d6c0", "#4a2a1a"),
     "brisova": Palette("#1f9c94", "#8ff0e4", "#0b4a47", "#a8fff4", "#c98c64", "#1d6d69"),
     "halvira": Palette("#8a97a8", "#e8b83a", "#3a4350", "#fff0b0", "#f1cba8", "#b5542c",
                        "#3a5a8a"),
@@ -51,7 +56,7 @@ PALETTES = {
     "kaerno": Palette("#1f3a78", "#cfd8e3", "#0b1838", "#9cc4ff", "#efcdb0", "#13204a"),
     "oskav": Palette("#e5b22a", "#1c1a1a", "#6a4a08", "#fff0a0", "#d8a780", "#121010"),
     "dromm": Palette("#3a2a4e", "#9b4dff", "#120c1c", "#c08aff", "#c99575", "#15121c",
-                     "#c27bff"),
+                     "#c27bff", cloth="#2a2234"),
 }
 
 HERO_ORDER = ["pellis", "omrik", "corvel", "merrith", "tovrik", "selvane", "brisova",
@@ -600,12 +605,13 @@ def portrait_oskav(c):
     ri = portrait_badge(c, P, rays_motif((1.0, 1.0, 0.8, 0.14), 16, 6.0))
     clip_badge(c, ri)
     body = Group()
-    body.fill(body_path(1.0), vgrad(64.0, 100.0, hexc("#2a2622"), hexc("#0e0c0a")))
+    # A golden robe with black lapels and black shoulder guards, as his figure wears it.
+    body.fill(body_path(1.0), vgrad(64.0, 100.0, P.cloth, darken(P.cloth, 0.45)))
     for sx in (-1, 1):
         body.fill(path([(50.0 + sx * 8.0, 63.0), (50.0 + sx * 1.0, 100.0), (50.0 + sx * 7.0, 100.0),
-                        (50.0 + sx * 14.0, 64.0)]), P.primary)
+                        (50.0 + sx * 14.0, 64.0)]), P.secondary)
         body.fill(path(arc(50.0 + sx * 30.0, 80.0, 13.0, 180.0, 360.0, 20)),
-                  vgrad(67.0, 80.0, lighten(P.primary, 0.3), darken(P.primary, 0.2)))
+                  vgrad(67.0, 80.0, hexc("#3a3430"), hexc("#0e0c0a")))
     nk = Group()
     neck(nk, P)
     hd = Group()

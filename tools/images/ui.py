@@ -8,7 +8,7 @@ design units (100 across); the button and the panel are drawn in pixels.
 import math
 
 from raster import (INK, WHITE, Group, alpha, arc, bezier, circle, darken, ellipse, hexc, lighten,
-                    path, ring, rrect, star)
+                    mix, path, ring, rrect, star)
 from shapes import (GOLD, GOLD_DARK, STEEL, STEEL_DARK, STEEL_MID, finish, frame, gear_path,
                     heater_path, skull, sword, vgrad)
 
@@ -102,14 +102,19 @@ def star_icon(c):
     finish(g, c, ow=2.6)
 
 
-def lock(c):
-    g = Group()
+def padlock(g):
+    """The padlock of a locked level, 100 units across."""
     g.stroke(path([(33.0, 50.0)], arc(50.0, 38.0, 17.0, 180.0, 360.0, 24), [(67.0, 50.0)]), 8.0,
              STEEL_MID, cap="butt")
     g.fill(rrect(22.0, 46.0, 56.0, 44.0, 8.0), vgrad(46.0, 90.0, GOLD_LIGHT, GOLD, GOLD_DARK))
     g.fill(rrect(26.0, 49.0, 48.0, 6.0, 3.0), (1, 1, 1, 0.35), ink=False)
     g.fill(circle(50.0, 64.0, 6.0), INK, ink=False)
     g.fill([(47.0, 66.0), (53.0, 66.0), (55.0, 80.0), (45.0, 80.0)], INK, ink=False)
+
+
+def lock(c):
+    g = Group()
+    padlock(g)
     finish(g, c, ow=2.6)
 
 
@@ -413,6 +418,37 @@ def glow(c):
     finish(g, c, ow=0.0, shadow=False)
 
 
+def boss_lock(c):
+    """A boss level not reached yet, 160 x 124 pixels like the boss level's button: a dark crest
+    with a skull, and the padlock of the ordinary locked level hung over it."""
+    g = Group()
+    for sx in (-1, 1):  # horns over the crest's shoulders
+        g.fill([(80.0 + sx * 30.0, 22.0), (80.0 + sx * 54.0, 8.0), (80.0 + sx * 46.0, 34.0)],
+               vgrad(8.0, 34.0, hexc("#8a6a52"), hexc("#4a3326")))
+    g.fill(heater_path(80.0, 64.0, 100.0, 114.0), vgrad(8.0, 121.0, STEEL_MID, STEEL_DARK,
+                                                        hexc("#4a5566")))
+    g.fill(heater_path(80.0, 62.0, 84.0, 98.0), vgrad(14.0, 111.0, hexc("#5b6678"), hexc("#323a48")),
+           ink=False)
+    skull(g, 76.0, 50.0, 40.0, bone=hexc("#c9c3b4"))
+    # The padlock of an ordinary locked level, hung over the crest.
+    with frame(g, 86.0, 46.0, 0.0, 0.8):
+        padlock(g)
+    finish(g, c, ow=3.0)
+
+
+def card_glow(c):
+    """The light around a reward card that can be claimed now, 128 x 168 pixels: soft gold fading
+    outward from the card's edge (14 pixels in from the picture's), clear where the card lies."""
+    inset = 14.0
+    steps = 12
+    for k in range(steps, -1, -1):
+        grow = inset * k / steps
+        a = (1.0 - k / steps) ** 1.2
+        c.stroke(rrect(inset - grow, inset - grow, c.w - 2 * (inset - grow), c.h - 2 * (inset - grow),
+                       10.0 + grow), 3.0, alpha(mix(GOLD, GOLD_LIGHT, k / steps), a), closed=True)
+    c.stroke(rrect(inset, inset, c.w - 2 * inset, c.h - 2 * inset, 10.0), 4.0, GOLD_LIGHT, closed=True)
+
+
 ICONS = [
     ("coin", coin), ("gem", gem), ("star", star_icon), ("lock", lock), ("cup", cup),
     ("stamp_win", stamp_win), ("stamp_lose", stamp_lose), ("joystick_knob", joystick_knob),
@@ -432,4 +468,6 @@ def images():
     for name, fn in (("point_wait", point_wait), ("point_done", point_done), ("point_ready", point_ready)):
         out.append(("ui/%s.png" % name, 48, 48, fn, ()))
     out.append(("ui/glow.png", 256, 256, glow, ()))
+    out.append(("ui/boss_lock.png", 160, 124, boss_lock, ()))
+    out.append(("ui/card_glow.png", 128, 168, card_glow, ()))
     return out

@@ -8,15 +8,23 @@ hero, and the simple shapes of the heroes' projectiles and effects.
 
 A hero faces left at a positive x scale, so the rig is drawn facing -x. Projectiles and effects
 face right (+x). A new hero adds its colours to HEROES, its weapon to WEAPONS and its clips to
-a function like pellis_animations(). Standard library only; the output is deterministic.
+a function like pellis_animations(); its skin, hair and top come from its portrait's palette
+(tools/images/heroes.py), so the figure and the portrait agree. Standard library only; the
+output is deterministic.
 """
 
 import argparse
 import json
+import math
 import sys
 from pathlib import Path
 
-OUT = Path(__file__).resolve().parents[2] / "assets" / "skeletons"
+ROOT = Path(__file__).resolve().parents[2]
+OUT = ROOT / "assets" / "skeletons"
+
+sys.dont_write_bytecode = True  # keep tools/images/ free of __pycache__
+sys.path.insert(0, str(ROOT / "tools" / "images"))
+from heroes import PALETTES  # noqa: E402
 
 # --- The shared rig ---------------------------------------------------------------------------
 
@@ -41,6 +49,27 @@ def poly(points, slot=None):
     a = {"shape": "polygon", "points": points}
     if slot: a["slot"] = slot
     return a
+
+
+def cap(r, cx, cy, a, b, slot, n=40):
+    """The part of the circle of radius r about (cx, cy) that lies right of the line from a to b,
+    as a convex polygon: a hood or a cap over the head that stays open toward the face."""
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+
+    def side(px, py):
+        return dx * (py - ay) - dy * (px - ax)
+
+    ring = [(cx + r * math.cos(2 * math.pi * k / n), cy + r * math.sin(2 * math.pi * k / n)) for k in range(n)]
+    out = []
+    for k, p in enumerate(ring):
+        q = ring[(k + 1) % n]
+        if side(*p) <= 0:
+            out.append(p)
+        if (side(*p) <= 0) != (side(*q) <= 0):
+            t = side(*p) / (side(*p) - side(*q))
+            out.append((p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t))
+    return poly([[round(x, 4), round(y, 4)] for x, y in out], slot=slot)
 
 
 def bone(name, parent=None, attachment=None, **kw):
@@ -141,26 +170,49 @@ WEAPONS["sabre"] = [
 ]
 
 # Colours per hero: slot -> "#rrggbb(aa)".
+# The head's own space: x up, y toward the face. A hood or cap is the head's circle cut open at
+# the face by a line from the brow down to behind the ear.
+HOOD_OPENING = ((-0.15, -0.03), (0.13, 0.14))
+
 HEROES = {
     "pellis": {
         "weapon": "bow",
         "colours": {
-            "skin": "#f2c9a0", "hair": "#c8662a", "eye": "#1d2330", "cloth": "#3f8a4a",
-            "cloth2": "#2f6b3a", "pants": "#6b4a2e", "boots": "#3b2a1c", "weapon": "#8a5a2b",
-            "weapon_grip": "#4a2f18", "weapon_string": "#f0ead8", "quiver": "#7a4a22",
-            "aura": "#ffe37acc",
+            "eye": "#1d2330", "cloth2": "#2f7a2a", "pants": "#6b4a2e", "boots": "#3b2a1c",
+            "weapon": "#8a5a2b", "weapon_grip": "#4a2f18", "weapon_string": "#f0ead8", "quiver": "#7a4a22",
+            "hood": "#3f9a34", "aura": "#ffe37acc",
         },
+        # Her own marks: a green hood over her head with a blond lock out of its front, and her
+        # ponytail out of its back.
+        "behind": [
+            bone("ponytail", "head", box(0.34, 0.08, -0.12, -0.19, 18, slot="hair")),
+        ],
+        "extras": [
+            bone("hood", "head", cap(0.215, 0.02, -0.03, *HOOD_OPENING, slot="hood")),
+            bone("hood_tip", "head", poly([[0.1, -0.17], [-0.06, -0.3], [-0.02, -0.16]], slot="hood")),
+            bone("fringe", "head", poly([[0.09, 0.1], [0.15, 0.09], [0.13, 0.16], [0.07, 0.17]], slot="hair")),
+        ],
     },
 }
 
 HEROES["selvane"] = {
     "weapon": "sword",
     "colours": {
-        "skin": "#f0c8b0", "hair": "#2b1b3d", "eye": "#1d2330", "cloth": "#8a2a6e",
-        "cloth2": "#5a1a4c", "pants": "#2e2a40", "boots": "#1c1a26", "weapon": "#dfe7f0",
-        "weapon_grip": "#6b3a1c", "weapon_guard": "#d9a441", "quiver": "#c0385e",
-        "aura": "#ff78c866",
+        "eye": "#1d2330", "cloth2": "#7a0f3e", "pants": "#2e2a40", "boots": "#1c1a26", "weapon": "#dfe7f0",
+        "weapon_grip": "#6b3a1c", "weapon_guard": "#d9a441", "quiver": "#7a0f3e", "hat": "#8e1a4c",
+        "hat_band": "#d9a441", "plume": "#f5f1ea", "ruff": "#f5f1ea", "aura": "#ff78c866",
     },
+    # Her own marks: a broad hat with a golden band and a white plume, and a white ruff.
+    "neck": [bone("ruff", "torso", circle(0.1, slot="ruff"), x=0.6, y=0.02, scaleY=0.8)],
+    "extras": [
+        bone("hat_brim", "head", poly([[0.12, -0.31], [0.17, -0.29], [0.19, 0.0], [0.16, 0.31], [0.12, 0.29]],
+                                      slot="hat")),
+        bone("hat", "head", poly([[0.16, -0.15], [0.16, 0.13], [0.29, 0.09], [0.32, -0.02], [0.29, -0.13]],
+                                 slot="hat")),
+        bone("hat_band", "head", poly([[0.16, -0.15], [0.16, 0.13], [0.2, 0.12], [0.2, -0.142]], slot="hat_band")),
+        bone("plume", "head", poly([[0.24, -0.1], [0.36, -0.2], [0.38, -0.36], [0.3, -0.3], [0.22, -0.16]],
+                                   slot="plume")),
+    ],
     # Her guard's closing strike lands through the box its clip shows.
     "boxes": [{"name": "hitbox", "bone": "weapon", "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]},
               {"name": "guard", "bone": "blade", "points": [[0.0, -0.3], [0.9, -0.3], [0.9, 0.3], [0.0, 0.3]]}],
@@ -169,13 +221,15 @@ HEROES["selvane"] = {
 HEROES["tovrik"] = {
     "weapon": "hookblade",
     "colours": {
-        "skin": "#e6c2a0", "hair": "#d8dde6", "eye": "#1d2330", "cloth": "#1f6f78",
-        "cloth2": "#134a52", "pants": "#3a3346", "boots": "#1e1a26", "weapon": "#c9f2ff",
+        "eye": "#1d2330", "cloth2": "#163070", "pants": "#3a3346", "boots": "#1e1a26", "weapon": "#c9f2ff",
         "weapon_grip": "#8a6a2a", "weapon_guard": "#e0b040", "quiver": "#e0b040",
         "goggles": "#e0b040", "lens": "#7ff0ffcc", "aura": "#7ff0ff66",
     },
-    # His own marks: brass goggles with a glowing lens.
+    # His own marks: white hair in spikes, and brass goggles with a glowing lens.
     "extras": [
+        bone("spike1", "head", poly([[0.1, -0.17], [0.3, -0.22], [0.16, -0.06]], slot="hair")),
+        bone("spike2", "head", poly([[0.14, -0.1], [0.34, -0.06], [0.18, 0.02]], slot="hair")),
+        bone("spike3", "head", poly([[0.15, -0.01], [0.3, 0.1], [0.13, 0.1]], slot="hair")),
         bone("goggles", "head", box(0.08, 0.3, 0.05, 0.04, slot="goggles")),
         bone("lens", "goggles", circle(0.055, 0.06, 0.05, slot="lens")),
     ],
@@ -184,32 +238,39 @@ HEROES["tovrik"] = {
 HEROES["omrik"] = {
     "weapon": "gun",
     "colours": {
-        "skin": "#d9a27a", "hair": "#5a3a22", "eye": "#2a1d2e", "cloth": "#a0683a",
-        "cloth2": "#7a4a22", "pants": "#4a2c16", "boots": "#2a1a0e", "weapon": "#3a3f46",
+        "eye": "#2a1d2e", "cloth2": "#7a4a22", "pants": "#4a2c16", "boots": "#2a1a0e", "weapon": "#3a3f46",
         "weapon_grip": "#7a4a22", "weapon_barrel": "#20242a", "quiver": "#f08a24",
-        "beard": "#5a3a22", "hat": "#4a2c16", "flash": "#ffd070ee", "aura": "#ffc070cc",
+        "beard": "#5a3a22", "hat": "#8a5530", "hat_brim": "#6e4224", "hat_band": "#f08a24",
+        "flash": "#ffd070ee", "aura": "#ffc070cc",
     },
-    # His own marks on the shared figure: a beard and a wide-brimmed hat; the scarf is the
-    # shoulder strap's colour.
+    # His own marks on the shared figure: a beard and a wide-brimmed hat, its crown dented on
+    # top and girt with his orange band; the scarf is the shoulder strap's colour.
     "extras": [
-        bone("beard", "head", circle(0.085, -0.1, 0.07, slot="beard")),
-        bone("hat", "head", box(0.12, 0.5, 0.17, 0.0, slot="hat")),
-        bone("hat_top", "hat", box(0.16, 0.28, 0.06, 0.0, slot="hat"), x=0.1),
+        bone("beard", "head", cap(0.19, 0.0, 0.0, (-0.05, 0.2), (0.0, -0.11), slot="beard")),
+        bone("hat_brim", "head", poly([[0.13, -0.3], [0.17, -0.3], [0.19, 0.0], [0.17, 0.3], [0.13, 0.3]],
+                                      slot="hat_brim")),
+        bone("hat", "head", poly([[0.16, -0.15], [0.16, 0.14], [0.31, 0.12], [0.35, 0.06], [0.33, -0.02],
+                                  [0.35, -0.1], [0.31, -0.14]], slot="hat")),
+        bone("hat_band", "head", poly([[0.16, -0.15], [0.16, 0.14], [0.21, 0.135], [0.21, -0.145]],
+                                      slot="hat_band")),
     ],
 }
 
 HEROES["dunna"] = {
     "weapon": "gauntlet",
     "colours": {
-        "skin": "#b77450", "hair": "#e0441c", "eye": "#1d1410", "cloth": "#f07a1e",
-        "cloth2": "#c8281e", "pants": "#6e1e0c", "boots": "#2e140a", "weapon": "#8e96a0",
+        "eye": "#1d1410", "cloth2": "#c8281e", "pants": "#6e1e0c", "boots": "#2e140a", "weapon": "#8e96a0",
         "weapon_grip": "#4a2a1a", "weapon_guard": "#ffd080", "quiver": "#6e1e0c",
-        "band": "#ffd080", "flash": "#ffb040cc", "aura": "#ff7a2a88",
+        "band": "#c8281e", "flash": "#ffb040cc", "aura": "#ff7a2a88",
     },
-    # Her own marks on the shared figure: a high topknot and a brow band.
+    # Her own marks on the shared figure: her hair standing up in spikes, and a red brow band
+    # whose ends fly behind her.
     "extras": [
-        bone("topknot", "head", circle(0.1, 0.2, -0.04, slot="hair")),
-        bone("band", "head", box(0.05, 0.36, 0.08, 0.0, slot="band")),
+        bone("spike1", "head", poly([[0.1, -0.18], [0.32, -0.2], [0.17, -0.05]], slot="hair")),
+        bone("spike2", "head", poly([[0.14, -0.1], [0.38, -0.04], [0.18, 0.03]], slot="hair")),
+        bone("spike3", "head", poly([[0.15, -0.02], [0.33, 0.12], [0.13, 0.11]], slot="hair")),
+        bone("band", "head", box(0.05, 0.37, 0.08, 0.0, slot="band")),
+        bone("band_end", "head", box(0.05, 0.2, 0.03, -0.25, -30, slot="band")),
     ],
     # The combo and the punch land through the fist's box; the dash hits through a wider one.
     "boxes": [{"name": "hitbox", "bone": "fist", "points": [[-0.1, -0.35], [0.45, -0.35], [0.45, 0.35], [-0.1, 0.35]]},
@@ -220,14 +281,17 @@ HEROES["dunna"] = {
 HEROES["kaerno"] = {
     "weapon": "greatsword",
     "colours": {
-        "skin": "#efcdb0", "hair": "#13204a", "eye": "#0b1838", "cloth": "#1f3a78",
-        "cloth2": "#cfd8e3", "pants": "#0b1838", "boots": "#13204a", "weapon": "#dfe8f4",
+        "eye": "#0b1838", "cloth2": "#cfd8e3", "pants": "#0b1838", "boots": "#13204a", "weapon": "#dfe8f4",
         "weapon_grip": "#3a2a1a", "weapon_guard": "#9cc4ff", "weapon_fuller": "#6f9ce0",
-        "quiver": "#9cc4ff", "scarf": "#9cc4ff", "flash": "#9cc4ffcc", "aura": "#6fb0ff77",
+        "quiver": "#9cc4ff", "scarf": "#9cc4ff", "band": "#cfd8e3", "band_plate": "#f4f8fc",
+        "flash": "#9cc4ffcc", "aura": "#6fb0ff77",
     },
-    # His own marks on the shared figure: a swept-back crest of hair and a long scarf.
+    # His own marks on the shared figure: a swept-back crest of hair, a white headband with its
+    # plate, and a long scarf.
     "extras": [
         bone("crest", "head", poly([[0.0, -0.05], [0.32, -0.3], [0.16, 0.02]], slot="hair")),
+        bone("band", "head", box(0.05, 0.37, 0.08, 0.0, slot="band")),
+        bone("band_plate", "head", box(0.06, 0.07, 0.08, 0.14, slot="band_plate")),
         bone("scarf", "torso", box(0.46, 0.09, -0.2, 0.0, 160, slot="scarf"), x=0.6, y=0.05),
     ],
     # Each skill hits through its own window of the clips.
@@ -240,32 +304,38 @@ HEROES["kaerno"] = {
 HEROES["merrith"] = {
     "weapon": "crossbow",
     "colours": {
-        "skin": "#e8c0a0", "hair": "#1c2a3a", "eye": "#1d2330", "cloth": "#2b5c6e",
-        "cloth2": "#1d3f4c", "pants": "#3a2f48", "boots": "#1e1a26", "weapon": "#5a3a24",
+        "eye": "#1d2330", "cloth2": "#5e2a78", "pants": "#3a2f48", "boots": "#1e1a26", "weapon": "#5a3a24",
         "weapon_grip": "#2e1e12", "weapon_guard": "#b8c4cc", "weapon_string": "#f0ead8",
-        "bolt": "#d9e8f0", "quiver": "#7a2e3a", "hood": "#1d3f4c", "aura": "#9af0ff88",
+        "bolt": "#d9e8f0", "quiver": "#7a2e3a", "cloak": "#5e2a78", "feather": "#d8b4ff",
+        "aura": "#9af0ff88",
     },
-    # Her own marks on the shared figure: a deep hood behind her head and a short cape at the
-    # shoulders.
+    # Her own marks on the shared figure: long dark hair down her back, a short cloak at the
+    # shoulders and a pale feather in her hair.
     "behind": [
-        bone("hood", "head", circle(0.23, 0.03, -0.06, slot="hood")),
-        bone("cape", "torso", box(0.4, 0.16, 0.34, -0.2, 8, slot="hood")),
+        bone("long_hair", "head", circle(0.23, 0.03, -0.06, slot="hair")),
+        bone("long_hair_end", "head", box(0.36, 0.2, -0.14, -0.12, slot="hair")),
+        bone("cape", "torso", box(0.4, 0.16, 0.34, -0.2, 8, slot="cloak")),
+    ],
+    "extras": [
+        bone("feather", "head", poly([[0.12, -0.12], [0.24, -0.3], [0.3, -0.4], [0.18, -0.14]], slot="feather")),
     ],
 }
 
 HEROES["halvira"] = {
     "weapon": "shield",
     "colours": {
-        "skin": "#f1cba8", "hair": "#b5542c", "eye": "#1d2330", "cloth": "#8a97a8",
-        "cloth2": "#5e6a7a", "pants": "#3a4350", "boots": "#262c36", "weapon": "#c9d2de",
+        "eye": "#1d2330", "cloth2": "#5e6a7a", "pants": "#3a4350", "boots": "#262c36", "weapon": "#c9d2de",
         "weapon_grip": "#e8b83a", "weapon_guard": "#e8b83a", "quiver": "#3a4350",
-        "helm": "#8a97a8", "plume": "#e8b83a", "flash": "#fff0b0cc", "aura": "#ffe08a77",
+        "helm": "#c7d0db", "plume": "#e8b83a", "flash": "#fff0b0cc", "aura": "#ffe08a77",
     },
-    # Her own marks on the shared figure: a steel helm with a golden crest, and her braid.
+    # Her own marks on the shared figure: a steel helm open at the face, with a golden brow band,
+    # nose guard and crest, and her braid down her back.
+    "behind": [bone("braid", "head", box(0.4, 0.08, -0.16, -0.15, -12, slot="hair"))],
     "extras": [
-        bone("helm", "head", circle(0.19, 0.05, 0.0, slot="helm"), scaleY=0.9),
-        bone("plume", "helm", box(0.06, 0.3, 0.17, 0.02, slot="plume")),
-        bone("braid", "head", box(0.36, 0.07, -0.14, 0.16, 20, slot="hair")),
+        bone("helm", "head", cap(0.205, 0.03, -0.01, (-0.12, -0.04), (0.11, 0.17), slot="helm")),
+        bone("helm_band", "head", box(0.045, 0.39, 0.1, 0.0, slot="plume")),
+        bone("nose_guard", "head", box(0.13, 0.035, 0.05, 0.165, slot="plume")),
+        bone("plume", "head", poly([[0.2, -0.04], [0.31, 0.0], [0.2, 0.04]], slot="plume")),
     ],
     # Hits 1 and 2 land through the shield's edge; hit 3 and the bash through its whole face;
     # the shield dash through the box before her body.
@@ -277,8 +347,7 @@ HEROES["halvira"] = {
 HEROES["corvel"] = {
     "weapon": "pistols",
     "colours": {
-        "skin": "#e8b995", "hair": "#1e1a1e", "eye": "#1d1410", "cloth": "#d0302f",
-        "cloth2": "#5c0f14", "pants": "#2a2228", "boots": "#141014", "weapon": "#4a4d55",
+        "eye": "#1d1410", "cloth2": "#5c0f14", "pants": "#2a2228", "boots": "#141014", "weapon": "#4a4d55",
         "weapon_grip": "#6b3a1c", "quiver": "#2a2228", "bandana": "#d0302f",
         "flash": "#ffe08aee", "beam": "#fff2b8dd", "aura": "#ff5a3a88",
     },
@@ -298,14 +367,15 @@ HEROES["corvel"] = {
 HEROES["oskav"] = {
     "weapon": "sabre",
     "colours": {
-        "skin": "#d8a780", "hair": "#121010", "eye": "#121010", "cloth": "#1c1a1a",
-        "cloth2": "#e5b22a", "pants": "#2a2418", "boots": "#121010", "weapon": "#f4f1e8",
+        "eye": "#121010", "cloth2": "#1c1a1a", "pants": "#2a2418", "boots": "#121010", "weapon": "#f4f1e8",
         "weapon_grip": "#6a4a08", "weapon_guard": "#e5b22a", "quiver": "#6a4a08",
-        "sash": "#e5b22a", "flash": "#fff0a0cc", "aura": "#ffd84a77",
+        "sash": "#1c1a1a", "band": "#e5b22a", "flash": "#fff0a0cc", "aura": "#ffd84a77",
     },
-    # His own marks on the shared figure: a topknot and a golden sash with a hanging end.
+    # His own marks on the shared figure: a topknot over a golden brow band, and a black sash
+    # with a hanging end on his golden robe.
     "extras": [
         bone("topknot", "head", circle(0.08, 0.22, 0.02, slot="hair")),
+        bone("band", "head", box(0.045, 0.37, 0.1, 0.0, slot="band")),
         bone("sash", "torso", box(0.09, 0.4, 0.05, 0.0, slot="sash"), x=0.05),
         bone("sash_end", "torso", box(0.32, 0.07, -0.16, 0.0, 200, slot="sash"), x=0.05, y=0.18),
     ],
@@ -323,13 +393,15 @@ WEAPONS["ninjato"] = [
 HEROES["dromm"] = {
     "weapon": "ninjato",
     "colours": {
-        "skin": "#c99575", "hair": "#15121c", "eye": "#c08aff", "cloth": "#3a2a4e",
-        "cloth2": "#2a1e3a", "pants": "#120c1c", "boots": "#0a0810", "weapon": "#d8d0e8",
+        "eye": "#c08aff", "cloth2": "#1c1724", "pants": "#120c1c", "boots": "#0a0810", "weapon": "#d8d0e8",
         "weapon_grip": "#9b4dff", "weapon_guard": "#15121c", "quiver": "#9b4dff",
-        "mask": "#120c1c", "sash": "#9b4dff", "aura": "#9b4dff77",
+        "mask": "#2b2336", "hood": "#1c1724", "band": "#9b4dff", "sash": "#9b4dff", "aura": "#9b4dff77",
     },
-    # His own marks on the shared figure: a face mask below the eyes and a long violet sash.
+    # His own marks on the shared figure: a black hood with a violet band across the brow, a
+    # face mask below the eyes and a long violet sash.
     "extras": [
+        bone("hood", "head", cap(0.205, 0.02, -0.02, *HOOD_OPENING, slot="hood")),
+        bone("band", "head", box(0.04, 0.37, 0.11, 0.0, slot="band")),
         bone("mask", "head", box(0.1, 0.34, -0.06, 0.02, slot="mask")),
         bone("sash", "torso", box(0.5, 0.07, -0.22, 0.0, 165, slot="sash"), x=0.62, y=0.06),
     ],
@@ -342,11 +414,14 @@ HEROES["dromm"] = {
 }
 
 # The two sides' looks. "black" is the user's side: the hero's own colours (what the StopWatch
-# gives back and the user's decoy wears). "white" is the computer's side: the same figure in the
-# rival colours, pale cloth with crimson sleeves and navy legs, so that the two heroes of one kind
-# tell apart at a glance; the face, hair and weapon stay the hero's.
-RIVAL_COLOURS = {"cloth": "#ece8de", "cloth2": "#b3262b", "pants": "#23365e", "boots": "#15182a",
-                 "quiver": "#8c1f24"}
+# gives back and the user's decoy wears). "white" is the computer's side: the same hero, its
+# silhouette, hair, headgear and weapon, in a pale (or, for a pale one, darker) copy of its own
+# cloth, with a band across the chest in the computer's colour (the colour of the bar over a
+# computer hero too, see assets/templates). So a rival shows its side and still shows which
+# hero it is.
+RIVAL_STEP = {"cloth": 0.45, "cloth2": 0.4}
+SIDE_COLOUR = "#e0243a"
+CLEAR = "#00000000"
 
 # The skins the items and status effects switch to: the whole figure in one tone.
 SKIN_TONES = {"yellow": ("#ffe14a", "#c9a800")}
@@ -361,6 +436,8 @@ def rig(weapon):
         bone("leg_f_u", "hip", box(0.42, 0.15, 0.21, slot="pants"), x=-0.05, rotation=-90),
         bone("leg_f_l", "leg_f_u", box(0.42, 0.14, 0.21, slot="boots"), x=0.4),
         bone("torso", "hip", box(0.58, 0.36, 0.27, slot="cloth"), rotation=90),
+        # The side's band, from the back shoulder across the chest to the front hip.
+        bone("side", "torso", box(0.56, 0.09, 0.3, 0.0, 140, slot="side")),
         bone("quiver", "torso", box(0.42, 0.11, 0.0, 0.0, -18, slot="quiver"), x=0.34, y=-0.2),
         bone("arm_b_u", "torso", box(0.3, 0.11, 0.15, slot="cloth2"), x=0.52, rotation=180),
         bone("arm_b_l", "arm_b_u", box(0.3, 0.09, 0.15, slot="skin"), x=0.29),
@@ -373,23 +450,57 @@ def rig(weapon):
         # The stance glow: nearly nothing in the setup pose, scaled up by the overlay clip.
         bone("aura", "hip", circle(0.7, slot="aura"), scaleX=0.01, scaleY=0.01),
     ]
-    order = ["aura", "hair", "arm_b_u", "arm_b_l", "leg_b_u", "leg_b_l", "quiver", "torso",
+    order = ["aura", "hair", "arm_b_u", "arm_b_l", "leg_b_u", "leg_b_l", "quiver", "torso", "side",
              "leg_f_u", "leg_f_l", "head", "eye"]
     order += [b["name"] for b in WEAPONS[weapon] if "attachment" in b]
     order += ["arm_f_u", "arm_f_l"]
     return bones, order
 
 
+def to_hex(c):
+    return "#" + "".join("%02x" % round(v * 255) for v in c[:3])
+
+
+def lightness(colour):
+    """CIE lightness, 0 (black) to 100 (white)."""
+    def linear(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
+    y = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    return 116 * y ** (1 / 3) - 16 if y > 0.008856 else 903.3 * y
+
+
+def rival_shade(colour, t):
+    """The same hue a step away: mixed toward white by t, or toward black where the colour is
+    already too pale for a paler copy to tell apart."""
+    rgb = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    end = 0 if lightness(colour) > 70 else 255
+    return "#" + "".join("%02x" % round(v + (end - v) * t) for v in rgb) + colour[7:]
+
+
+def colours(name):
+    """A hero's colours: skin, hair and top from its portrait's palette, the rest its figure's
+    own; the side band shows on no look but the computer's."""
+    palette = PALETTES[name]
+    out = {"skin": to_hex(palette.skin), "hair": to_hex(palette.hair), "cloth": to_hex(palette.cloth)}
+    out.update(HEROES[name]["colours"])
+    out["side"] = CLEAR
+    return out
+
+
 def skins(colours):
     rival = dict(colours)
-    rival.update({slot: c for slot, c in RIVAL_COLOURS.items() if slot in colours})
+    rival.update({slot: rival_shade(colours[slot], t) for slot, t in RIVAL_STEP.items()})
+    rival["side"] = SIDE_COLOUR
     out = {"default": dict(colours), "black": dict(colours), "white": rival}
     for name, (light, dark) in SKIN_TONES.items():
         tone = {}
         for slot in colours:
-            if slot == "aura":
+            if slot in ("aura", "side"):
                 continue
             tone[slot] = dark if slot in ("eye", "pants", "boots", "weapon_grip", "cloth2") else light
+        tone["side"] = CLEAR
         out[name] = tone
     return out
 
@@ -1119,8 +1230,8 @@ def tovrik_animations():
 def tovrik_shadow():
     """His delayed shadow: his figure in one see-through violet, standing and walking only."""
     fig = hero_file("tovrik")
-    tone = {slot: "#5a4a9a77" for slot in HEROES["tovrik"]["colours"]}
-    tone["aura"] = "#00000000"
+    tone = {slot: "#5a4a9a77" for slot in colours("tovrik")}
+    tone["aura"] = tone["side"] = CLEAR
     fig["skins"] = {"default": tone}
     fig["animations"] = [c for c in fig["animations"] if c["name"] in ("idle", "move")]
     del fig["boundingBoxes"]
@@ -1509,7 +1620,8 @@ def dromm_shadow():
     """His shadow and flankers: his figure in one see-through violet, with its own copies of the
     throw and the slash, the flanker's leap and throw, and its coming and going."""
     fig = hero_file("dromm")
-    tone = {slot: "#4a2a7aaa" for slot in HEROES["dromm"]["colours"]}
+    tone = {slot: "#4a2a7aaa" for slot in colours("dromm")}
+    tone["side"] = CLEAR
     tone["eye"] = "#e0c0ffcc"
     tone["aura"] = "#9b4dff55"
     fig["skins"] = {"default": tone}
@@ -1567,15 +1679,19 @@ def hero_file(name):
     bones, order = rig(hero["weapon"])
     extras = [dict(b) for b in hero.get("extras", [])]
     behind = [dict(b) for b in hero.get("behind", [])]
-    bones += extras + behind
-    # A hero's own parts sit on the face, under the arms; those behind it behind everything.
+    neck = [dict(b) for b in hero.get("neck", [])]
+    bones += extras + behind + neck
+    # A hero's own parts sit on the face, under the arms; those at the neck under the head; those
+    # behind it behind everything.
     at = order.index("eye") + 1
     order[at:at] = [b["name"] for b in extras]
+    at = order.index("head")
+    order[at:at] = [b["name"] for b in neck]
     order[0:0] = [b["name"] for b in behind]
     return {
         "bones": bones,
         "drawOrder": order,
-        "skins": skins(hero["colours"]),
+        "skins": skins(colours(name)),
         "boundingBoxes": hero.get("boxes", [{"name": "hitbox", "bone": "weapon",
                                              "points": [[-0.1, -0.4], [0.5, -0.4], [0.5, 0.4], [-0.1, 0.4]]}]),
         "animations": ANIMATIONS[name](),
@@ -1754,13 +1870,15 @@ WEAPONS["knife"] = [
 HEROES["brisova"] = {
     "weapon": "knife",
     "colours": {
-        "skin": "#c98c64", "hair": "#0b4a47", "eye": "#1d2330", "cloth": "#1f9c94",
-        "cloth2": "#1d6d69", "pants": "#24343a", "boots": "#121c20", "weapon": "#e4f6f4",
+        "eye": "#1d2330", "cloth2": "#166a65", "pants": "#24343a", "boots": "#121c20", "weapon": "#e4f6f4",
         "weapon_grip": "#3a2a1c", "weapon_guard": "#8ff0e4", "quiver": "#0b4a47",
-        "belt": "#3a2a1c", "blade2": "#cfe9e6", "aura": "#8ff0e488",
+        "belt": "#3a2a1c", "blade2": "#cfe9e6", "band": "#8ff0e4", "aura": "#8ff0e488",
     },
-    # Her own marks on the shared figure: a belt of spare knives and a ponytail.
+    # Her own marks on the shared figure: a pale headband knotted behind, a belt of spare knives
+    # and a ponytail.
     "extras": [
+        bone("band", "head", box(0.05, 0.37, 0.08, 0.0, slot="band")),
+        bone("band_end", "head", box(0.045, 0.18, 0.04, -0.24, -35, slot="band")),
         bone("ponytail", "head", box(0.28, 0.08, -0.14, 0.0, slot="hair"), x=0.02, y=-0.16, rotation=200),
         bone("belt", "torso", box(0.06, 0.4, 0.02, slot="belt"), x=0.02),
         bone("belt_knife1", "belt", box(0.2, 0.035, -0.1, slot="blade2"), y=-0.12, rotation=70),

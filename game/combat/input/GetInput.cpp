@@ -9,6 +9,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/combat/FieldBounds.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/combat/input/DunnaInput.hpp"
 #include "game/combat/input/OskavInput.hpp"
@@ -125,22 +126,12 @@ void GetInput::Update() {
 }
 
 void GetInput::ClampToField() {
-  const ControlGame* cg = ControlGame::ins;
-  float lo = cg->leftDown.x + kEdgeMargin;
-  float hi = cg->upRight.x - kEdgeMargin;
-  if (cg->gameMode == GameMode::Tournament) {
-    lo = cg->leftDown.x / kTournamentWidthDivisor + kEdgeMargin;
-    hi = cg->upRight.x / kTournamentWidthDivisor - kEdgeMargin;
-  }
+  const FieldBounds field = FieldBounds::OfMatch();
   engine::Transform& t = player->transform();
   engine::Vector3 p = t.position();
-  if (p.x < lo) {
-    p.x = lo;
-    t.SetPosition(p);
-  } else if (p.x > hi) {
-    p.x = hi;
-    t.SetPosition(p);
-  }
+  if (field.HoldsX(p.x)) return;
+  p.x = field.ClampX(p.x);
+  t.SetPosition(p);
 }
 
 void GetInput::OnEditor() {

@@ -1,6 +1,7 @@
 // The user's hands on the hero: the six match buttons, the on-screen joystick of the phone build
 // and the keyboard of the desktop build turned into the hero operations; it also walks the hero,
-// keeps it on the battlefield and draws it in the order of its lane. The component sits on the
+// keeps it inside the field's bounds (FieldBounds, the computer heroes' too) and draws it in the
+// order of its lane. The component sits on the
 // hero's template next to the hero controller; it acts only while its hero is the match's
 // current, living user's hero, so the handlers that earlier heroes left on the shared buttons
 // reach nothing.
@@ -25,9 +26,7 @@ class PlayerAnim;
 
 class GetInput : public engine::Component {
  public:
-  // Rules of the battlefield's edge and of the drawing order.
-  static constexpr float kEdgeMargin = 1.1f;
-  static constexpr float kTournamentWidthDivisor = 3;
+  // The drawing order of the front lane.
   static constexpr int kFrontSortingOrder = 6;
   // The match buttons, as ControlGame.skillButtons holds them.
   static constexpr int kAttackButton = 0;
@@ -49,6 +48,9 @@ class GetInput : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Its Update comes before the figures': a key press starts its clip in the frame that reads
+  // it, as the button's press does in the input phase.
+  [[nodiscard]] bool ReadsInput() const override { return true; }
 
   // The button handlers (attack, skill 1 to 4, dash).
   void AttackDown();

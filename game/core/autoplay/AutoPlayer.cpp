@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/combat/FieldBounds.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/combat/RangePlayer.hpp"
 #include "game/combat/input/GetInput.hpp"
@@ -61,7 +62,19 @@ float AutoPlayer::Reach(const PlayerAnim& hero) const {
   return meleeReach;
 }
 
-AutoplayIntent AutoPlayer::Decide(const ControlGame& match, const PlayerAnim& hero) const {
+bool AutoPlayer::Spacing(const ControlGame& match, const PlayerAnim& hero, bool wasSpacing) const {
+  const PlayerAnim* target = NearestEnemy(match, hero);
+  if (target == nullptr || engine::KnownCast<const RangePlayer>(&hero) == nullptr) return false;
+  const float x = hero.transform().position().x;
+  const float across = std::abs(target->transform().position().x - x);
+  if (across < meleeReach) return true;
+  if (!wasSpacing || across >= 2 * meleeReach) return false;
+  // Far enough once the field's end stops the walk.
+  const FieldBounds field = FieldBounds::OfMatch();
+  return x > field.left && x < field.right;
+}
+
+AutoplayIntent AutoPlayer::Decide(const ControlGame& match, const PlayerAnim& hero, bool spacing) const {
   AutoplayIntent intent;
   const PlayerAnim* target = NearestEnemy(match, hero);
   if (target == nullptr) return intent;
@@ -78,6 +91,12 @@ AutoplayIntent AutoPlayer::Decide(const ControlGame& match, const PlayerAnim& he
   // Into the computer hero's lane first: the hero's hits and skills only reach along its lane.
   if (lanes != 0) {
     intent.y = lanes > 0 ? 1 : -1;
+    return intent;
+  }
+  if (spacing) {
+    // Off to the side of the target with more of the field, past it if need be.
+    const FieldBounds field = FieldBounds::OfMatch();
+    intent.x = to.x - field.left > field.right - to.x ? -1 : 1;
     return intent;
   }
   if (across > reach || !facing) intent.x = dx < 0 ? -1 : 1;
@@ -107,8 +126,10 @@ void AutoPlayer::Update() {
   if (hero != hero_) {
     hero_ = hero;
     controls_ = hero->GetComponent<GetInput>();
+    spacing_ = false;
   }
-  const AutoplayIntent intent = Decide(*match, *hero);
+  spacing_ = Spacing(*match, *hero, spacing_);
+  const AutoplayIntent intent = Decide(*match, *hero, spacing_);
   if (engine::Platform::IsEditor()) {
     keys_.Play(intent, *hero, controls_);
   } else {

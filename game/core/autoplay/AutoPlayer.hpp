@@ -2,8 +2,10 @@
 // has. Each frame it picks the nearest living computer hero and walks into its lane first; in the
 // lane, facing it, it presses the first ready skill at any distance, else within reach the
 // attack, else it walks toward it and dashes whenever the dash is ready. A button is ready when it is shown
-// and takes presses and its cooldown sweep has run out. The desktop build plays with the keys,
-// the phone build with the joystick and the buttons.
+// and takes presses and its cooldown sweep has run out. A ranged hero keeps out of close combat,
+// where its shots fly past the target: nearer than the melee reach across, it walks off toward
+// the roomier side of the target until it stands twice that far or at the field's end. The
+// desktop build plays with the keys, the phone build with the joystick and the buttons.
 #pragma once
 
 #include "engine/core/Component.hpp"
@@ -26,11 +28,16 @@ class AutoPlayer final : public engine::Component {
   // not turn to it, so it never turns back and forth over it.
   static constexpr float kTurnSteps = 2;
 
-  // Designer (the autoplay settings): how close a close-combat hero walks before it swings.
+  // Designer (the autoplay settings): how close a close-combat hero walks before it swings, and
+  // how near a ranged hero lets a target come.
   float meleeReach = 0;
 
-  // This frame's wish for `hero` in the match of `match`.
-  [[nodiscard]] AutoplayIntent Decide(const ControlGame& match, const PlayerAnim& hero) const;
+  // This frame's wish for `hero` in the match of `match`; `spacing`: the ranged hero is walking
+  // out of close combat.
+  [[nodiscard]] AutoplayIntent Decide(const ControlGame& match, const PlayerAnim& hero,
+                                      bool spacing = false) const;
+  // Whether a ranged `hero` walks out of close combat this frame, given whether it did the last.
+  [[nodiscard]] bool Spacing(const ControlGame& match, const PlayerAnim& hero, bool wasSpacing) const;
   // The living computer hero nearest to `hero`, or null.
   [[nodiscard]] static const PlayerAnim* NearestEnemy(const ControlGame& match, const PlayerAnim& hero);
   // Whether match button `index` (0 attack, 1 to 4 skills, 5 dash) can be pressed now.
@@ -45,6 +52,7 @@ class AutoPlayer final : public engine::Component {
 
   const PlayerAnim* hero_ = nullptr;
   const GetInput* controls_ = nullptr;
+  bool spacing_ = false;
   AutoplayKeys keys_;
   AutoplayTouch touch_;
 };

@@ -12,7 +12,9 @@
 #include "engine/core/Time.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/core/autoplay/AutoPlayer.hpp"
+#include "game/core/autoplay/AutoplayMenus.hpp"
 #include "game/core/autoplay/AutoplaySettings.hpp"
+#include "game/core/autoplay/AutoplayWallet.hpp"
 #include "game/core/autoplay/AutoplayStart.hpp"
 #include "game/core/autoplay/StallWatch.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -34,16 +36,6 @@ constexpr engine::Date kAutoplayDay{2026, 1, 1};
 constexpr double kSecondsPerHundredth = 100;
 
 enum class Outcome { None, Win, Lose, Stall };
-
-struct Wallet {
-  int coins = 0;
-  int gems = 0;
-};
-
-Wallet Balance() {
-  const GameManager* gm = GameManager::ins;
-  return gm != nullptr ? Wallet{gm->Coin(), gm->Gem()} : Wallet{};
-}
 
 bool Shown(const ControlUI* panel) {
   return panel != nullptr && panel->gameObject()->activeInHierarchy();
@@ -102,6 +94,8 @@ Pairing MatchPairing(AutoplayMode mode) {
       p.hero = cg->heroesSurvival.empty() ? 0 : cg->heroesSurvival.front();
       if (!cg->enemySurvival.empty()) p.enemy = cg->enemySurvival.front() + 1;
       break;
+    case AutoplayMode::Menus:
+      break;
     case AutoplayMode::Tournament:
     case AutoplayMode::Duel:
       if (const std::vector<int>* pair = UITournament::RoundList(gm->RoundTounament()); pair != nullptr && pair->size() >= 2) {
@@ -130,8 +124,9 @@ int RunAutoplay(engine::Engine& engine, const AutoplayRequest& request, std::ost
     err << "game: autoplay: " << error << "\n";
     return 1;
   }
+  if (request.mode == AutoplayMode::Menus) return RunMenusWalk(engine, settings, request, out, err);
   OwnHero(request);
-  const Wallet before = Balance();
+  const AutoplayWallet before = AutoplayWallet::Now();
   if (!StartMatch(engine, request, error)) {
     err << "game: autoplay: " << error << "\n";
     return 1;
@@ -166,7 +161,7 @@ int RunAutoplay(engine::Engine& engine, const AutoplayRequest& request, std::ost
   // The run ends as the game's own loop does; a survival run cut short by the limit is paid
   // then, as when a player quits in the middle of one.
   engine.Quit();
-  const Wallet after = Balance();
+  const AutoplayWallet after = AutoplayWallet::Now();
 
   nlohmann::ordered_json line;
   line["mode"] = AutoplayModeName(request.mode);
@@ -180,6 +175,8 @@ int RunAutoplay(engine::Engine& engine, const AutoplayRequest& request, std::ost
     case AutoplayMode::Tournament:
     case AutoplayMode::Duel:
       line["round"] = round;
+      break;
+    case AutoplayMode::Menus:
       break;
   }
   line["hero"] = pairing.hero;

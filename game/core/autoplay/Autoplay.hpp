@@ -9,7 +9,8 @@
 // result is "win", "lose", "stall" (no hero's HP changed for the stall setting's seconds) or
 // "none" when the time limit ended the run (limit true then); seconds and frames are the match's
 // game time and frames; coins and gems what the wallet gained from it; stall the longest
-// stretch without an HP change.
+// stretch without an HP change. `--autoplay menus` plays no match: it walks the menus
+// (AutoplayMenus.hpp) and prints a line of its own.
 #pragma once
 
 #include <iosfwd>

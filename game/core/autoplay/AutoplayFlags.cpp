@@ -54,10 +54,18 @@ bool ReadAutoplayFlags(const engine::CommandLine& cl, std::optional<AutoplayRequ
   const std::string name = cl.Get("autoplay");
   const std::optional<AutoplayMode> mode = AutoplayModeOf(name);
   if (!mode) {
-    error = "--autoplay wants campaign, survival, tournament or duel, not '" + name + "'";
+    error = "--autoplay wants campaign, survival, tournament, duel or menus, not '" + name + "'";
     return false;
   }
   request.mode = *mode;
+  if (cl.Has("seed")) {
+    long long seed = 0;
+    if (!cl.GetInt("seed", seed)) {
+      error = cl.error();
+      return false;
+    }
+    request.seed = seed;
+  }
   if (!cl.Has("headless")) {
     error = "--autoplay goes with --headless";
     return false;
@@ -66,6 +74,17 @@ bool ReadAutoplayFlags(const engine::CommandLine& cl, std::optional<AutoplayRequ
     if (!cl.Has(flag)) continue;
     error = std::string("--") + flag + " does not go with --autoplay, which plays the match to its end";
     return false;
+  }
+  if (request.mode == AutoplayMode::Menus) {
+    // The walk plays no match: it walks the save's own hero and wallet.
+    for (const char* flag : kAutoplayOnly) {
+      if (!cl.Has(flag)) continue;
+      error = std::string("--") + flag + " does not go with --autoplay menus, which plays no match";
+      return false;
+    }
+    request.fixedDay = !cl.Has("today");
+    out = request;
+    return true;
   }
   if (cl.Has("level") && request.mode != AutoplayMode::Campaign) {
     error = kLevelWithoutCampaign;

@@ -1,6 +1,6 @@
 // The command line of the autoplay: --autoplay MODE with --level N, --hero ID and --hero-level N,
 // and for a duel --enemy ID, --ai LEVEL and --enemy-level N, with what they need and what they do
-// not go with.
+// not go with; --autoplay menus, the walk through the menus, takes none of them.
 #pragma once
 
 #include <optional>

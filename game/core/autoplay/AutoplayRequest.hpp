@@ -9,8 +9,8 @@
 namespace game {
 
 // What an autoplay run plays: one of the game's three modes, or a duel of two chosen heroes on
-// the tournament's match start.
-enum class AutoplayMode { Campaign, Survival, Tournament, Duel };
+// the tournament's match start; or no match at all, a walk through the menus between matches.
+enum class AutoplayMode { Campaign, Survival, Tournament, Duel, Menus };
 
 struct AutoplayRequest final {
   static constexpr int kNoHero = 0;
@@ -27,6 +27,8 @@ struct AutoplayRequest final {
   // The calendar stands still on one day, so a run replays whatever the date; --today names
   // another day instead.
   bool fixedDay = true;
+  // The random generator's seed of the run (--seed), written on the menus walk's line.
+  long long seed = 0;
 };
 
 [[nodiscard]] constexpr std::string_view AutoplayModeName(AutoplayMode mode) {
@@ -39,13 +41,15 @@ struct AutoplayRequest final {
       return "tournament";
     case AutoplayMode::Duel:
       return "duel";
+    case AutoplayMode::Menus:
+      return "menus";
   }
   return "";
 }
 
 [[nodiscard]] constexpr std::optional<AutoplayMode> AutoplayModeOf(std::string_view name) {
   for (AutoplayMode mode : {AutoplayMode::Campaign, AutoplayMode::Survival, AutoplayMode::Tournament,
-                            AutoplayMode::Duel}) {
+                            AutoplayMode::Duel, AutoplayMode::Menus}) {
     if (AutoplayModeName(mode) == name) return mode;
   }
   return std::nullopt;

@@ -9,10 +9,12 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "game/combat/PlayerAnim.hpp"
+#include "game/core/autoplay/AutoplayHand.hpp"
 #include "game/core/autoplay/AutoplayRequest.hpp"
 #include "game/core/autoplay/AutoplayTouch.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -31,28 +33,7 @@ namespace game {
 
 namespace {
 
-// Far beyond what any of the waits takes (the scene load, the bracket's draw, the 0.7 s start
-// of a match): a step still waiting then is stuck.
-constexpr float kGuardSeconds = 10;
 constexpr const char* kConfirmAge = "ConfirmAge";
-
-template <class Done>
-bool StepUntil(engine::Engine& engine, Done done) {
-  const auto frames = static_cast<int>(kGuardSeconds / engine::Time::kFrameSeconds);
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    engine.Step();
-  }
-  return done();
-}
-
-// A tap on the control: the finger goes down and up on its centre in the next frame.
-void Tap(engine::Engine& engine, const engine::Component& control) {
-  const engine::Vector2 at = AutoplayTouch::PressPoint(control);
-  engine::UISystem::PressAt(at);
-  engine::UISystem::ReleaseAt(at);
-  engine.Step();
-}
 
 bool MenusShown() {
   return UI::ins != nullptr && UIMainMenu::ins != nullptr && ControlGame::ins != nullptr &&
@@ -131,16 +112,24 @@ bool PlayDuel(const AutoplayRequest& request) {
   ControlGame* cg = ControlGame::ins;
   if (gm == nullptr || cg == nullptr) return false;
   const int round = std::clamp(request.ai - 2, 0, ControlGame::kTournamentRounds - 1);
-  // The round's whole list, so that a won round moves on as a bracket's does.
-  std::vector<int> pairing(std::size_t{16} >> round, request.enemy);
-  pairing.front() = request.hero;
-  gm->SetRoundTounament(round);
-  switch (round) {
-    case 0: gm->SetRound1HeroesTournament(pairing); break;
-    case 1: gm->SetRound2HeroesTournament(pairing); break;
-    case 2: gm->SetRound3HeroesTournament(pairing); break;
-    default: gm->SetRound4HeroesTournament(pairing); break;
+  // A whole bracket up to the round, written at once: every round before it as won, the user's
+  // hero first and paired with the computer hero, so that the next start finds a bracket it can
+  // play and a won round moves on as a bracket's does.
+  const engine::PlayerPrefs::Group bracket;
+  for (int r = 0; r < ControlGame::kTournamentRounds; ++r) {
+    std::vector<int> list;
+    if (r <= round) {
+      list.assign(GameManager::kBracketEntrants >> r, request.enemy);
+      list.front() = request.hero;
+    }
+    switch (r) {
+      case 0: gm->SetRound1HeroesTournament(list); break;
+      case 1: gm->SetRound2HeroesTournament(list); break;
+      case 2: gm->SetRound3HeroesTournament(list); break;
+      default: gm->SetRound4HeroesTournament(list); break;
+    }
   }
+  gm->SetRoundTounament(round);
   cg->setOpponent = ControlGame::SetOpponent{request.ai - 1, request.enemyLevel};
   cg->StartTournament();
   return true;
@@ -205,6 +194,9 @@ bool StartMatch(engine::Engine& engine, const AutoplayRequest& request, std::str
         break;
       case AutoplayMode::Duel:
         asked = PlayDuel(request);
+        break;
+      case AutoplayMode::Menus:
+        asked = false;  // the walk starts no match
         break;
     }
   }

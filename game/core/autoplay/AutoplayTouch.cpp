@@ -41,9 +41,11 @@ void AutoplayTouch::Play(const AutoplayIntent& intent, const ControlGame& contro
 }
 
 void AutoplayTouch::Hold(const engine::Joystick& stick, Vector2 direction) {
-  // A first touch, or the match let go of the stick (a won match, a pause): the finger goes
-  // down on its centre again.
-  if (!holding_ || !stick.held()) {
+  // The stick did not take the finger (a panel over it took the press) or let go of it (a won
+  // match, a pause): as a player would, the finger lifts and goes down on its centre again. A
+  // press of a finger still down would only move it.
+  if (holding_ && !stick.held()) LetGo();
+  if (!holding_) {
     Measure(stick);
     UISystem::PressAt(centre_, kStickFinger);
     holding_ = true;

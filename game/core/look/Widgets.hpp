@@ -26,6 +26,10 @@ inline constexpr engine::Color kMuted{0.65f, 0.68f, 0.75f, 1};
 inline constexpr engine::Color kOutline{0.05f, 0.06f, 0.10f, 0.9f};  // around texts over the battlefield
 }  // namespace colors
 
+// The least share of a health bar its fill shows while any health is left: a hero with a sliver
+// of HP never reads as empty.
+inline constexpr float kBarSliver = 0.03f;
+
 // An empty control at a position (its centre, relative to the parent's centre) and a size.
 engine::GameObject* Node(engine::Transform* parent, const std::string& name, engine::Vector2 centre,
                          engine::Vector2 size);

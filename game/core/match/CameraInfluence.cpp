@@ -51,6 +51,47 @@ void CameraInfluence::SafeFrame(int screenWidth, int screenHeight, engine::Vecto
   max = {0.5f + safeMax.x * k / w, 0.5f + safeMax.y * k / h};
 }
 
+FieldBounds CameraInfluence::OpenField() {
+  const ControlGame* cg = ControlGame::ins;
+  if (cg == nullptr) return {};
+  return FieldBounds::Of(cg->leftDown, cg->upRight, GameMode::Campaign);
+}
+
+float CameraInfluence::ViewReach(int screenWidth, int screenHeight, float cameraSize,
+                                 const FieldBounds& field) const {
+  if (screenWidth <= 0 || screenHeight <= 0) return 0;
+  engine::Vector2 min, max;
+  SafeFrame(screenWidth, screenHeight, min, max);
+  const float half = cameraSize * static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  // The safe part's sides, from the view's centre.
+  const float safeLeft = half * (2 * min.x - 1);
+  const float safeRight = half * (2 * max.x - 1);
+  // Where the camera stands with a hero at each end just inside the safe part.
+  const float rightmost = field.right + subjectMax.x - safeRight;
+  const float leftmost = field.left + subjectMin.x - safeLeft;
+  return std::max(rightmost + half, half - leftmost);
+}
+
+CameraInfluence::RingView CameraInfluence::ViewOfRing(int screenWidth, int screenHeight, float size,
+                                                      const FieldBounds& ring) const {
+  const float middle = (ring.left + ring.right) * 0.5f;
+  if (screenWidth <= 0 || screenHeight <= 0) return {size, middle};
+  engine::Vector2 min, max;
+  SafeFrame(screenWidth, screenHeight, min, max);
+  const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  const float lo = ring.left + subjectMin.x, hi = ring.right + subjectMax.x;
+  // The safe part is this many camera sizes wide.
+  const float safeWidth = 2 * aspect * (max.x - min.x);
+  RingView view{size, middle};
+  if (safeWidth > 0) view.size = std::max(size, (hi - lo) / safeWidth);
+  const float half = view.size * aspect;
+  // The centres that keep both ends inside the safe part: from hi - safeRight to lo - safeLeft.
+  const float fromX = hi - half * (2 * max.x - 1);
+  const float toX = lo - half * (2 * min.x - 1);
+  view.x = engine::Clamp(middle, fromX, std::max(fromX, toX));
+  return view;
+}
+
 void CameraInfluence::OnEnable() { Update(); }
 
 void CameraInfluence::Update() {

@@ -1,5 +1,6 @@
 // The match controller's own life: the singleton, the scene start with the menu music and the
-// online countdown, the wallet and the payout when the application quits mid-match.
+// online countdown, the wallet, a match's payout and the payout when the application quits
+// mid-match.
 #include "game/core/match/ControlGame.hpp"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UIIngame.hpp"
@@ -92,6 +94,7 @@ void ControlGame::UpdateCoin(int value, const std::function<void(bool)>& callbac
   if (gm == nullptr) return;
   const std::optional<int> balance = NewBalance(gm->Coin(), value);
   if (!balance) return;
+  const engine::PlayerPrefs::Group oneWrite;
   // Before the change: a buy's callback sees the balance it was bought from.
   if (callback) callback(true);
   gm->SetCoin(*balance);
@@ -108,9 +111,17 @@ void ControlGame::UpdateGem(int value, const std::function<void(bool)>& callback
   if (gm == nullptr) return;
   const std::optional<int> balance = NewBalance(gm->Gem(), value);
   if (!balance) return;
+  // A coin pack bought with gems pays its coins from the callback: both balances land at once.
+  const engine::PlayerPrefs::Group oneWrite;
   if (callback) callback(true);
   gm->SetGem(*balance);
   if (UIGeneral* bar = TopBar()) bar->UpdateGem();
+}
+
+void ControlGame::Payout(int coins, int gems) {
+  const engine::PlayerPrefs::Group oneWrite;
+  UpdateCoin(coins);
+  UpdateGem(gems);
 }
 
 void ControlGame::OnApplicationQuit() {
@@ -127,8 +138,7 @@ void ControlGame::OnApplicationQuit() {
       break;
     case GameMode::Survival:
       if (curEnemy >= 1 && curEnemy <= static_cast<int>(survivalData.survivalData.size())) {
-        UpdateCoin(survivalData.survivalData[static_cast<std::size_t>(curEnemy - 1)].reward);
-        UpdateGem(curEnemy);
+        Payout(survivalData.survivalData[static_cast<std::size_t>(curEnemy - 1)].reward, curEnemy);
       }
       break;
     case GameMode::Campaign:

@@ -188,13 +188,17 @@ class ControlGame final : public engine::Component, public GameTables {
                                                             int id);
 
   // The wallet: a spend larger than the balance is refused and calls nothing; otherwise the
-  // callback hears true before the balance changes.
+  // callback hears true before the balance changes. What the callback writes, the balance and
+  // what a spend counts land in the save together.
   void UpdateCoin(int value, const std::function<void(bool)>& callback = {});
   void UpdateGem(int value, const std::function<void(bool)>& callback = {});
+  // A match's payout, coins and gems saved together (inside whatever group the caller has open).
+  void Payout(int coins, int gems);
 
   // The match end (ControlGameEnd.cpp). A match ends once: a win is cancelled by the user's
-  // hero dying during its wait, by a loss and by leaving the match; once a win or a loss has
-  // shown its panel, nothing else ends the match again.
+  // hero dying during its wait with no hero of a survival line-up left to come, by a loss and by
+  // leaving the match; once a win or a loss has shown its panel, nothing else ends the match
+  // again.
   void StartWin();
   engine::Routine Win();
   void Lose();
@@ -244,6 +248,8 @@ class ControlGame final : public engine::Component, public GameTables {
   void ShowMatch();
   void DisableFight();
   void SetCameraSize(float size);
+  // The tournament's camera: the size and fixed point that show its ring clear of the HUD.
+  void HoldOnRing();
   void ActivateSkillButtons();
   // Set-up of the user's hero from a template: out of the player pool, stats, tag and layer,
   // spawn step. Null when there is nothing to spawn.
@@ -253,6 +259,10 @@ class ControlGame final : public engine::Component, public GameTables {
   [[nodiscard]] bool HasSurvivalHero() const;
 
   enum class MatchEnd { None, Winning, Won, Losing, Lost };
+  // A win holds while the user's hero stands, or, in survival, while the line-up still has a
+  // hero to bring in for a fallen one; with nobody left the fallen hero's death loses instead.
+  [[nodiscard]] bool UserHeroStands() const;
+  [[nodiscard]] bool SurvivalHeroToCome() const;
   void CancelWin();
   // A new match: whatever the last one left pending ends here.
   void MatchStarts();
@@ -295,8 +305,6 @@ class ControlGame final : public engine::Component, public GameTables {
   // Counts matches: a completion that waited for the interstitial runs only for its own match.
   int matchSerial_ = 0;
   engine::RoutineHandle winRoutine_;
-  // The user's hero the win was started for; the win holds only while it lives.
-  const PlayerAnim* winHero_ = nullptr;
   // Counts the lives of the user's hero: every spawn of one starts a new life.
   int playerLife_ = 0;
   std::vector<EnemyCampaign> queueBuild_;

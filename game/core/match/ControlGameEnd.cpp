@@ -85,15 +85,31 @@ void ControlGame::StartWin() {
   if (end_ != MatchEnd::None) return;
   end_ = MatchEnd::Winning;
   winPending = true;
-  winHero_ = player;
   winRoutine_ = StartRoutine(Win());
   AddQuestValue(kQuestMatchWon, 1);
 }
 
+bool ControlGame::UserHeroStands() const {
+  return player != nullptr && !player->isDie;
+}
+
+bool ControlGame::SurvivalHeroToCome() const {
+  if (gameMode != GameMode::Survival || heroIndexSurvival < 0) return false;
+  // The slots SpawnPlayerSurvival would look in for the fallen hero's successor.
+  for (std::size_t slot = static_cast<std::size_t>(heroIndexSurvival); slot < heroesSurvival.size(); ++slot) {
+    if (heroesSurvival[slot] != kEmptySlot) return true;
+  }
+  return false;
+}
+
 engine::Routine ControlGame::Win() {
   co_await engine::WaitSeconds{kWinDelaySeconds};
-  // The user's hero fell while the last kill played out: the match goes to its loss instead.
-  if (player == nullptr || player != winHero_ || player->isDie) {
+  // A survival hero who fell meanwhile hands the won match to the next of the line-up, who
+  // takes its place once the death fade is over.
+  while (!UserHeroStands() && SurvivalHeroToCome()) co_await engine::NextFrame{};
+  // The user's side has no one left: the match goes to its loss instead, which the fallen
+  // hero's death fade brings.
+  if (!UserHeroStands()) {
     CancelWin();
     co_return;
   }
@@ -102,8 +118,9 @@ engine::Routine ControlGame::Win() {
   AfterInterstitial([serial] {
     ControlGame* cg = ControlGame::ins;
     if (cg == nullptr || cg->matchSerial_ != serial || cg->end_ != MatchEnd::Winning) return;
-    // A death in the frame before the completion still cancels the win.
-    if (cg->player == nullptr || cg->player != cg->winHero_ || cg->player->isDie) {
+    // A death in the frame before the completion still cancels the win, unless another hero
+    // of the line-up is there to take it.
+    if (!cg->UserHeroStands() && !cg->SurvivalHeroToCome()) {
       cg->CancelWin();
       return;
     }
@@ -114,7 +131,6 @@ engine::Routine ControlGame::Win() {
 void ControlGame::CancelWin() {
   StopRoutine(winRoutine_);
   winRoutine_ = {};
-  winHero_ = nullptr;
   winPending = false;
   if (end_ == MatchEnd::Winning) end_ = MatchEnd::None;
 }
@@ -208,6 +224,8 @@ void ControlGame::LoseCompleted() {
     SoundManager::ins->PlayEffect(lose, 1, 0, false);
     SoundManager::ins->StopMusic();
   }
+  // What the loss pays (the survival run) and settles (the tournament) are saved together.
+  const engine::PlayerPrefs::Group lost;
   // The panel pays the survival run from the count it reached, before the line-up is emptied.
   ShowPanel(&UIIngame::lose, true);
   switch (gameMode) {

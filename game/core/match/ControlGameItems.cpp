@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/store/PlayerPrefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/combat/items/Cinderplate.hpp"
@@ -102,6 +103,8 @@ void ControlGame::UseItem() {
   if (item == Item::StopWatch && hero->lockedSkill && !hero->StopWatchAllowedWhileLocked()) return;
   ShowItemEffect(*hero);
   ApplyItem(item, ItemUse{hero, matchSerial_, playerLife_});
+  // The stock, the item taken off with its last one and the use counted land together.
+  const engine::PlayerPrefs::Group oneWrite;
   stock[static_cast<std::size_t>(i)].number -= 1;
   gm->SetItems(stock);
   if (gm->Items()[static_cast<std::size_t>(i)].number == 0) gm->SetItemID(GameManager::kNoItem);

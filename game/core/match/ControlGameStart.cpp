@@ -6,12 +6,15 @@
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/combat/FieldBounds.hpp"
+#include "game/core/match/CameraInfluence.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EnemyPool.hpp"
-#include "game/core/pool/PoolFill.hpp"
 #include "game/core/pool/PlayerPool.hpp"
+#include "game/core/pool/PoolFill.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UIField.hpp"
@@ -45,6 +48,21 @@ void ControlGame::DisableFight() {
 void ControlGame::SetCameraSize(float size) {
   if (camera == nullptr) return;
   if (auto* view = camera->GetComponent<engine::Camera>()) view->orthographicSize = size;
+}
+
+void ControlGame::HoldOnRing() {
+  // The fixed point and size keep either hero clear of the HUD wherever it stands in the ring,
+  // on this screen's shape.
+  const CameraInfluence* framing =
+      influTrigger != nullptr ? influTrigger->GetComponent<CameraInfluence>() : nullptr;
+  if (framing == nullptr || taggetCam == nullptr) return;
+  const CameraInfluence::RingView view =
+      framing->ViewOfRing(engine::Screen::width(), engine::Screen::height(), kTournamentCameraSize,
+                          FieldBounds::Of(leftDown, upRight, GameMode::Tournament));
+  SetCameraSize(view.size);
+  engine::Vector3 at = taggetCam->localPosition;
+  at.x = view.x;
+  taggetCam->localPosition = at;
 }
 
 void ControlGame::ActivateSkillButtons() {
@@ -142,6 +160,7 @@ engine::Routine ControlGame::StartTournament2() {
     camera->targets.front() = taggetCam;
     camera->transform().localPosition = kTournamentRigPosition;
   }
+  HoldOnRing();
   SetActive(influTrigger, false);
   PlayMusic(tournament);
   ActivateSkillButtons();

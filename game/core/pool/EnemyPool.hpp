@@ -7,7 +7,10 @@ namespace game {
 
 class EnemyPool final : public PoolHolder<EnemyPool> {
  public:
-  void Awake() override { CreatePool(engine::TimeDomain::Game); }
+  void Awake() override {
+    CreatePool(engine::TimeDomain::Game);
+    pool->carriedRoom = SpawnPool::kHeroCarriedRoom;
+  }
 };
 
 }  // namespace game

@@ -7,7 +7,10 @@ namespace game {
 
 class PlayerPool final : public PoolHolder<PlayerPool> {
  public:
-  void Awake() override { CreatePool(engine::TimeDomain::Game); }
+  void Awake() override {
+    CreatePool(engine::TimeDomain::Game);
+    pool->carriedRoom = SpawnPool::kHeroCarriedRoom;
+  }
 };
 
 }  // namespace game

@@ -3,16 +3,22 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/core/FrameAllocator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Template.hpp"
 #include "game/core/pool/EffectPool.hpp"
 #include "game/core/pool/EffectSoundPool.hpp"
+#include "game/core/pool/NumberWarmUp.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/core/pool/UIPool.hpp"
 
 namespace game {
 
 namespace {
+
+// Routine frames up to this size (a hero's routines and its skill objects') get spare blocks.
+constexpr std::size_t kRoutineFrameBytes = 512;
+constexpr std::size_t kSpareRoutines = 64;
 
 SpawnPool* PoolNamed(const std::string& name) {
   if (name == "SkillPool") return SkillPool::pool;
@@ -43,6 +49,10 @@ std::size_t FillPoolsForMatch() {
     }
     if (expected > 0) made += pool->Prewarm(recipe, static_cast<std::size_t>(expected));
   });
+  // The routines a fight starts: spare frames of each small size, so its busiest moments find
+  // theirs made.
+  engine::FrameAllocator::KeepSpare(kRoutineFrameBytes, kSpareRoutines);
+  WarmUpNumbers();
   return made;
 }
 

@@ -8,8 +8,9 @@
 
 namespace game {
 
-// Tops up the pool of every loaded template that names one to its expected count. Gives back
-// the instances made (none once an earlier match has filled them).
+// Tops up the pool of every loaded template that names one to its expected count, then makes
+// what the fight would otherwise make in its frames: spare routine frames and the damage number's
+// glyphs drawn once. Gives back the instances made (none once an earlier match has filled them).
 std::size_t FillPoolsForMatch();
 
 }  // namespace game

@@ -205,6 +205,10 @@ PoolPrefab* SpawnPool::CreateInstance(std::size_t subPool) {
   instance->pool_ = this;
   instance->subPool_ = subPool;
   ++instanceCount_;
+  if (carriedRoom > 0) {
+    Transform& own = instance->transform();
+    own.ReserveChildren(own.children().size() + carriedRoom);
+  }
   // The out lists grow as instances are taken, so they already hold the busiest moment; the idle
   // list and despawn-all's copy fill up later, in frames that must not allocate, so they get room
   // for every instance now.

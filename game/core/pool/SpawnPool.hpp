@@ -47,6 +47,15 @@ class SpawnPool final : public engine::Component {
     return nullptr;
   }
 
+  // Room each instance's own object keeps, beyond its built children, for the pooled objects a
+  // fight hangs on it (a hero's marks, ties, auras and hit sparks, which stay its children when
+  // they go back to their pools): set by the pools of heroes, so hanging one never grows a
+  // hero's child list mid-fight.
+  std::size_t carriedRoom = 0;
+  // Room enough for every kind a fight hangs on a hero at its pool's size (32 hit sparks, 12
+  // crossbow marks, 12 ties, the other marks and item auras).
+  static constexpr std::size_t kHeroCarriedRoom = 128;
+
   // Makes idle instances of the template until it has `count` in all, so the spawns of a match
   // up to that many reuse instead of building. Gives back how many it made.
   std::size_t Prewarm(const engine::Template& prefab, std::size_t count);

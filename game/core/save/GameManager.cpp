@@ -199,7 +199,7 @@ void GameManager::Load() {
   dailyReward_ = ReadInt(kDailyRewardKey, 0, kAny, kMost);
   readText(
       kCountOnlineKey, countOnline_, kOnlineCountdown,
-      [](std::string_view text, std::string_view what) { return DecodeSpan(text, what); },
+      [](std::string_view text, std::string_view what) { return DecodeSpan(text, kOnlineCountdown, what); },
       [](TimeSpan span) { return EncodeSpan(span); });
   readList(kAchievementsKey, achievements_, FirstRunAchievements(0));
   firstTimeReward_ = ReadInt(kFirstTimeRewardKey, 0, kAny, kMost);
@@ -212,31 +212,14 @@ void GameManager::Load() {
   readList(kRound4Key, round4HeroesTournament_, std::vector<int>{});
   randomReward_ = ReadInt(kRandomRewardKey, 0, kAny, kMost);
 
-  // Lists first: a selected hero is checked against the roster as it stands after new heroes.
-  ExtendToTables();
+  // Lists first: a selected hero is checked against the roster as it stands after new heroes,
+  // and the equipped item against its stock once stocks are repaired.
+  FitListsToTables();
   RepairHeroLevels();
+  KeepStocksAndCountsInRange();
   KeepIndexesInRange();
   RepairBracket();
   KeepRewardCountsInRange();
-}
-
-void GameManager::ExtendToTables() {
-  // A save from before the tables grew: the new rows join as a new player would have them.
-  const auto extend = [this](std::string_view key, auto& list, auto added, std::size_t rows, auto assign) {
-    if (added.empty()) return;
-    const std::size_t had = list.size();
-    list.insert(list.end(), added.begin(), added.end());
-    (this->*assign)(list);
-    Log::Warning("GameManager: \"", key, "\" held ", had, " entries for ", rows,
-                 " table rows; the missing ones were added with their first-run values");
-  };
-  const GameTables& tables = Tables();
-  extend(kHeroesKey, heroes_, FirstRunHeroes(heroes_.size()), tables.heroData.heroData.size(), &GameManager::SetHeroes);
-  extend(kItemsKey, items_, FirstRunItems(items_.size()), tables.itemData.itemData.size(), &GameManager::SetItems);
-  extend(kQuestsKey, quests_, FirstRunQuests(quests_.size()), tables.questData.questData.size(),
-         &GameManager::SetQuests);
-  extend(kAchievementsKey, achievements_, FirstRunAchievements(achievements_.size()),
-         tables.achievementData.achievementData.size(), &GameManager::SetAchievements);
 }
 
 void GameManager::KeepRewardCountsInRange() {

@@ -9,12 +9,15 @@
 // At start-up the manager loads every key, or writes the first-run save when the first-run marker
 // is missing; either is one transaction of the store. A damaged save never stops the game: a
 // value that is missing or unreadable gets its first-run value, a number outside what the game
-// can play on is brought to the nearest value it can (hero levels 1 to 50, balances from 0, the
-// campaign inside its levels, the online rewards 0 to 4, the calendar's, the first week's and
-// the random reward's counts inside their ranges), lists shorter than the current tables
-// get first-run entries for the new rows, the selected hero is an owned one and the equipped item
-// is inside its list, and a tournament bracket that cannot be played is discarded (the next visit
-// draws a new one); each repair is written back and logged.
+// can play on is brought to the nearest value it can (hero levels 1 to 50, balances and item
+// stocks from 0, quest and achievement progress up to its target, the campaign inside its levels,
+// the online rewards 0 to 4 and the countdown to the next one within its five minutes, the
+// calendar's, the first week's and the random reward's counts inside their ranges), each list is
+// rebuilt from its table by id (one entry per row, in table order, keeping the saved values of
+// the entries that match a row, first-run entries for the rows no entry matches), the selected
+// hero is an owned one and the equipped item one in stock, and a tournament bracket that cannot
+// be played is discarded (the next visit draws a new one); each repair is written back and
+// logged.
 //
 // Values that belong together (a bracket and its round, a win and what it pays) are written by
 // their callers inside one engine::PlayerPrefs::Group, so a crash leaves the old or the new state.
@@ -172,12 +175,14 @@ class GameManager final : public engine::Component {
 
   void Load();
   void WriteFirstRun();
-  void ExtendToTables();
+  // The four table lists, entry by entry by id (GameManagerRepairs.cpp).
+  void FitListsToTables();
   // The repairs of values that load but cannot be played on (GameManagerRepairs.cpp).
   // A whole-number key: missing or of another type it gets the number it holds as text, or else
   // `firstRun`; outside `low` to `high` the nearest of the two.
   [[nodiscard]] int ReadInt(std::string_view key, int firstRun, int low, int high);
   void RepairHeroLevels();
+  void KeepStocksAndCountsInRange();
   void KeepIndexesInRange();
   void RepairBracket();
   void KeepRewardCountsInRange();

@@ -1,11 +1,15 @@
 // The repairs of a save whose values load but cannot be played on: whole numbers of the wrong
-// type or out of range, hero levels, the selected hero and item, and the tournament bracket.
-// Each repair writes the nearest playable value back and logs what it found.
+// type or out of range, the lists against their tables, hero levels, item stocks, quest and
+// achievement progress, the selected hero and item, and the tournament bracket. Each repair
+// writes the nearest playable value back and logs what it found.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/store/PlayerPrefs.hpp"
@@ -71,6 +75,69 @@ int GameManager::ReadInt(std::string_view key, int firstRun, int low, int high) 
   return value;
 }
 
+void GameManager::FitListsToTables() {
+  // Callers find an entry by its id (a quest counted, an item bought, a hero chosen) or by its
+  // row: an entry of an id no row has is never found, a row without its entry is never counted,
+  // and entries past the table only cost every save of the list. So each row gets the values of
+  // the first saved entry of its id, or a new player's entry (the save of an older, shorter
+  // table), in table order.
+  const auto fit = [this](std::string_view key, auto& list, auto rows, auto id, auto assign) {
+    using Entry = typename std::remove_reference_t<decltype(list)>::value_type;
+    std::vector<bool> taken(rows.size(), false);
+    std::size_t kept = 0;
+    for (const Entry& entry : list) {
+      const auto row = std::find_if(rows.begin(), rows.end(), [&](const Entry& r) { return r.*id == entry.*id; });
+      if (row == rows.end()) continue;
+      const auto at = static_cast<std::size_t>(row - rows.begin());
+      if (taken[at]) continue;
+      taken[at] = true;
+      *row = entry;
+      ++kept;
+    }
+    if (rows == list) return;
+    const std::size_t had = list.size();
+    (this->*assign)(rows);
+    Log::Warning("GameManager: \"", key, "\" held ", had, " entries for ", rows.size(),
+                 " table rows; rebuilt by id in table order: ", kept, " kept their values, ", had - kept,
+                 " dropped (no row of their id, or one named before), ", rows.size() - kept,
+                 " rows added with their first-run values");
+  };
+  fit(kHeroesKey, heroes_, FirstRunHeroes(0), &Hero::heroID, &GameManager::SetHeroes);
+  fit(kItemsKey, items_, FirstRunItems(0), &ItemBuff::itemID, &GameManager::SetItems);
+  fit(kQuestsKey, quests_, FirstRunQuests(0), &DailyQuest::id, &GameManager::SetQuests);
+  fit(kAchievementsKey, achievements_, FirstRunAchievements(0), &Achievement::id, &GameManager::SetAchievements);
+}
+
+void GameManager::KeepStocksAndCountsInRange() {
+  // A stock below 0 is an item the hero screen offers to equip and the match never uses, and the
+  // shop's purchases only bring it nearer 0.
+  bool stockChanged = false;
+  for (ItemBuff& item : items_) {
+    if (item.number >= 0) continue;
+    Log::Warning("GameManager: item ", item.itemID, " of \"", kItemsKey, "\" held a stock of ", item.number,
+                 "; it now holds 0");
+    item.number = 0;
+    stockChanged = true;
+  }
+  if (stockChanged) SetItems(items_);
+
+  // Progress is counted up to its target and no further; beyond it the list shows 5/2. The lists
+  // stand in table order here, entry i for row i.
+  const auto toTargets = [this](std::string_view key, auto& list, const auto& rows, auto assign) {
+    bool changed = false;
+    for (std::size_t i = 0; i < list.size() && i < rows.size(); ++i) {
+      if (list[i].value <= rows[i].number) continue;
+      Log::Warning("GameManager: entry ", list[i].id, " of \"", key, "\" held ", list[i].value, ", past its target ",
+                   rows[i].number, "; it now holds ", rows[i].number);
+      list[i].value = rows[i].number;
+      changed = true;
+    }
+    if (changed) (this->*assign)(list);
+  };
+  toTargets(kQuestsKey, quests_, Tables().questData.questData, &GameManager::SetQuests);
+  toTargets(kAchievementsKey, achievements_, Tables().achievementData.achievementData, &GameManager::SetAchievements);
+}
+
 void GameManager::RepairHeroLevels() {
   // A level outside the table gives an owned hero no health and no damage; a locked hero has none.
   constexpr int kTopLevel = static_cast<int>(kHeroLevels);
@@ -126,6 +193,10 @@ void GameManager::KeepIndexesInRange() {
   if (itemID_ < kNoItem || itemID_ >= itemCount) {
     Log::Warning("GameManager: \"", kItemIDKey, "\" ", itemID_, " names no item of ", itemCount,
                  "; no item is equipped");
+    SetItemID(kNoItem);
+  } else if (itemID_ != kNoItem && items_[static_cast<std::size_t>(itemID_)].number <= 0) {
+    // The hero screen equips only an item in stock, and the last one used takes it off.
+    Log::Warning("GameManager: \"", kItemIDKey, "\" ", itemID_, " names an item out of stock; no item is equipped");
     SetItemID(kNoItem);
   }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/PlayerPrefs.hpp"
 
@@ -52,7 +53,12 @@ int RunPrefsCommand(const std::string& dataDir, std::ostream& out, std::ostream&
     err << "game prefs: the saved progress in " << dataDir << " cannot be read: " << problem << "\n";
     return 1;
   }
-  for (const std::string& key : PlayerPrefs::Keys()) {
+  const std::vector<std::string> keys = PlayerPrefs::Keys();
+  if (keys.empty()) {
+    // A first run killed before it wrote anything: the next start plays a first run.
+    err << "game prefs: the saved progress in " << dataDir << " holds nothing yet\n";
+  }
+  for (const std::string& key : keys) {
     std::string value;
     switch (PlayerPrefs::KindOf(key)) {
       case PrefKind::Int: value = std::to_string(PlayerPrefs::GetInt(key)); break;

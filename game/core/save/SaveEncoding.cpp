@@ -63,12 +63,17 @@ std::string EncodeSpan(TimeSpan span) {
   return text;
 }
 
-std::optional<TimeSpan> DecodeSpan(std::string_view text, std::string_view what) {
+std::optional<TimeSpan> DecodeSpan(std::string_view text, TimeSpan longest, std::string_view what) {
   const auto parts = ThreeInts(text, what, "a time span");
   if (!parts) return std::nullopt;
   const TimeSpan span = TimeSpan::FromParts((*parts)[0], (*parts)[1], (*parts)[2]);
   if (span.totalSeconds < 0) {
     Warn(what, "a time span below zero");
+    return std::nullopt;
+  }
+  if (span > longest) {
+    Warn(what, "a time span of " + std::to_string(span.totalSeconds) + " seconds, longer than " +
+                   std::to_string(longest.totalSeconds));
     return std::nullopt;
   }
   return span;

@@ -26,7 +26,9 @@ inline constexpr int kLastSavedYear = 9999;
 // second).
 void WriteSpan(std::string& out, TimeSpan span);
 // The span of the text, or nullopt with a warning naming `what` when it is not three ints or adds
-// up to less than nothing (a countdown below zero never reaches its reward).
-[[nodiscard]] std::optional<TimeSpan> DecodeSpan(std::string_view text, std::string_view what = {});
+// up to less than nothing or more than `longest` (a countdown below zero never reaches its
+// reward, one longer than its own length keeps it waiting for hours).
+[[nodiscard]] std::optional<TimeSpan> DecodeSpan(std::string_view text, TimeSpan longest,
+                                                 std::string_view what = {});
 
 }  // namespace game

@@ -293,7 +293,7 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   multi->menus = {ui->mainMenu->gameObject(), ui->ingame->gameObject(), versus->gameObject()};
   multi->screenSize = screenValues.Vec2("screenSize", {1280, 720});
   multi->bg = bg;
-  multi->reach = screenValues.Float("reach", 0);
+  multi->framing = influence;
 
   auto* ads = Manager("ManagerAds")->AddComponent<ManagerAds>();
   // Over every screen, in this order: the age question, the video stand-in, the notice line.

@@ -63,11 +63,14 @@ void BuildDecreaseHP(GameObject& root, const Template& t) {
   engine::RectTransform::Ensure(*label).size = {200, 60};
   auto* text = label->AddComponent<engine::Text>();
   text->fontSize = v.Float("fontSize", 34);
-  text->color = v.Colour("color", engine::Color{1, 0.25f, 0.2f, 1});
   text->bold = true;
   text->outline = v.Colour("outline", widgets::colors::kOutline);
   auto* mover = root.AddComponent<MoveDecreaseHP>();
   mover->startSpeed = v.Float("startSpeed", mover->startSpeed);
+  mover->lineHeight = v.Float("lineHeight", mover->lineHeight);
+  mover->glyphWidth = v.Float("glyphWidth", mover->glyphWidth);
+  mover->takenColor = v.Colour("takenColor", mover->takenColor);
+  mover->dealtColor = v.Colour("dealtColor", mover->dealtColor);
   mover->text = text;
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/screen/UI.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "game/core/screen/UIIngame.hpp"
 #include "game/core/sound/SoundManager.hpp"
 #include "game/ui/UIMainMenu.hpp"
@@ -28,6 +29,10 @@ void UI::Change(int value) {
   if (mainMenu != nullptr) mainMenu->Show(value == static_cast<int>(UIField::MainMenu));
   if (ingame != nullptr) ingame->Show(value == static_cast<int>(UIField::Ingame));
   field = static_cast<UIField>(value);
+}
+
+void UI::Update() {
+  if (ins == this && BackControl::KeyDown()) BackControl::PressTop();
 }
 
 void UI::PlayClick() {

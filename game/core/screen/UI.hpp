@@ -30,6 +30,8 @@ class UI final : public engine::Component {
   void PlayClick();
 
   void Start() override;
+  // The back key (Escape, a phone's back button) acts on the page on top.
+  void Update() override;
   void OnDestroy() override;
 };
 

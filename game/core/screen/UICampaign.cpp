@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -127,9 +128,9 @@ UICampaign* UICampaign::Build(engine::Transform* parent) {
   engine::Transform* t = &page->transform();
   Panel(t, "Backdrop", {0, -20}, {1240, 600});
   Label(t, "Title", s.title, {0, 250}, {600, 70}, 48, colors::kAccent)->bold = true;
-  screen->backBtn = TextButton(t, "CampaignBack", s.backText, {-520, 250}, {170, 64}, [] {
-    if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
-  });
+  screen->backBtn = BackOf(*page, TextButton(t, "CampaignBack", s.backText, {-520, 250}, {170, 64}, [] {
+                             if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
+                           }));
   engine::Text* stage = Label(t, "Stage", "", {0, 180}, {500, 52}, 40);
   stage->bold = true;
 

@@ -30,6 +30,8 @@ std::vector<int>* SurvivalLineUp() {
 void UIChangeHeroSurvival::UpdateInformation() {
   ControlUI::UpdateInformation();
   const GameManager* gm = GameManager::ins;
+  const ControlGame* cg = ControlGame::ins;
+  std::size_t cell = 0;
   for (ControlChangeHeroSurvival* button : heroes) {
     if (button == nullptr) continue;
     bool owned = false;
@@ -42,7 +44,13 @@ void UIChangeHeroSurvival::UpdateInformation() {
       }
     }
     button->gameObject()->SetActive(owned);
-    if (owned) button->Refresh();
+    if (!owned) continue;
+    if (cell < places.size()) button->transform().localPosition = places[cell];
+    ++cell;
+    if (const HeroInfor* row = cg != nullptr ? cg->heroData.Find(button->heroID) : nullptr; row && button->heroName) {
+      button->heroName->text = row->heroName;
+    }
+    button->Refresh();
   }
 }
 

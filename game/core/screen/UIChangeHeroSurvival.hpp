@@ -1,6 +1,6 @@
-// The survival hero chooser: one button per owned hero, each with a badge naming the slot it
-// holds; pressing one puts that hero into the slot the chooser was opened for. And the drag that
-// swaps two slots.
+// The survival hero chooser: one button per owned hero, named, each with a badge naming the slot
+// it holds, the owned ones side by side with no gaps for the others; pressing one puts that hero
+// into the slot the chooser was opened for. And the drag that swaps two slots.
 #pragma once
 
 #include <vector>
@@ -28,11 +28,12 @@ class UISurvival;
 class UIChangeHeroSurvival final : public ControlUI {
  public:
   std::vector<ControlChangeHeroSurvival*> heroes;
+  std::vector<engine::Vector3> places;  // the chooser's cells, filled in order by the owned heroes
   int vt = 0;  // the slot being filled
   UISurvival* survival = nullptr;
 
   void Change(int slot) { vt = slot; }
-  // Shows the button of each owned hero, with its badge.
+  // Shows the button of each owned hero, with its name and badge, in the first free cell.
   void UpdateInformation() override;
 };
 
@@ -42,6 +43,7 @@ class ControlChangeHeroSurvival final : public engine::Component {
   int heroID = 0;
   engine::Image* numberImage = nullptr;
   engine::Text* numberText = nullptr;
+  engine::Text* heroName = nullptr;
   int vt = 0;
   UIChangeHeroSurvival* chooser = nullptr;
 

@@ -45,6 +45,7 @@ engine::Slider* Bar(engine::Transform* parent, const std::string& name, Vector2 
   fill->raycastTarget = false;
   slider->fill = fill;
   slider->targetGraphic = fill;
+  slider->minFill = widgets::kBarSliver;
   return slider;
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/screen/UIIngame.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/UILose.hpp"
@@ -34,9 +35,10 @@ UIIngame* UIIngame::Build(engine::Transform* canvas, const HudArt& art, const In
   ingame->itemBtn = widgets::IconButton(t, "ItemButton", "", {560, 170}, {100, 100}, [ingame] {
     if (ingame->useItem) ingame->useItem();
   });
-  widgets::IconButton(t, "PauseButton", panels.pauseSprite, {590, 310}, {80, 80}, [] {
-    if (ControlGame::ins != nullptr) ControlGame::ins->Pause();
-  });
+  // The back key pauses the match.
+  BackOf(*root, widgets::IconButton(t, "PauseButton", panels.pauseSprite, {590, 310}, {80, 80}, [] {
+           if (ControlGame::ins != nullptr) ControlGame::ins->Pause();
+         }));
   // The panels last: they draw over the HUD and take the presses first.
   ingame->pause = UIPause::Build(t, panels);
   ingame->win = UIWin::Build(t, panels);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/look/Widgets.hpp"
 
@@ -46,8 +47,7 @@ void UILose::ShowFor(ControlGame& cg) {
       ShowPayout(true);
       const int coins = rows[static_cast<std::size_t>(cg.curEnemy - 1)].reward;
       const int gems = cg.curEnemy;
-      cg.UpdateCoin(coins);
-      cg.UpdateGem(gems);
+      cg.Payout(coins, gems);
       if (coinText != nullptr) coinText->text = std::to_string(coins);
       if (gemText != nullptr) gemText->text = std::to_string(gems);
       break;
@@ -90,6 +90,7 @@ UILose* UILose::Build(engine::Transform* parent, const IngameArt& art) {
     lose->replay->interactable = false;
     if (ControlGame::ins != nullptr) ControlGame::ins->StartCampaign();
   });
+  BackOf(*root, nullptr);  // the match's end is answered by its own controls
   root->SetActive(false);
   return lose;
 }

@@ -1,6 +1,7 @@
 #include "game/core/screen/UIPause.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/sound/SoundManager.hpp"
@@ -60,9 +61,10 @@ UIPause* UIPause::Build(engine::Transform* parent, const IngameArt& art) {
   engine::Button* effectButton =
       widgets::IconButton(t, "PauseEffectButton", art.effectOn, {120, -10}, {90, 90}, [pause] { pause->TurnOnOffEffect(); });
   pause->effect = effectButton->GetComponent<engine::Image>();
-  widgets::TextButton(t, "PauseContinueButton", art.continueText, {-120, -140}, {220, 80}, [] {
-    if (ControlGame::ins != nullptr) ControlGame::ins->Continue();
-  });
+  // The back key goes on with the match, as CONTINUE does.
+  BackOf(*root, widgets::TextButton(t, "PauseContinueButton", art.continueText, {-120, -140}, {220, 80}, [] {
+           if (ControlGame::ins != nullptr) ControlGame::ins->Continue();
+         }));
   widgets::TextButton(t, "PauseQuitButton", art.quitText, {120, -140}, {220, 80}, [pause] { pause->Quit(); },
                       widgets::colors::kButtonCool);
   root->SetActive(false);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -65,7 +66,8 @@ UIPopupCampaign* UIPopupCampaign::Build(engine::Transform* parent, const Campaig
   popup->gemText = Label(b, "Gem", "0", {145, 30}, {130, 50}, 34);
   popup->gemText->alignment = engine::TextAnchor::MiddleLeft;
   popup->fight = TextButton(b, "CampaignFight", settings.fightText, {0, -70}, {260, 80}, [popup] { popup->Play(); });
-  TextButton(b, "CampaignPopupClose", settings.closeText, {0, -150}, {200, 56}, [popup] { popup->Show(false); });
+  BackOf(*root, TextButton(b, "CampaignPopupClose", settings.closeText, {0, -150}, {200, 56},
+                           [popup] { popup->Show(false); }));
   root->SetActive(false);
   return popup;
 }

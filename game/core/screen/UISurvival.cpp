@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -29,8 +30,9 @@ constexpr engine::Vector2 kChooserCentre{0, -105};
 constexpr engine::Vector2 kChooserSize{1000, 250};
 constexpr int kChooserColumns = 6;
 constexpr float kChooserPitch = 140;
-constexpr float kChooserRowGap = 115;
-constexpr engine::Vector2 kHeroButton{104, 104};
+constexpr float kChooserRowGap = 124;
+constexpr engine::Vector2 kHeroButton{88, 88};
+constexpr engine::Vector2 kHeroName{136, 26};
 constexpr engine::Vector2 kBadge{40, 40};
 // Opaque, so the hint beneath never shows through the open chooser.
 constexpr engine::Color kChooserColor{0.06f, 0.07f, 0.11f, 1};
@@ -104,9 +106,9 @@ UISurvival* UISurvival::Build(engine::Transform* parent) {
   engine::Transform* t = &page->transform();
   Panel(t, "Backdrop", {0, -20}, {1240, 600});
   Label(t, "Title", s.title, {0, 250}, {600, 70}, 48, colors::kAccent)->bold = true;
-  screen->backBtn = TextButton(t, "SurvivalBack", s.backText, {-520, 250}, {170, 64}, [] {
-    if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
-  });
+  screen->backBtn = BackOf(*page, TextButton(t, "SurvivalBack", s.backText, {-520, 250}, {170, 64}, [] {
+                             if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
+                           }));
   // Under the chooser, which covers it while open.
   Label(t, "Hint", s.hintText, kChooserCentre, {kChooserSize.x, 50}, 28, colors::kMuted);
 
@@ -145,8 +147,10 @@ UISurvival* UISurvival::Build(engine::Transform* parent) {
   for (std::size_t h = 0; h < heroCount; ++h) {
     const int column = static_cast<int>(h) % kChooserColumns;
     const int row = static_cast<int>(h) / kChooserColumns;
+    // A cell: the portrait, its name beneath it.
     const engine::Vector2 at{(static_cast<float>(column) - (kChooserColumns - 1) * 0.5f) * kChooserPitch,
-                             kChooserRowGap * 0.5f - static_cast<float>(row) * kChooserRowGap};
+                             kChooserRowGap * 0.5f - static_cast<float>(row) * kChooserRowGap + kHeroName.y * 0.5f};
+    chooser->places.push_back({at.x, at.y, 0});
     const int heroID = static_cast<int>(h) + 1;
     engine::Button* button = IconButton(ct, "SurvivalHero" + std::to_string(heroID), s.portraits[h], at, kHeroButton, {});
     auto* control = button->gameObject()->AddComponent<ControlChangeHeroSurvival>();
@@ -163,10 +167,12 @@ UISurvival* UISurvival::Build(engine::Transform* parent) {
     control->numberText = Label(&control->numberImage->transform(), "Number", "", {0, 0}, kBadge, 24);
     control->numberText->bold = true;
     control->numberImage->gameObject()->SetActive(false);
+    control->heroName = Label(&button->transform(), "Name", "", {0, -(kHeroButton.y + kHeroName.y) * 0.5f}, kHeroName, 20);
     chooser->heroes.push_back(control);
   }
-  TextButton(ct, "SurvivalChooserClose", s.closeText, {kChooserSize.x * 0.5f - 40, kChooserSize.y * 0.5f - 30},
-             {64, 48}, [chooser] { chooser->Show(false); });
+  BackOf(*chooserObject, TextButton(ct, "SurvivalChooserClose", s.closeText,
+                                    {kChooserSize.x * 0.5f - 40, kChooserSize.y * 0.5f - 30}, {64, 48},
+                                    [chooser] { chooser->Show(false); }));
   chooserObject->SetActive(false);
 
   screen->fight = TextButton(t, "SurvivalFight", s.fightText, {0, -268}, {240, 70}, [screen] { screen->Play(); });

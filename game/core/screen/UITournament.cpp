@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Template.hpp"
@@ -364,9 +365,9 @@ UITournament* UITournament::Build(engine::Transform* parent) {
   engine::Transform* t = &page->transform();
   Panel(t, "Backdrop", {0, -20}, {1240, 600});
   Label(t, "Title", s.title, {0, 250}, {600, 70}, 48, colors::kAccent)->bold = true;
-  screen->backBtn = TextButton(t, "TournamentBack", s.backText, {-520, 250}, {170, 64}, [] {
-    if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
-  });
+  screen->backBtn = BackOf(*page, TextButton(t, "TournamentBack", s.backText, {-520, 250}, {170, 64}, [] {
+                             if (UIMainMenu::ins != nullptr) UIMainMenu::ins->Change(static_cast<int>(MainMenuField::Change));
+                           }));
 
   // The lines of the bracket, from each place to the place its pair's winner takes.
   for (int r = 0; r + 1 < kRounds; ++r) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -63,6 +64,7 @@ UIVersus* UIVersus::Build(engine::Transform* parent, const engine::TemplateValue
   Label(t, "Versus", v.String("versusText", "VS"), v.Vec2("versusAt", {0, 40}), v.Vec2("versusSize", {300, 160}),
         v.Float("versusFontSize", 120), colors::kAccent)
       ->bold = true;
+  BackOf(*root, nullptr);  // the intro runs its course
   root->SetActive(false);
   return versus;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "game/core/screen/BackControl.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/UIPool.hpp"
@@ -66,9 +67,8 @@ void UIWin::UpdateInformation() {
   const Rewards rewards = MatchRewards(*cg);
   if (replay != nullptr) replay->gameObject()->SetActive(cg->gameMode != GameMode::Survival);
   AddRow(rewards.coins, GameReward::Coin);
-  cg->UpdateCoin(rewards.coins);
   AddRow(rewards.gems, GameReward::Gem);
-  cg->UpdateGem(rewards.gems);
+  cg->Payout(rewards.coins, rewards.gems);
   if (effect != nullptr && UIPool::pool != nullptr) {
     if (PoolPrefab* shown = UIPool::pool->Spawn(*effect, &transform())) {
       shown->OnSpawn();
@@ -110,6 +110,7 @@ UIWin* UIWin::Build(engine::Transform* parent, const IngameArt& art) {
     win->replay->interactable = false;
     if (ControlGame::ins != nullptr) ControlGame::ins->Next();
   });
+  BackOf(*root, nullptr);  // the match's end is answered by its own controls
   root->SetActive(false);
   return win;
 }

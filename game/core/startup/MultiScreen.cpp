@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/core/match/CameraInfluence.hpp"
 
 namespace game {
 
@@ -24,11 +25,17 @@ void MultiScreen::Start() {
   Update();
 }
 
+float MultiScreen::Reach(int screenWidth, int screenHeight, float cameraSize) const {
+  if (framing == nullptr) return 0;
+  return framing->ViewReach(screenWidth, screenHeight, cameraSize, CameraInfluence::OpenField());
+}
+
 void MultiScreen::Update() {
   int w = engine::Screen::width(), h = engine::Screen::height();
   engine::Camera* cam = engine::Camera::main();
   const float size = cam != nullptr ? cam->orthographicSize : 5.0f;
-  if (w == fittedWidth_ && h == fittedHeight_ && size == fittedSize_) return;
+  if (w == fittedWidth_ && h == fittedHeight_ && size == fittedSize_ && Reach(w, h, size) == fittedReach_)
+    return;
   Fit(w, h, size);
 }
 
@@ -37,6 +44,8 @@ void MultiScreen::Fit(int screenWidth, int screenHeight, float cameraSize) {
   fittedWidth_ = screenWidth;
   fittedHeight_ = screenHeight;
   fittedSize_ = cameraSize;
+  const float reach = Reach(screenWidth, screenHeight, cameraSize);
+  fittedReach_ = reach;
   if (canvas != nullptr) canvas->referenceResolution = {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
   float rw = static_cast<float>(screenWidth) / screenSize.x;
   float rh = static_cast<float>(screenHeight) / screenSize.y;

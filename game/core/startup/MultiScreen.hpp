@@ -1,6 +1,8 @@
 // Fits the menus and the background to the device's screen once the game scene starts (and again
-// when the window changes size or the camera zooms): the menus keep their proportions, the
-// background covers everything the camera can show, and the camera rig keeps to the background.
+// when the window changes size, the camera zooms or the field changes): the menus keep their
+// proportions, the background covers everything the camera can show, and the camera rig keeps to
+// the background. How far the camera may go is the framing's (CameraInfluence::ViewReach): far
+// enough that a hero at either end of the field stands clear of the HUD.
 #pragma once
 
 #include <vector>
@@ -15,6 +17,8 @@ class GameObject;
 
 namespace game {
 
+class CameraInfluence;
+
 class MultiScreen final : public engine::Component {
  public:
   // The menu canvas works in screen pixels; the scaler below it does the fitting.
@@ -23,9 +27,9 @@ class MultiScreen final : public engine::Component {
   std::vector<engine::GameObject*> menus;  // null entries are skipped
   engine::Vector2 screenSize{1280, 720};
   engine::GameObject* bg = nullptr;
-  // How far the view must reach to each side of the battlefield's middle (world units), so
-  // that a hero at the battlefield's edge can still be framed clear of the HUD.
-  float reach = 0;
+  // The framing of the open field, which says how far the view must reach to each side of the
+  // battlefield's middle; without it the view goes nowhere past itself.
+  const CameraInfluence* framing = nullptr;
 
   void Start() override;
   void Update() override;
@@ -33,8 +37,11 @@ class MultiScreen final : public engine::Component {
   void Fit(int screenWidth, int screenHeight, float cameraSize);
 
  private:
+  [[nodiscard]] float Reach(int screenWidth, int screenHeight, float cameraSize) const;
+
   int fittedWidth_ = 0, fittedHeight_ = 0;
   float fittedSize_ = 0;
+  float fittedReach_ = 0;
 };
 
 // Moves a background layer with the camera: x follows the camera's x times `rate`. It moves

@@ -98,7 +98,7 @@ bool BrisovaAnim::Dashing() const {
 void BrisovaAnim::Skill1() {
   MeleeHeroAnim::Skill1();
   // A tie does not keep her from throwing.
-  PressSkill(1, {&skill1, false, true, UseMark::None});
+  PressSkill(1, {.clip = &skill1, .setupPose = true});
 }
 
 void BrisovaAnim::ThrowKnife() {
@@ -116,7 +116,7 @@ void BrisovaAnim::ThrowKnife() {
 
 void BrisovaAnim::Skill2() {
   MeleeHeroAnim::Skill2();
-  if (!PressSkill(2, {&skill2, true, true, UseMark::None, true})) return;
+  if (!PressSkill(2, {.clip = &skill2, .refusedWhileTied = true, .hidesBody = true, .setupPose = true})) return;
   if (cd != nullptr) {
     cd->SetActive(false);
     cdHidden_ = true;
@@ -186,7 +186,7 @@ void BrisovaAnim::Skill3() {
   if (isDie || isTied) return;
   // Nowhere to blink to: no cooldown, nothing plays.
   if (!BlinkFindsTarget()) return;
-  if (!PressSkill(3, {&skill3_1, true, true, UseMark::None})) return;
+  if (!PressSkill(3, {.clip = &skill3_1, .refusedWhileTied = true, .setupPose = true})) return;
   hadKnife = NearestKnife() != nullptr;
 }
 
@@ -246,12 +246,12 @@ void BrisovaAnim::Skill3_3() {
   PlaySound(skill3Audio);
   // On either side: the running cooldown ends sooner.
   cooldownSkill3 += kCooldownGain;
-  PressSkill(3, {&skill3_3, false, false, UseMark::None});
+  PressSkill(3, {.clip = &skill3_3, .cooldownAtPress = false, .setupPose = true});
 }
 
 void BrisovaAnim::Skill3_2() {
   PlaySound(skill3Audio);
-  PressSkill(3, {&skill3_2, false, false, UseMark::None});
+  PressSkill(3, {.clip = &skill3_2, .cooldownAtPress = false, .setupPose = true});
 }
 
 void BrisovaAnim::DirectHits(float reach, int amount) {
@@ -288,7 +288,7 @@ void BrisovaAnim::StartPassive() {
   passivePending_ = false;
   // An attack it cuts short never completes: its count goes back to 0, as a stun's does.
   attackCount = 0;
-  PressSkill(0, {&passive, false, false, UseMark::None});
+  PressSkill(0, {.clip = &passive, .cooldownAtPress = false, .setupPose = true});
 }
 
 // --- Skill 4: the spin ---------------------------------------------------------------------------

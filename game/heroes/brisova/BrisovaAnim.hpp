@@ -114,7 +114,10 @@ class BrisovaAnim final : public MeleeHeroAnim {
   [[nodiscard]] bool HidesBody(const std::string& clip) const override { return clip == skill2; }
   bool NextStage(const std::string& clip) override;
   void CopyLanes(const std::string& clip) override;
-  [[nodiscard]] bool PoseResetOnDash() const override { return true; }
+  // Her walk, every swing, every stage of her dash and every skill clip start from the setup pose.
+  [[nodiscard]] SetupPoses Poses() const override {
+    return {.move = true, .attack = true, .dash1 = true, .dash2 = true, .dash3 = true};
+  }
 
  private:
   // Whether a blink pressed now has somewhere to go: her knife near enough, else for the user an

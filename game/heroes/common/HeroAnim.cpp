@@ -115,7 +115,7 @@ void HeroAnim<Base>::Idle() {
   // A dead hero keeps playing its death until the fade takes it away.
   if (this->isDie) return;
   Base::Idle();
-  SetupPose();
+  if (Poses().idle) SetupPose();
   Play(EntityAnim::main, this->idle, true);
 }
 
@@ -123,6 +123,7 @@ template <class Base>
 void HeroAnim<Base>::Move() {
   if (this->isDie) return;
   Base::Move();
+  if (Poses().move) SetupPose();
   Play(EntityAnim::main, this->move, true);
 }
 
@@ -159,6 +160,7 @@ void HeroAnim<Base>::Attack() {
   this->attackCount += 1;
   if (this->anim != nullptr) this->anim->state().ClearTrack(EntityAnim::main);
   if (this->attackCount > ComboLength()) this->attackCount = 1;
+  if (Poses().attack) SetupPose();
   Play(EntityAnim::main, AttackClip(this->attackCount), false);
 }
 
@@ -213,6 +215,7 @@ bool HeroAnim<Base>::PressSkill(int skill, const SkillPress& press) {
     this->StartRoutine(this->OnUseSkill());
   }
   LockAll();
+  if (press.setupPose) SetupPose();
   // The clip first: it replaces what the main track played, which gives back a hurtbox that
   // clip had hidden; this skill then hides it for itself.
   engine::TrackEntry* entry = press.clip != nullptr ? Play(EntityAnim::main, *press.clip, press.loop) : nullptr;
@@ -287,7 +290,7 @@ void HeroAnim<Base>::Slip() {
   Base::Slip();
   if (this->isTied) return;
   LockAll();
-  if (PoseResetOnDash()) SetupPose();
+  if (Poses().dash1) SetupPose();
   engine::TrackEntry* entry = Play(EntityAnim::main, this->slip_1, false);
   if (entry != nullptr) entry->timeScale = this->timeScaleAnim * kFastClipFactor;
 }
@@ -296,6 +299,7 @@ template <class Base>
 void HeroAnim<Base>::Slip_2() {
   if (this->isDie) return;
   LockAll();
+  if (Poses().dash2) SetupPose();
   Play(EntityAnim::main, this->slip_2, true);
   slipcoroutine = this->StartRoutine(OnSlip(CurrentMainClip()));
 }
@@ -327,7 +331,7 @@ template <class Base>
 void HeroAnim<Base>::Slip_3() {
   if (this->isDie) return;
   LockAll();
-  if (PoseResetOnDash()) SetupPose();
+  if (Poses().dash3) SetupPose();
   engine::TrackEntry* entry = Play(EntityAnim::main, this->slip_3, false);
   if (entry != nullptr) entry->timeScale = this->timeScaleAnim * kFastClipFactor;
 }
@@ -367,6 +371,7 @@ engine::Routine HeroAnim<Base>::OnStun(float time) {
   if (this->isDie) co_return;
   this->isStun = false;
   this->stunCoroutine = {};
+  if (Poses().stunEnd) SetupPose();
   // A push or throw that still holds the hero frees it when it ends.
   this->FreeAfterStatus();
 }

@@ -34,6 +34,7 @@ struct SkillPress {
   bool hidesBody = false;             // the hurtbox goes off until the clip completes
   float speedFactor = 0;              // 0: the state's speed; else timeScaleAnim x this
   bool loop = false;                  // the clip loops until something replaces it
+  bool setupPose = false;             // the figure is put into its setup pose first
 };
 
 template <class Base>
@@ -150,6 +151,19 @@ class HeroAnim : public Base {
   [[nodiscard]] virtual bool DashInterrupted() const;
   // Several heroes reset the skeleton to its setup pose at the first and last dash stage.
   [[nodiscard]] virtual bool PoseResetOnDash() const { return false; }
+  // Which of the shared actions put the figure into its setup pose first (the stun, the push and
+  // the death always do). By default every idle and, where PoseResetOnDash says so, the first
+  // and last dash stage; a hero whose order differs answers its own.
+  struct SetupPoses {
+    bool idle = true;
+    bool move = false;
+    bool attack = false;   // each swing of the combo
+    bool stunEnd = false;  // the stun's end, before its idle
+    bool dash1 = false, dash2 = false, dash3 = false;
+  };
+  [[nodiscard]] virtual SetupPoses Poses() const {
+    return {.dash1 = PoseResetOnDash(), .dash3 = PoseResetOnDash()};
+  }
   // A hero whose attack stays locked past the end of its actions (a reload) until its own timer
   // frees it.
   [[nodiscard]] virtual bool HoldsAttackLock() const { return false; }

@@ -171,6 +171,7 @@ engine::Slider* HPBar(GameObject& root, const TemplateValues& v) {
   fill->raycastTarget = false;
   slider->fill = fill;
   slider->targetGraphic = fill;
+  slider->minFill = widgets::kBarSliver;
   return slider;
 }
 

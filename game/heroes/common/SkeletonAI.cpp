@@ -4,6 +4,7 @@
 
 #include "engine/core/KnownCast.hpp"
 #include "engine/core/Random.hpp"
+#include "game/combat/FieldBounds.hpp"
 #include "game/combat/MeleePlayer.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -257,12 +258,10 @@ engine::Vector3 SkeletonAI::PointBehind(float d, bool inFront) const {
 engine::Vector3 SkeletonAI::WithinSideMargins(engine::Vector3 p) const {
   // A point past the field's side cannot be reached: the walk step turns the hero back toward
   // the user's hero there. A walk goes no farther than the margin.
-  const ControlGame* cg = ControlGame::ins;
-  if (cg == nullptr) return p;
-  const bool ring = cg->gameMode == GameMode::Tournament;
-  const float low = (ring ? cg->leftDown.x / 3 + kTournamentSideMargin : cg->leftDown.x + kSideMargin) + kArrived;
-  const float high = (ring ? cg->upRight.x / 3 - kTournamentSideMargin : cg->upRight.x - kSideMargin) - kArrived;
-  p.x = std::clamp(p.x, low, std::max(low, high));
+  if (ControlGame::ins == nullptr) return p;
+  const FieldBounds field = FieldBounds::OfMatch();
+  const float low = field.left + kArrived;
+  p.x = std::clamp(p.x, low, std::max(low, field.right - kArrived));
   return p;
 }
 

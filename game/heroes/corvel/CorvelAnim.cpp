@@ -7,6 +7,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/input/Input.hpp"
+#include "game/combat/FieldBounds.hpp"
 #include "game/combat/input/GetInput.hpp"
 #include "game/combat/weapon/MeleeWeapon.hpp"
 #include "game/combat/weapon/RangeWeapon.hpp"
@@ -49,15 +50,11 @@ engine::Vector3 CorvelAnim::MuzzlePoint(float ahead, float height, bool left) co
 }
 
 bool CorvelAnim::KeepOnField() {
-  const ControlGame* cg = ControlGame::ins;
-  if (cg == nullptr) return false;
-  const bool ring = cg->gameMode == GameMode::Tournament;
-  const float divisor = ring ? GetInput::kTournamentWidthDivisor : 1.0f;
-  const float lo = cg->leftDown.x / divisor + GetInput::kEdgeMargin;
-  const float hi = std::max(lo, cg->upRight.x / divisor - GetInput::kEdgeMargin);
+  if (ControlGame::ins == nullptr) return false;
+  const FieldBounds field = FieldBounds::OfMatch();
   engine::Vector3 p = transform().position();
-  if (p.x >= lo && p.x <= hi) return false;
-  p.x = std::clamp(p.x, lo, hi);
+  if (field.HoldsX(p.x)) return false;
+  p.x = field.ClampX(p.x);
   transform().SetPosition(p);
   return true;
 }

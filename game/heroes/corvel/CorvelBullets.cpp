@@ -112,10 +112,9 @@ void CorvelSkill2::Update() {
 void CorvelSkill2::OnTriggerEnter2D(engine::Collider2D& other) {
   if (corvel == nullptr || blastRequested_ || !gameObject()->activeSelf()) return;
   const std::string_view wanted = corvel->gameObject()->tag == Tags::player ? Tags::enemy : Tags::player;
+  // Any opposing hero it touches sets it off, whatever his lane; the blast's area then hits by
+  // the lane window, as every hit does.
   if (other.gameObject()->tag != wanted) return;
-  // Only a hero the shot could hit sets it off: one in its lane window, as for every hit.
-  const PoolPrefab* holder = Weapon::LaneHolderOf(*other.gameObject());
-  if (holder == nullptr || weapon == nullptr || !weapon->InLaneWindow(holder->lane)) return;
   RequestBlast();
 }
 

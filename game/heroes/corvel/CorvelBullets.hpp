@@ -53,8 +53,8 @@ class CorvelSkill4Bullet final : public PoolPrefab {
   void Update() override;
 };
 
-// The blast shot: flies its range, or until it touches an opposing hero within its lane window,
-// and then blasts once: a frame later its flight collider goes off and its clip plays; the blast
+// The blast shot: flies its range, or until it touches an opposing hero in any lane, and then
+// blasts once: a frame later its flight collider goes off and its clip plays; the blast
 // area becomes harmful 7 frames after that; it ends when the clip has played. Its weapon hits
 // what either collider touches, once per contact.
 class CorvelSkill2 final : public EntityAnim {

@@ -148,14 +148,14 @@ void DunnaAnim::ClearMix() {
 
 void DunnaAnim::Skill1_3() {
   // The cooldown starts with the punch; she cannot be touched until the finish ends.
-  if (!PressSkill(1, {&skill1_3, false, true, UseMark::None, true})) return;
+  if (!PressSkill(1, {.clip = &skill1_3, .hidesBody = true})) return;
   isSkill1 = false;
 }
 
 void DunnaAnim::Skill1_4() {
   if (isDie) return;
   PlaySound(skill12);
-  if (!PressSkill(1, {&skill1_4, false, false, UseMark::None, true, 0, true})) return;
+  if (!PressSkill(1, {.clip = &skill1_4, .cooldownAtPress = false, .hidesBody = true, .loop = true})) return;
   StopRoutine(skill1Coroutine);
   StartRoutine(OnSkill1_4(), skill1Coroutine);
 }
@@ -194,7 +194,7 @@ Routine DunnaAnim::OnSkill1_4() {
   }
 }
 
-void DunnaAnim::Skill1_5() { PressSkill(1, {&skill1_5, false, false, UseMark::None, true}); }
+void DunnaAnim::Skill1_5() { PressSkill(1, {.clip = &skill1_5, .cooldownAtPress = false, .hidesBody = true}); }
 
 void DunnaAnim::SpendCharge() {
   if (!isSkill1) return;
@@ -234,12 +234,12 @@ void DunnaAnim::Skill3() {
   MeleeHeroAnim::Skill3();
   if (isDie) return;
   StartRoutine(Passive());
-  PressSkill(3, {&skill3, false, true, UseMark::None, false});
+  PressSkill(3, {.clip = &skill3});
 }
 
 void DunnaAnim::Skill4() {
   MeleeHeroAnim::Skill4();
-  if (!PressSkill(4, {&skill4, true, true, UseMark::None, true})) return;
+  if (!PressSkill(4, {.clip = &skill4, .refusedWhileTied = true, .hidesBody = true})) return;
   if (cd != nullptr) {
     cd->SetActive(false);
     cdHidden_ = true;

@@ -102,6 +102,9 @@ class DunnaAnim final : public MeleeHeroAnim, public ChargeSkill1 {
   [[nodiscard]] bool HidesBody(const std::string& clip) const override;
   bool NextStage(const std::string& clip) override;
   void CopyLanes(const std::string& clip) override;
+  // Of the shared actions only the first and last dash stages start from the setup pose, not her
+  // idle; her wind-up and the end of her charge (ClearMix) pose the figure themselves.
+  [[nodiscard]] SetupPoses Poses() const override { return {.idle = false, .dash1 = true, .dash3 = true}; }
 
  private:
   // A status that ends the charge: thrown, stunned, dead or pushed (a tie does not).

@@ -88,7 +88,11 @@ class HalviraAnim final : public MeleeHeroAnim {
   [[nodiscard]] bool HidesBody(const std::string& clip) const override;
   bool NextStage(const std::string& clip) override;
   void CopyLanes(const std::string& clip) override;
-  [[nodiscard]] bool PoseResetOnDash() const override { return true; }
+  // Every swing and the first two dash stages start from the setup pose, and so does the idle
+  // at a stun's end; her other idles do not.
+  [[nodiscard]] SetupPoses Poses() const override {
+    return {.idle = false, .attack = true, .stunEnd = true, .dash1 = true, .dash2 = true};
+  }
 
  private:
   // A status that ends a mover of hers: stunned, pushed, thrown or dead (a tie stops it too, but

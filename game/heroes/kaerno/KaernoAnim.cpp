@@ -300,9 +300,10 @@ Routine KaernoAnim::Skill3_2DealDamage() {
 }
 
 void KaernoAnim::Slip() {
-  // The dash of skill 3 runs: the dodge would cut it without freeing him, so it does nothing.
-  if (isSkill3) return;
   MeleeHeroAnim::Slip();
+  // The dash's clip has replaced the skill-3 dash's, and its mover ends with it before it steps
+  // again; a whirl asked for stays asked for.
+  if (!isDie && !isTied) StopSkill3();
 }
 
 // --- Skill 4: the finisher ---------------------------------------------------------------------

@@ -109,7 +109,8 @@ class KaernoAnim final : public MeleeHeroAnim {
   void OnClipEvent(engine::TrackEntry& trackEntry, const engine::EventData& e) override;
   [[nodiscard]] bool IsOverlayClip(const std::string& clip) const override;
   [[nodiscard]] bool HidesBody(const std::string& clip) const override { return clip == skill4; }
-  [[nodiscard]] bool PoseResetOnDash() const override { return true; }
+  // Only the last stage of his dash starts from the setup pose.
+  [[nodiscard]] SetupPoses Poses() const override { return {.dash3 = true}; }
   [[nodiscard]] float FuryfangFactor() const override { return kKaernoFuryfangFactor; }
   void CopyLanes(const std::string& clip) override;
 

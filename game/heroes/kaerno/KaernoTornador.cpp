@@ -44,9 +44,10 @@ void KaernoTornador::OnSpawn(KaernoAnim& hero, engine::Vector3 position, bool is
   Move();
 }
 
-engine::Routine KaernoTornador::OnSpawn(KaernoAnim& hero, engine::Vector3 position, float time) {
+engine::Routine KaernoTornador::OnSpawn(KaernoAnim& hero, engine::Vector3 position, float /*time*/) {
   OnSpawn(hero, position);
-  co_await engine::WaitSeconds{time};
+  // Its lifetime is the designer's; the argument only tells this form from the throw.
+  co_await engine::WaitSeconds{timeDespawn};
   OnDespawn();
 }
 

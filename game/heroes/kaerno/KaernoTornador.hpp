@@ -32,7 +32,8 @@ class KaernoTornador final : public EntityAnim {
   void OnSpawn(KaernoAnim& hero, engine::Vector3 position, bool isLeft);
   // The placement alone: side, lane and damage from the hero, not moving.
   void OnSpawn(KaernoAnim& hero, engine::Vector3 position);
-  // The placement, then back to the pool after timeDespawn.
+  // The placement, standing, then back to the pool after timeDespawn, whatever `time` says. The
+  // hero throws his tornado and never places one this way.
   engine::Routine OnSpawn(KaernoAnim& hero, engine::Vector3 position, float time);
   engine::Routine OnMove();
   void Move();

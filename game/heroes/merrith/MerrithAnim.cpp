@@ -86,18 +86,21 @@ const std::string& MerrithAnim::PlainClip(const std::string& clip) const {
 
 // --- State clips -------------------------------------------------------------------------------
 
-void MerrithAnim::Idle() {
-  // The shared idle sets the setup pose, which also ends the ultimate's look.
+void MerrithAnim::PoseAfterUltimate() {
+  if (!isCompleteUlti) return;
+  if (anim != nullptr) anim->skeleton().SetToSetupPose();
   isCompleteUlti = false;
+}
+
+void MerrithAnim::Idle() {
+  if (isDie) return;
+  PoseAfterUltimate();
   RangeHeroAnim::Idle();
 }
 
 void MerrithAnim::Move() {
   if (isDie) return;
-  if (isCompleteUlti) {
-    if (anim != nullptr) anim->skeleton().SetToSetupPose();
-    isCompleteUlti = false;
-  }
+  PoseAfterUltimate();
   RangeHeroAnim::Move();
 }
 

@@ -90,7 +90,9 @@ class MerrithAnim final : public RangeHeroAnim, public MerrithClipNames {
   }
   [[nodiscard]] bool HidesBody(const std::string& clip) const override { return clip == skill1; }
   bool NextStage(const std::string& clip) override;
-  [[nodiscard]] bool PoseResetOnDash() const override { return true; }
+  // Her idle and walk start from the setup pose only once after her ultimate (isCompleteUlti);
+  // of her dash, only the first stage.
+  [[nodiscard]] SetupPoses Poses() const override { return {.idle = false, .dash1 = true}; }
   [[nodiscard]] const std::string& ClipNow(const std::string& clip) const override;
   [[nodiscard]] const std::string& PlainClip(const std::string& clip) const override;
 
@@ -105,6 +107,8 @@ class MerrithAnim final : public RangeHeroAnim, public MerrithClipNames {
   // ground shadow; the overlay clip stops.
   void ShowAgain();
   void StopSlide();
+  // The first idle or walk after her ultimate starts from the setup pose.
+  void PoseAfterUltimate();
   // Turns to the on-screen stick's side, for the user's hero only.
   void TurnToStick();
 };

@@ -7,7 +7,9 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/combat/EnemyAI.hpp"
+#include "game/core/data/SkillData.hpp"
 #include "game/core/data/Tags.hpp"
+#include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/SkillPool.hpp"
 #include "game/heroes/merrith/MerrithAnim.hpp"
 
@@ -17,6 +19,19 @@ namespace {
 const std::string kComputerSkin = "white";
 const std::string kUserSkin = "black";
 }  // namespace
+
+void MerrithIllusionAnim::Awake() {
+  PlayerAnim::Awake();
+  // A decoy is built when the match starts (the skill pool's fill) and first spawned in the
+  // fight, where its spawn copies its hero's rows of the skill and cooldown tables: their room is
+  // made now, so that copy allocates nothing.
+  // Struck, it carries marks and sparks as a hero does, in a list with a hero's room.
+  transform().ReserveChildren(transform().children().size() + SpawnPool::kHeroCarriedRoom);
+  const ControlGame* cg = ControlGame::ins;
+  if (cg == nullptr) return;
+  if (const SkillInformation* row = cg->skillData.Find(heroID)) skillDamageRate.reserve(row->skillDamageRate.size());
+  if (const CooldownInformation* row = cg->cooldownSkillData.Find(heroID)) skillCooldown.reserve(row->timeCooldown.size());
+}
 
 void MerrithIllusionAnim::OnSpawn(MerrithAnim& owner) {
   const bool computer = owner.gameObject()->tag == Tags::enemy;

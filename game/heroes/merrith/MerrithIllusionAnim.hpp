@@ -20,6 +20,7 @@ class MerrithIllusionAnim final : public PlayerAnim, public MerrithClipNames {
   float timeSkill2 = 0;  // seconds: the decoy's own life
   MerrithAnim* merrith = nullptr;
 
+  void Awake() override;
   // The start, called by the owner once it has placed, faced and spawned the decoy.
   void OnSpawn(MerrithAnim& owner);
   void OnSpawn() override;

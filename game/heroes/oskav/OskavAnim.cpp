@@ -105,14 +105,20 @@ void OskavAnim::Update() {
 
 void OskavAnim::Idle() {
   if (isDie) return;
-  StopSkill2Coroutine();
+  EndMeditationPose();
   MeleeHeroAnim::Idle();
 }
 
 void OskavAnim::Move() {
   if (isDie) return;
-  StopSkill2Coroutine();
+  EndMeditationPose();
   MeleeHeroAnim::Move();
+}
+
+void OskavAnim::EndMeditationPose() {
+  // Out of a meditation he stands up from his setup pose.
+  if (Skill2Coroutine) SetupPose();
+  StopSkill2Coroutine();
 }
 
 void OskavAnim::Stun(float time) {
@@ -160,6 +166,9 @@ void OskavAnim::OnComplete(engine::TrackEntry& trackEntry) {
   if (plain == skill2_3) isUseSkill2 = false;
   if (plain == skill1) EndSkill1();
   MeleeHeroAnim::OnComplete(trackEntry);
+  // His walk starts over at each loop's end, in the look of that moment: a buff that began or
+  // ended meanwhile shows from the next loop on.
+  if (plain == move && trackEntry.trackIndex() == EntityAnim::main) Move();
 }
 
 bool OskavAnim::NextStage(const std::string& clip) {
@@ -187,6 +196,11 @@ void OskavAnim::Attack() {
   StopSkill2Coroutine();
   MeleeHeroAnim::Attack();
   if (!isUlti && attackCount == 1) SetupPose();
+  // The swing's window: once the swing has run its length the combo starts over, even when
+  // something cut the swing before its end; a press stops the window first. Each swing keeps
+  // only its own window, so an earlier swing's never breaks a chain that goes on.
+  StopCombo();
+  StartRoutine(Combo(anim != nullptr ? anim->state().GetCurrent(EntityAnim::main) : nullptr), comboCoroutine);
 }
 
 void OskavAnim::BasicHit(int /*number*/) {

@@ -96,7 +96,9 @@ class OskavAnim final : public MeleeHeroAnim {
   [[nodiscard]] bool IsOverlayClip(const std::string& clip) const override { return clip == skill2_2; }
   [[nodiscard]] bool HidesBody(const std::string& clip) const override { return clip == skill1; }
   bool NextStage(const std::string& clip) override;
-  [[nodiscard]] bool PoseResetOnDash() const override { return true; }
+  // His idle and walk start from the setup pose only when they end a meditation; of his dash,
+  // the first two stages.
+  [[nodiscard]] SetupPoses Poses() const override { return {.idle = false, .dash1 = true, .dash2 = true}; }
   void CopyLanes(const std::string& clip) override;
   [[nodiscard]] const std::string& ClipNow(const std::string& clip) const override;
   [[nodiscard]] const std::string& PlainClip(const std::string& clip) const override;
@@ -105,6 +107,8 @@ class OskavAnim final : public MeleeHeroAnim {
   static constexpr std::size_t kTwins = 16;
 
   void SetupPose();
+  // What an idle or a walk does first: a running meditation ends, from the setup pose.
+  void EndMeditationPose();
   [[nodiscard]] bool BladeShown() const;
   // The skill-1 end steps: the box off, the guard's look, the ground shadow and the bar back.
   // They run when the clip completes and whenever anything else cuts it.

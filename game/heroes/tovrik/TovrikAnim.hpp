@@ -100,6 +100,9 @@ class TovrikAnim final : public MeleeHeroAnim {
   [[nodiscard]] bool HidesBody(const std::string& clip) const override { return clip == skill4_1; }
   bool NextStage(const std::string& clip) override;
   void CopyLanes(const std::string& clip) override;
+  // His walk starts from the setup pose, and so does the idle at a stun's end; his other idles
+  // do not.
+  [[nodiscard]] SetupPoses Poses() const override { return {.idle = false, .move = true, .stunEnd = true}; }
 
  private:
   struct PathRecord {

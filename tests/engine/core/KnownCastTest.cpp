@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/KnownCast.hpp"
+#include "tests/support/AllocationCounter.hpp"
 
 namespace {
 
@@ -85,6 +86,32 @@ void CheckKinds(std::integer_sequence<int, N...>) {
         check(&object, N % 2 == 0);
       }(),
       ...);
+}
+
+// A table's first types (the first spawn of a pooled kind, deep in a fight) ask the heap for
+// nothing: up to 32 a table.
+struct Target {
+  virtual ~Target() = default;
+};
+template <int N>
+struct Met : Root, std::conditional_t<N % 3 == 0, Target, Unmarked<N>> {};
+
+template <int N>
+bool IsTarget() {
+  Met<N> object;
+  return KnownCast<Target>(static_cast<Root*>(&object)) != nullptr;
+}
+
+template <int... N>
+int TargetsAmong(std::integer_sequence<int, N...>) {
+  return (0 + ... + (IsTarget<N>() ? 1 : 0));
+}
+
+TEST(KnownCast, ATablesFirstTypesAllocateNothing) {
+  testsupport::StartCountingAllocations();
+  const int found = TargetsAmong(std::make_integer_sequence<int, 32>{});
+  EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
+  EXPECT_EQ(found, 11);
 }
 
 TEST(KnownCast, ManyTypesGrowTheTableWithoutLosingEarlierAnswers) {

@@ -216,6 +216,49 @@ TEST_F(LifecycleTest, ObjectsShownAndHiddenDuringAPhaseKeepTheOrder) {
   EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "d"}));
 }
 
+// Turns the player's input into actions: updates ahead of every other component.
+class InputReader final : public Component {
+ public:
+  std::vector<std::string>* trace = nullptr;
+  std::string name;
+  void Update() override { trace->push_back(name); }
+  [[nodiscard]] bool ReadsInput() const override { return true; }
+};
+
+// The input readers update before every other component, the figure attached before them on
+// their own object and older objects included; among themselves in creation and attach order.
+// Hidden, they are skipped like any other; shown again, they take their place ahead.
+TEST_F(LifecycleTest, InputReadersUpdateBeforeEveryOtherComponent) {
+  GameObject* field = GameObject::Create("field");
+  GameObject* hero = GameObject::Create("hero");
+  GameObject* other = GameObject::Create("other");
+  auto updates = [this](GameObject* o, const std::string& name) {
+    o->AddComponent<Probe>()->onUpdate = [this, name] { trace.push_back(name); };
+  };
+  auto reads = [this](GameObject* o, const std::string& name) {
+    auto* reader = o->AddComponent<InputReader>();
+    reader->trace = &trace;
+    reader->name = name;
+  };
+  updates(field, "field");
+  updates(hero, "hero.figure");
+  reads(hero, "hero.input");
+  reads(other, "other.input");
+  updates(other, "other");
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"hero.input", "other.input", "field", "hero.figure", "other"}));
+
+  trace.clear();
+  reads(field, "field.input");
+  hero->SetActive(false);
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"field.input", "other.input", "field", "other"}));
+  trace.clear();
+  hero->SetActive(true);
+  Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"field.input", "hero.input", "other.input", "field", "hero.figure", "other"}));
+}
+
 // A component switched on for the first time long after its object came starts at the next
 // frame, as does one on an object shown for the first time.
 TEST_F(LifecycleTest, LateSwitchesStartAtTheNextFrame) {

@@ -294,6 +294,25 @@ TEST_F(RoutineTest, FrameBlocksHeldTogetherNeverShareMemory) {
   EXPECT_EQ(FrameAllocator::LiveBlocks(), 0u);
 }
 
+// Spare blocks kept before a burst (a match start): the burst's frames of every small size come
+// from them, none from a new heap request, and sizes above the limit are left as they were.
+TEST_F(RoutineTest, SpareFramesKeptAheadServeABurstOfThatSize) {
+  constexpr std::size_t kLargest = 512, kSpare = 40;
+  const std::size_t above = FrameAllocator::SpareBlocks(kLargest + 100);
+  FrameAllocator::KeepSpare(kLargest, kSpare);
+  EXPECT_EQ(FrameAllocator::SpareBlocks(kLargest + 100), above);
+  for (std::size_t size : {1u, 200u, 512u}) {
+    SCOPED_TRACE(size);
+    const std::size_t spare = FrameAllocator::SpareBlocks(size);
+    ASSERT_GE(spare, kSpare);
+    std::vector<void*> burst;
+    for (std::size_t i = 0; i < kSpare; ++i) burst.push_back(FrameAllocator::Allocate(size));
+    EXPECT_EQ(FrameAllocator::SpareBlocks(size), spare - kSpare) << "no new slab for the burst";
+    for (void* block : burst) FrameAllocator::Free(block, size);
+    EXPECT_EQ(FrameAllocator::SpareBlocks(size), spare);
+  }
+}
+
 // --- Steps: routines awaited by routines -------------------------------------------------------
 
 Routine Tick(std::vector<std::string>& trace, std::string name, int frames) {

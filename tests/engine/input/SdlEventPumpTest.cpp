@@ -74,6 +74,7 @@ TEST_F(SdlEventPumpTest, KeysMapToKeyCodes) {
       {SDLK_a, KeyCode::A},          {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},
       {SDLK_9, KeyCode::Alpha9},     {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_KP_ENTER, KeyCode::Return},
       {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_F11, KeyCode::F11}, {SDLK_F1, KeyCode::None},
+      {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_AC_BACK, KeyCode::Back},
   };
   for (const Case& c : cases) EXPECT_EQ(SdlEventPump::MapKey(c.sym), c.key) << c.sym;
 }
@@ -108,6 +109,36 @@ TEST_F(SdlEventPumpTest, LeftMouseIsPointerZeroInDrawablePixels) {
   EXPECT_EQ(events[0].kind, PointerEvent::Kind::Down);
   EXPECT_EQ(events[0].position, (Vector2{200, 100}));
   EXPECT_EQ(events[1].kind, PointerEvent::Kind::Move);
+}
+
+TEST_F(SdlEventPumpTest, TheWheelIsTheMousesTurnWhereTheMouseStandsInNotchesAwayFromTheUser) {
+  struct Case {
+    int y;
+    Uint32 direction;
+    float notches;
+  } cases[] = {{2, SDL_MOUSEWHEEL_NORMAL, 2}, {-1, SDL_MOUSEWHEEL_NORMAL, -1}, {3, SDL_MOUSEWHEEL_FLIPPED, -3}};
+  for (const Case& c : cases) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = c.y;
+    e.wheel.direction = c.direction;
+    e.wheel.mouseX = 100;
+    e.wheel.mouseY = 40;
+    Feed(e);
+    Input::BeginFrame();
+    const auto& events = Input::pointerEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, PointerEvent::Kind::Wheel);
+    EXPECT_EQ(events[0].id, 0);
+    EXPECT_EQ(events[0].position, (Vector2{200, 80}));
+    EXPECT_EQ(events[0].wheel, c.notches);
+  }
+  SDL_Event sideways{};
+  sideways.type = SDL_MOUSEWHEEL;
+  sideways.wheel.x = 1;
+  Feed(sideways);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::pointerEvents().empty()) << "a sideways turn scrolls nothing";
 }
 
 TEST_F(SdlEventPumpTest, FingersTakeTheLowestFreePointerIds) {

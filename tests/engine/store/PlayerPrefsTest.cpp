@@ -699,6 +699,50 @@ TEST(PlayerPrefsReadOnly, ReadsAClosedStoreAsItIsAndWritesNothing) {
       << "nothing is made beside it";
 }
 
+TEST(PlayerPrefsReadOnly, AFileWithNoTableYetReadsAsAnEmptyStore) {
+  // What a first run killed before the store made its table leaves: the file SQLite made at the
+  // open, or its first page once the store switched to its write-ahead log.
+  struct Case {
+    const char* name;
+    const char* sql;  // run on the file before it is read; null for a file of no bytes
+  } cases[] = {{"no bytes", nullptr}, {"a log but no table", "PRAGMA journal_mode=WAL"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::Close();
+    TempDir dir;
+    const fs::path file = dir.Path() / PlayerPrefs::kFileName;
+    WriteFile(file, "");
+    if (c.sql != nullptr) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    const std::string bytes = ReadFile(file);
+
+    std::string problem;
+    ASSERT_TRUE(PlayerPrefs::OpenReadOnly(dir.Path(), problem)) << problem;
+    EXPECT_TRUE(PlayerPrefs::Keys().empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin Key", 7), 7);
+    engine::Log::StartCapture();
+    PlayerPrefs::SetInt("Coin Key", 40);
+    const std::string log = engine::Log::StopCapture();
+    EXPECT_NE(log.find("could not write"), std::string::npos) << log;
+    EXPECT_TRUE(PlayerPrefs::Keys().empty());
+    PlayerPrefs::Close();
+    EXPECT_EQ(ReadFile(file), bytes);
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{std::string(PlayerPrefs::kFileName)});
+
+    // The next run finds the same: a store to write its first run into, nothing kept aside.
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    EXPECT_TRUE(PlayerPrefs::Keys().empty());
+    PlayerPrefs::SetInt("Coin Key", 40);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin Key"), 40);
+    PlayerPrefs::Close();
+    EXPECT_TRUE(BrokenFiles(dir.Path()).empty());
+  }
+}
+
 TEST(PlayerPrefsReadOnly, ReadsThroughTheLogOfAStoreThatIsStillOpen) {
   // A run still going, or one that was killed: its last writes are in the write-ahead log only.
   PlayerPrefs::Close();

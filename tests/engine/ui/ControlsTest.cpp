@@ -191,6 +191,54 @@ TEST_F(ScrollTest, ContentIsClampedToTheViewport) {
   EXPECT_FLOAT_EQ(contentY(), 100);  // the first row's top on the viewport's top
 }
 
+TEST_F(ScrollTest, TheWheelScrollsTheListUnderTheMouseWithinItsLimits) {
+  scroll->wheelStep = 40;
+  struct Turn {
+    const char* where;
+    float notches;
+    float contentY;
+  } turns[] = {
+      {"view", -2, 180},  // down the list: the content moves up
+      {"row", -1, 220},   // over a row (a button of the list) it scrolls all the same
+      {"view", 1, 180},
+      {"view", -20, 500},  // no further than the last row
+      {"view", 30, 100},   // nor above the first
+      {"outside", -1, 100},
+  };
+  for (const Turn& t : turns) {
+    const Vector2 at = std::string(t.where) == "row"       ? UISystem::ScreenCentre(*rows[1])
+                       : std::string(t.where) == "outside" ? kCentre + Vector2{400 * kScale, 0}
+                                                           : UISystem::ScreenCentre(*scroll);
+    UISystem::WheelAt(at, t.notches);
+    engine.Step();
+    EXPECT_FLOAT_EQ(contentY(), t.contentY) << t.where << " " << t.notches;
+  }
+  EXPECT_EQ(Events(), "") << "a wheel turn presses nothing";
+}
+
+TEST_F(ScrollTest, TheScrollBarShowsTheShareInViewAndWhereItStands) {
+  GameObject* track = Control("Track", {170, 0}, {10, 200});
+  scroll->verticalHandle = Control("Handle", {0, 0}, {10, 10}, &track->transform())->GetComponent<engine::RectTransform>();
+  engine.Step();
+  // 200 of the 600 units show: a third of the track, at its top.
+  EXPECT_FLOAT_EQ(scroll->verticalHandle->size.y, 200.0f / 3);
+  EXPECT_FLOAT_EQ(scroll->verticalHandle->transform().localPosition.y, 100 - 100.0f / 3);
+  UISystem::WheelAt(UISystem::ScreenCentre(*scroll), -20);
+  engine.Step();
+  EXPECT_FLOAT_EQ(scroll->VerticalPosition(), 1);
+  EXPECT_FLOAT_EQ(scroll->verticalHandle->transform().localPosition.y, -100 + 100.0f / 3);
+  // A list that fits needs no bar.
+  for (std::size_t i = 2; i < rows.size(); ++i) rows[i]->gameObject()->SetActive(false);
+  engine.Step();
+  engine.Step();
+  EXPECT_FALSE(track->activeSelf());
+  rows[2]->gameObject()->SetActive(true);
+  engine.Step();
+  engine.Step();
+  EXPECT_TRUE(track->activeSelf());
+  EXPECT_FLOAT_EQ(scroll->verticalHandle->size.y, 200.0f * 200 / 300);
+}
+
 TEST_F(ScrollTest, RowsOutsideTheViewportTakeNoPresses) {
   Vector2 row3 = UISystem::ScreenCentre(*rows[3]);  // 250 units below the top, off the view
   UISystem::PressAt(row3);
@@ -228,6 +276,17 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndDrivesItsFill) {
   UISystem::Click(*slider);
   engine.Step();
   EXPECT_FLOAT_EQ(slider->fill->fillAmount, 0.4f);
+
+  // A sliver above the minimum shows at least minFill of the bar; nothing left shows nothing.
+  slider->minFill = 0.05f;
+  const struct {
+    float value, fill;
+  } slivers[] = {{0.01f, 0.05f}, {0.5f, 0.05f}, {0.6f, 0.06f}, {4, 0.4f}, {0, 0}, {-3, 0}};
+  for (const auto& s : slivers) {
+    slider->value = s.value;
+    engine.Step();
+    EXPECT_FLOAT_EQ(slider->fill->fillAmount, s.fill) << s.value;
+  }
 }
 
 TEST_F(ControlsTest, InputFieldTakesTypingWhileFocused) {

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/PlayerPrefs.hpp"
 #include "game/combat/Effect.hpp"
 #include "game/combat/PlayerAnim.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -22,9 +21,7 @@
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UIField.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "tests/game/support/GameFixture.hpp"
-#include "tests/support/ChildProcess.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/game/flow/KillSweepFixture.hpp"
 
 using namespace game;
 
@@ -33,10 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kWinFrames = 132 + 2;  // the win's 2.2 s and its completion
-
-testsupport::ProcessRun Game(const std::vector<std::string>& args) {
-  return testsupport::RunProcess(GAME_EXECUTABLE, args);
-}
 
 // What is wrong with the bracket of a `game prefs` listing: a round up to the one to play that
 // does not hold its full list of heroes. Empty when the bracket is whole, or none is saved.
@@ -61,47 +54,7 @@ std::string BracketFault(const std::string& listing) {
   return {};
 }
 
-class TournamentKillSweep : public gametest::GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    StartGame();
-    Step(2);
-    gm = GameManager::ins;
-    cg = ControlGame::ins;
-    ASSERT_NE(gm, nullptr);
-    ASSERT_NE(cg, nullptr);
-  }
-
-  // The save's files as they stand: what a kill at this moment leaves behind.
-  void KillPoint() {
-    // Every write made before this one is in the log, as the store's writer thread has it a
-    // moment later.
-    engine::PlayerPrefs::Flush();
-    const fs::path copy = kills_.Path() / std::to_string(points.size());
-    fs::create_directories(copy);
-    const fs::path file = engine::PlayerPrefs::FilePath();
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-      const fs::path from = file.string() + suffix;
-      if (fs::exists(from)) fs::copy_file(from, copy / from.filename());
-    }
-    points.push_back(copy);
-  }
-  void KillAtEveryWrite(bool on) {
-    if (on) {
-      gm->SetWriteObserver([this](std::string_view) { KillPoint(); });
-    } else {
-      gm->SetWriteObserver({});
-    }
-  }
-
-  std::vector<fs::path> points;
-  GameManager* gm = nullptr;
-  ControlGame* cg = nullptr;
-
- private:
-  testsupport::TempDir kills_{"kill-sweep"};
-};
+using TournamentKillSweep = gametest::KillSweepFixture;
 
 TEST_F(TournamentKillSweep, EveryKillDuringADrawOrAWinLeavesATournamentToPlay) {
   // The draw: the bracket screen opened with no bracket saved.
@@ -117,9 +70,7 @@ TEST_F(TournamentKillSweep, EveryKillDuringADrawOrAWinLeavesATournamentToPlay) {
 
   // The first round won: the opponent falls, and the win pays and moves the bracket on.
   cg->StartTournament();
-  for (int i = 0; i < 120 && UI::ins->field != UIField::Ingame; ++i) Step();
-  ASSERT_EQ(UI::ins->field, UIField::Ingame);
-  Step(static_cast<int>(ControlGame::kVersusSeconds * 60) + 2);
+  StepOntoTheField();
   ASSERT_FALSE(cg->activeEnemys.empty());
   KillAtEveryWrite(true);
   cg->activeEnemys.front()->ReceiveDamage(1000000, Effect::None, 0, 0, {}, false, false, nullptr);

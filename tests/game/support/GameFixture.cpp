@@ -57,14 +57,6 @@ void GameFixture::TearDown() {
 
 void GameFixture::StartGame() { engine->scenes().LoadNow(engine->world(), game::kGameScene); }
 
-void GameFixture::UseScreen(int width, int height) {
-  engine::RenderOptions options;
-  options.width = width;
-  options.height = height;
-  engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
-  Step();
-}
-
 void GameFixture::Shot(const std::string& name) {
   const char* dir = std::getenv("GAME_BUILD_DIR");
   const std::filesystem::path folder = std::filesystem::path(dir != nullptr ? dir : ".") / "screenshots";
@@ -73,6 +65,21 @@ void GameFixture::Shot(const std::string& name) {
   ASSERT_NE(render, nullptr);
   render->Render();
   EXPECT_TRUE(render->SavePng((folder / (name + ".png")).string())) << name;
+}
+
+void GameFixture::UseScreen(int width, int height) {
+  engine::RenderOptions options;
+  options.width = width;
+  options.height = height;
+  engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
+  Step();
+}
+
+void GameFixture::PressKey(engine::KeyCode key) {
+  engine::Input::QueueKey(key, true);
+  Step();
+  engine::Input::QueueKey(key, false);
+  Step();
 }
 
 bool GameFixture::Click(const std::string& buttonName) {

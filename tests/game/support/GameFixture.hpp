@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
 #include "game/core/data/GameTables.hpp"
 
 namespace gametest {
@@ -23,11 +24,13 @@ class GameFixture : public ::testing::Test {
   void Step(int frames = 1) { engine->StepFrames(frames); }
   // Presses and releases the active button of that name through the pointer, then runs the frame.
   bool Click(const std::string& buttonName);
+  // Presses a key for a frame and lets go of it the next.
+  void PressKey(engine::KeyCode key);
 
-  // Draws from the next frame on into an offscreen screen of that many pixels.
-  void UseScreen(int width, int height);
   // Draws the frame as it stands into <build>/screenshots/<name>.png.
   void Shot(const std::string& name);
+  // Draws from now on at this screen size (a new render system), after one frame at it.
+  void UseScreen(int width, int height);
 
   [[nodiscard]] static std::string AssetsDir();
 

@@ -76,10 +76,7 @@ class HeroFixture : public HeroMatchFixture {
   // A campaign match as a player starts it: the user's hero against a computer one of the same
   // hero, under the match HUD, `halfGap` either side of the middle and facing each other.
   void CampaignDuel(Anim*& mine, Anim*& rival, float halfGap) {
-    SelectHero(kHero, 1, 40, 100000);
-    CampaignLevel(0, {game::CampaignInfor{kHero, 1, 1, 1}});
-    cg->StartCampaign();
-    ASSERT_GT(StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120), 0);
+    ASSERT_TRUE(StartCampaignDuel(kHero));
     mine = dynamic_cast<Anim*>(cg->player);
     rival = dynamic_cast<Anim*>(cg->activeEnemys[0]);
     ASSERT_NE(mine, nullptr);

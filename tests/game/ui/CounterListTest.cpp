@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UISystem.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/ui/ControlCounterRow.hpp"
+#include "game/ui/UIChange.hpp"
 #include "game/ui/UICounterList.hpp"
 #include "tests/game/ui/MenuFixture.hpp"
 
@@ -61,6 +66,13 @@ class CounterListTest : public gametest::MenuFixture {
     return ControlGame::ins->questData.questData[static_cast<std::size_t>(id)];
   }
   static bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+  // A control's rectangle in its parent's space.
+  static engine::Rect RectIn(const engine::Component& c) {
+    engine::Rect r = engine::RectTransform::LocalRectOf(*c.gameObject());
+    r.x += c.transform().localPosition.x;
+    r.y += c.transform().localPosition.y;
+    return r;
+  }
 };
 
 TEST_F(CounterListTest, EveryQuestShowsItsProgressAndItsReward) {
@@ -114,6 +126,9 @@ TEST_F(CounterListTest, AQuestClaimPaysOnceAndCountsTowardTheClaimedQuests) {
   EXPECT_EQ(paid, quest.rewardValue);
   EXPECT_TRUE(GameManager::ins->Quests()[3].isClaimed);
   EXPECT_EQ(Quest(ControlQuest::kClaimedQuests), 1);
+  EXPECT_EQ(Row(list, ControlQuest::kClaimedQuests)->processing->text,
+            "1/" + std::to_string(QuestRow(ControlQuest::kClaimedQuests).number))
+      << "the claimed quests' row follows the claim at once";
   EXPECT_FALSE(Shown(Row(list, 3)->claimBtn));
   EXPECT_TRUE(Shown(Row(list, 3)->claimed));
   Row(list, 3)->Claim();  // a second claim of the same row, past its hidden button
@@ -192,6 +207,63 @@ TEST_F(CounterListTest, TheClaimedMarkAndTheRewardLandInOneWrite) {
   EXPECT_EQ(coinsWhileMarking, "0") << "nothing is committed before the reward is";
   EXPECT_EQ(Committed(std::string(GameManager::kCoinKey)), std::to_string(row.rewardValue));
   EXPECT_NE(Committed(std::string(GameManager::kAchievementsKey)).find("\"isClaimed\":true"), std::string::npos);
+}
+
+TEST_F(CounterListTest, ARowKeepsItsControlsInsideItsFrameAndTheCentredListScrollsByTheWheel) {
+  SetQuest(0, QuestRow(0).number);
+  SetAchievement(2, 1, true);
+  for (const char* shape : {"", "_phone"}) {
+    if (std::string(shape) == "_phone") UsePhoneScreen();
+    for (const Change field : {Change::DailyQuest, Change::Achievement}) {
+      UICounterList* list = Open(field);
+      const int id = field == Change::DailyQuest ? 0 : 2;
+      const ControlCounterRow* row = Row(list, id);
+      ASSERT_NE(row, nullptr);
+      const engine::TemplateValues values =
+          engine::TemplateLibrary::Get(field == Change::DailyQuest ? "quest_row" : "achievement_row")->values();
+      const float padding = values.Float("padding", 0);
+      ASSERT_GT(padding, 0);
+      const engine::Rect card = engine::RectTransform::LocalRectOf(*row->gameObject());
+      const engine::Component* controls[] = {row->description, row->processing, row->processSlider, row->reward,
+                                             row->rewardValue, row->claimBtn,   row->claimed,       row->checkImg};
+      for (const engine::Component* c : controls) {
+        const engine::Rect r = RectIn(*c);
+        EXPECT_GE(r.x, card.x + padding - 0.01f) << c->gameObject()->name;
+        EXPECT_LE(r.xMax(), card.xMax() - padding + 0.01f) << c->gameObject()->name;
+      }
+      // Side by side, nothing over anything else: the texts, the reward, the claim.
+      EXPECT_LE(RectIn(*row->description).xMax(), RectIn(*row->reward).x);
+      EXPECT_LE(RectIn(*row->processing).xMax(), RectIn(*row->reward).x);
+      EXPECT_LE(RectIn(*row->processSlider).xMax(), RectIn(*row->processing).x);
+      EXPECT_LE(RectIn(*row->rewardValue).xMax(), RectIn(*row->claimBtn).x);
+      EXPECT_EQ(Shown(row->claimBtn), field == Change::DailyQuest);
+      EXPECT_EQ(Shown(row->checkImg), field == Change::Achievement);
+      // The columns stand in the middle of the page.
+      EXPECT_FLOAT_EQ(RectIn(*list->scroll).centre().x, 0);
+      Shot(std::string(field == Change::DailyQuest ? "daily_quests" : "achievements") + shape);
+    }
+    // The achievements overflow their view: the wheel goes down the list and the bar follows.
+    engine::ScrollRect* scroll = menu->change->achievement->scroll;
+    ASSERT_NE(scroll->verticalHandle, nullptr);
+    const engine::GameObject* track = scroll->verticalHandle->transform().parent()->gameObject();
+    EXPECT_TRUE(track->activeInHierarchy());
+    const float handleTop = scroll->verticalHandle->transform().localPosition.y;
+    EXPECT_LT(scroll->verticalHandle->size.y, engine::RectTransform::LocalRectOf(*track).height);
+    engine::UISystem::WheelAt(engine::UISystem::ScreenCentre(*scroll), -30);
+    Step();
+    EXPECT_FLOAT_EQ(scroll->VerticalPosition(), 1);
+    EXPECT_LT(scroll->verticalHandle->transform().localPosition.y, handleTop);
+    const auto rows = Rows(menu->change->achievement);
+    ASSERT_FALSE(rows.empty());
+    const engine::Vector3 lastInView =
+        scroll->content->transform().localPosition + rows.back()->transform().localPosition;
+    EXPECT_TRUE(engine::RectTransform::LocalRectOf(*scroll->gameObject()).Contains({lastInView.x, lastInView.y}))
+        << "the last row is in view";
+    Shot(std::string("achievements_scrolled") + shape);
+    // The quests fit: no bar.
+    Open(Change::DailyQuest);
+    EXPECT_FALSE(menu->change->dailyQuest->scroll->verticalHandle->transform().parent()->gameObject()->activeSelf());
+  }
 }
 
 }  // namespace

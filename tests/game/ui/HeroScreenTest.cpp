@@ -249,4 +249,43 @@ TEST_F(HeroScreenTest, OneFigureStandsOnShowPlayingItsIdleAndAHeroWithoutAFigure
   EXPECT_EQ(standIn->animation->skeletonDataAsset, first->animation->skeletonDataAsset);
 }
 
+TEST_F(HeroScreenTest, TheChooserMarksTheHeroInUse) {
+  SetLevel(3, 7);
+  for (const char* shape : {"", "_phone"}) {
+    if (std::string(shape) == "_phone") UsePhoneScreen();
+    for (const int inUse : {3, 1}) {
+      GameManager::ins->SetHeroID(inUse);
+      UICharacter* screen = OpenCharacter();
+      ASSERT_TRUE(Click("ChangeHeroOpen"));
+      for (const ControlChangeHero* row : screen->changeHero->heroes) {
+        EXPECT_EQ(Shown(row->inUse), row->heroID == inUse) << row->heroID;
+        EXPECT_EQ(row->card->color, row->heroID == inUse ? UIChangeHero::kCardInUse : UIChangeHero::kCard) << row->heroID;
+      }
+      if (inUse == 3) Shot(std::string("hero_chooser") + shape);
+    }
+  }
+}
+
+TEST_F(HeroScreenTest, TheSkillPopupTakesThePressesMeantForTheControlsBeneathIt) {
+  auto items = GameManager::ins->Items();
+  items[1].number = 3;
+  GameManager::ins->SetItems(items);
+  SetBalance(100000, 1000);
+  UICharacter* screen = OpenCharacter();
+  ASSERT_TRUE(Click("Skill2"));
+  ASSERT_TRUE(Shown(screen->skill));
+  for (const char* beneath : {"ItemSlot1", "UpgradeCoin", "ChangeHeroOpen", "Skill3"}) {
+    ASSERT_TRUE(Click(beneath));
+    EXPECT_TRUE(Shown(screen->skill)) << beneath;
+  }
+  EXPECT_EQ(screen->curItem, -1) << "no item was picked through the popup";
+  EXPECT_EQ(Level(1), 1) << "no level was bought through the popup";
+  EXPECT_FALSE(Shown(screen->changeHero));
+  EXPECT_EQ(screen->skillName->text, ControlGame::ins->skillImageData.Find(1)->skillName[1]);
+  ASSERT_TRUE(Click("SkillClose"));
+  EXPECT_FALSE(Shown(screen->skill));
+  ASSERT_TRUE(Click("ItemSlot1"));
+  EXPECT_EQ(screen->curItem, 1) << "closed, the controls beneath take presses again";
+}
+
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include "engine/core/Clock.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/UIPool.hpp"
@@ -56,6 +58,14 @@ class CalendarTest : public gametest::MenuFixture {
     return GameManager::ins->Items()[static_cast<std::size_t>(ItemSlotOf(kind))].number;
   }
 };
+
+// A control's rectangle in its parent's space.
+engine::Rect RectIn(const engine::Component& c) {
+  engine::Rect r = engine::RectTransform::LocalRectOf(*c.gameObject());
+  r.x += c.transform().localPosition.x;
+  r.y += c.transform().localPosition.y;
+  return r;
+}
 
 TEST_F(CalendarTest, AFirstRunMarksDayOneAndClaimsItAtOnce) {
   UIDailyReward* screen = OpenCalendar();
@@ -205,6 +215,50 @@ TEST_F(CalendarTest, TheDayItsCountAndItsDateLandInOneWrite) {
   EXPECT_NE(Committed(std::string(GameManager::kTimeLastDailyRewardKey)).find("2026"), std::string::npos);
 }
 
+TEST_F(CalendarTest, TheGridStandsCentredAndTodaysCardGlowsWithItsClaimTagWhileItCanBeClaimed) {
+  const engine::TemplateValues card = engine::TemplateLibrary::Get(UIDailyReward::rowTemplate)->values();
+  const float padding = card.Float("padding", 0);
+  ASSERT_GT(padding, 0);
+  for (const char* shape : {"", "_phone"}) {
+    if (std::string(shape) == "_phone") UsePhoneScreen();
+    Today(kDay);
+    SaveCalendar(12, kDay.AddDays(-1));
+    UIDailyReward* screen = OpenCalendar();
+    // As much room on the left of the grid as on its right.
+    EXPECT_FLOAT_EQ(RectIn(*screen->content->gameObject()->GetComponent<engine::RectTransform>()).centre().x, 0);
+    for (const int day : {1, 10, 20, 30}) {
+      const ControlDailyReward* c = Card(day);
+      const engine::Rect frame = engine::RectTransform::LocalRectOf(*c->gameObject());
+      for (const engine::Text* text : {c->dayText, c->rewardValueTxt}) {
+        EXPECT_GE(RectIn(*text).x, frame.x + padding) << "DAY " << day;
+        EXPECT_LE(RectIn(*text).xMax(), frame.xMax() - padding) << "DAY " << day;
+      }
+    }
+    // Today's card: a glow (a picture, not a flat square) and its tag; the claimed ones ticked.
+    ControlDailyReward* today = Card(13);
+    EXPECT_TRUE(Shown(today->changeImage));
+    EXPECT_EQ(today->changeImage->sprite, card.String("glow", ""));
+    EXPECT_FALSE(today->changeImage->sprite.empty());
+    EXPECT_TRUE(Shown(today->claimTag));
+    EXPECT_LE(RectIn(*today->claimTag).width, engine::RectTransform::LocalRectOf(*today->gameObject()).width);
+    for (const int day : {1, 12}) EXPECT_TRUE(Shown(Card(day)->checkImage)) << day;
+    for (const int day : {14, 30}) {
+      EXPECT_FALSE(Shown(Card(day)->changeImage)) << day;
+      EXPECT_FALSE(Shown(Card(day)->claimTag)) << day;
+      EXPECT_FALSE(Shown(Card(day)->checkImage)) << day;
+    }
+    Shot(std::string("calendar") + shape);
+    // Claimed: ticked; tomorrow's card takes the glow, and no tag until tomorrow.
+    ASSERT_TRUE(Click("Day13"));
+    EXPECT_TRUE(Shown(today->checkImage));
+    EXPECT_FALSE(Shown(today->claimTag));
+    EXPECT_TRUE(Shown(Card(14)->changeImage));
+    EXPECT_FALSE(Shown(Card(14)->claimTag));
+    Step(10);
+    Shot(std::string("calendar_claimed_today") + shape);
+  }
+}
+
 class FirstWeekTest : public gametest::MenuFixture {
  protected:
   UI7DaysReward* Open() {
@@ -230,6 +284,31 @@ TEST_F(FirstWeekTest, AFirstRunOffersTheFirstRewardAndItsMarkerBlinks) {
   Step(3);
   EXPECT_FLOAT_EQ(first, 1.0f);
   EXPECT_NEAR(panel->changeImage[0]->color.a, (255.0f - 33.0f) / 255.0f, 1e-4f);
+}
+
+TEST_F(FirstWeekTest, TodaysCardGlowsAndTheClaimedOnesAreTicked) {
+  for (const char* shape : {"", "_phone"}) {
+    if (std::string(shape) == "_phone") UsePhoneScreen();
+    GameManager::ins->SetFirstTimeReward(2);
+    GameManager::ins->SetTimeLast7DaysReward(kDay.AddDays(-1));
+    UI7DaysReward* panel = Open();
+    Step(6);
+    for (std::size_t i = 0; i < panel->changeImage.size(); ++i) {
+      EXPECT_EQ(Shown(panel->changeImage[i]), i == 2) << i;
+      EXPECT_EQ(Shown(panel->checkImage[i]), i < 2) << i;
+    }
+    EXPECT_EQ(panel->changeImage[2]->sprite, UI7DaysReward::settings.glow);
+    EXPECT_FALSE(panel->changeImage[2]->sprite.empty()) << "a glow, not a flat square";
+    EXPECT_TRUE(Shown(panel->claimBtn));
+    Shot(std::string("first_week") + shape);
+    ASSERT_TRUE(Click("ClaimFirstWeek"));
+    Step(10);
+    EXPECT_TRUE(Shown(panel->checkImage[2]));
+    EXPECT_TRUE(Shown(panel->changeImage[3]));
+    EXPECT_FALSE(Shown(panel->claimBtn));
+    Shot(std::string("first_week_claimed") + shape);
+    ASSERT_TRUE(Click("DaysRewardBack"));
+  }
 }
 
 TEST_F(FirstWeekTest, ARefreshStartsNoSecondBlink) {

@@ -2,6 +2,7 @@
 // and that what is bought lands in the same save as the balance that paid for it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 #include <string>
 
@@ -16,6 +17,9 @@
 #include "game/ui/UIBuyItem.hpp"
 #include "game/ui/UIHero.hpp"
 #include "game/ui/UIItem.hpp"
+#include "game/ui/UIPack.hpp"
+#include "game/ui/UIRandomReward.hpp"
+#include "game/ui/TextLines.hpp"
 #include "game/ui/UIShop.hpp"
 #include "tests/game/ui/MenuFixture.hpp"
 
@@ -200,6 +204,29 @@ TEST_F(ShopTest, ItemPurchasesPayQuantityTimesPriceWithinBounds) {
   }
 }
 
+TEST_F(ShopTest, AnItemTextBreaksBetweenWordsButNeverBetweenANumberAndItsUnit) {
+  struct Case {
+    const char* text;
+    float width;
+    const char* lines;
+  } cases[] = {
+      {"Your hits deal 2% more damage for 5 s.", 400, "Your hits deal 2% more damage for\n5 s."},
+      {"Dodge most hits for 3 s.", 300, "Dodge most hits for 3 s."},
+      {"Take no hit for 1.5 s and a guard appears", 200, "Take no hit for\n1.5 s and a guard\nappears"},
+      {"A verylongwordthatdoesnotfit here", 100, "A\nverylongwordthatdoesnotfit\nhere"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitLines(c.text, c.width, 20), c.lines) << c.text;
+  // Every item's text on the several-at-once panel.
+  OpenTab(ShopField::Item);
+  for (const ItemInfo& item : ControlGame::ins->itemData.itemData) {
+    menu->shop->item->ShowBuy(item.itemID);
+    const std::string& shown = menu->shop->item->buyItem->des->text;
+    for (std::size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 1)) {
+      EXPECT_FALSE(at > 0 && std::isdigit(static_cast<unsigned char>(shown[at - 1]))) << item.itemName << ": " << shown;
+    }
+  }
+}
+
 TEST_F(ShopTest, TheQuantityStaysBetweenOneAndItsCap) {
   OpenTab(ShopField::Item);
   UIItem* tab = menu->shop->item;
@@ -239,6 +266,52 @@ TEST_F(ShopTest, ACardBuysOneForCoinsOrGemsAndTheStockLandsWithThePrice) {
   EXPECT_EQ(GameManager::ins->Coin(), 0);
   EXPECT_EQ(GameManager::ins->Gem(), 0);
   EXPECT_EQ(Achievement(13), 2);
+}
+
+TEST_F(ShopTest, TheOpenTabStandsOutFromTheOthers) {
+  for (const char* shape : {"", "_phone"}) {
+    if (std::string(shape) == "_phone") UsePhoneScreen();
+    menu->Change(static_cast<int>(MainMenuField::Shop));
+    Step();
+    const char* names[] = {"PackTab", "HeroTab", "ItemTab", "CoinTab"};
+    for (int open = 0; open < 4; ++open) {
+      ASSERT_TRUE(Click(names[open]));
+      ASSERT_EQ(menu->shop->tabs.size(), 4u);
+      for (int i = 0; i < 4; ++i) {
+        const engine::Color look = menu->shop->tabs[static_cast<std::size_t>(i)]->GetComponent<engine::Image>()->color;
+        EXPECT_EQ(look, i == open ? UIShop::kTabOpen : UIShop::kTabClosed) << names[open] << " open, " << names[i];
+      }
+    }
+    EXPECT_NE(UIShop::kTabOpen, UIShop::kTabClosed);
+    ASSERT_TRUE(Click("HeroTab"));
+    Shot(std::string("shop_tabs") + shape);
+    // A new visit opens on the packs, marked as such.
+    menu->Change(static_cast<int>(MainMenuField::Change));
+    menu->Change(static_cast<int>(MainMenuField::Shop));
+    EXPECT_EQ(menu->shop->tabs[0]->GetComponent<engine::Image>()->color, UIShop::kTabOpen);
+  }
+}
+
+TEST_F(ShopTest, TheRewardPanelDimsTheWholeShopAndTakesThePressesMeantForItsTabs) {
+  for (const char* shape : {"", "_phone"}) {
+    if (std::string(shape) == "_phone") UsePhoneScreen();
+    OpenTab(ShopField::Pack);
+    menu->shop->pack->rewardInfo = ControlGame::ins->randomRewardData.randomRewardData[17];
+    menu->shop->pack->randomReward->Show(true);
+    Step(12);
+    // Its shade lies over the tabs and the shop's back control.
+    EXPECT_EQ(menu->shop->pack->randomReward->transform().parent(), &menu->shop->transform());
+    EXPECT_GT(menu->shop->pack->randomReward->transform().GetSiblingIndex(),
+              menu->shop->tabs.back()->transform().GetSiblingIndex());
+    Shot(std::string("random_reward") + shape);
+    for (const char* covered : {"HeroTab", "ShopBack"}) {
+      ASSERT_TRUE(Click(covered));
+      EXPECT_TRUE(Shown(menu->shop->pack)) << covered;
+      EXPECT_TRUE(Shown(menu->shop->pack->randomReward)) << covered;
+    }
+    ASSERT_TRUE(Click("ClaimRandom"));
+    EXPECT_FALSE(Shown(menu->shop->pack->randomReward));
+  }
 }
 
 }  // namespace

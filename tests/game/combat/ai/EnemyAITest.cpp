@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.hpp"
 #include "game/combat/ControlAI.hpp"
 #include "game/combat/EnemyAI.hpp"
+#include "game/combat/input/GetInput.hpp"
 #include "tests/game/support/AIFixture.hpp"
 
 using namespace game;
@@ -18,6 +19,9 @@ namespace {
 
 // A level that adds nothing to the base.
 class PlainLevel final : public EnemyAI {};
+
+// The left end of the tournament's ring on the 16-wide field: a third of it, less the margin.
+constexpr float kRingLeft = -8.0f / 3 + 1.1f;
 
 }  // namespace
 
@@ -258,15 +262,45 @@ struct WalkCase {
 TEST_F(EnemyAITest, WalkStepKeepsToTheBandAndTurnsAtTheSides) {
   const WalkCase cases[] = {
       {"free", GameMode::Campaign, {0, -1.5f, 0}, {0, 1, 0}, {3, -1.5f, 0}, {0, 1, 0}, -1},
-      {"top edge going up, left", GameMode::Campaign, {-2, 0.2f, 0}, {-1, 1, 0}, {3, -1.5f, 0}, {-1, 0, 0}, 1},
+      {"top edge going up, left",
+       GameMode::Campaign,
+       {-2, 0.2f, 0},
+       {-1, 1, 0},
+       {3, -1.5f, 0},
+       {-1, 0, 0},
+       1},
       {"top edge going up, x 0", GameMode::Campaign, {0, 0, 0}, {0, 2, 0}, {3, -1.5f, 0}, {1, 0, 0}, -1},
       {"top edge going down", GameMode::Campaign, {0, 0, 0}, {0, -1, 0}, {3, -1.5f, 0}, {0, -1, 0}, -1},
-      {"bottom edge going down", GameMode::Campaign, {2, -3.4f, 0}, {0.5f, -1, 0}, {3, -1.5f, 0}, {1, 0, 0}, -1},
-      {"near the left side", GameMode::Campaign, {-7, -1.5f, 0}, {-1, 0, 0}, {3, -0.5f, 0}, {10, 1, 0}, -1},
-      {"near the right side", GameMode::Campaign, {7, -1.5f, 0}, {1, 0, 0}, {0, -1.5f, 0}, {-7, 0, 0}, 1},
-      {"inside the side limit", GameMode::Campaign, {6.8f, -1.5f, 0}, {1, 0, 0}, {0, -1.5f, 0}, {1, 0, 0}, -1},
-      {"tournament ring, left", GameMode::Tournament, {-2, -1.5f, 0}, {-1, 0, 0}, {3, -1.5f, 0}, {5, 0, 0}, -1},
-      {"tournament ring, inside", GameMode::Tournament, {-1.9f, -1.5f, 0}, {-1, 0, 0}, {3, -1.5f, 0}, {-1, 0, 0}, 1},
+      {"bottom edge going down",
+       GameMode::Campaign,
+       {2, -3.4f, 0},
+       {0.5f, -1, 0},
+       {3, -1.5f, 0},
+       {1, 0, 0},
+       -1},
+      {"at the left side",
+       GameMode::Campaign,
+       {-6.9f, -1.5f, 0},
+       {-1, 0, 0},
+       {3, -0.5f, 0},
+       {9.9f, 1, 0},
+       -1},
+      {"at the right side", GameMode::Campaign, {6.9f, -1.5f, 0}, {1, 0, 0}, {0, -1.5f, 0}, {-6.9f, 0, 0}, 1},
+      {"inside the side", GameMode::Campaign, {6.8f, -1.5f, 0}, {1, 0, 0}, {0, -1.5f, 0}, {1, 0, 0}, -1},
+      {"tournament ring, left",
+       GameMode::Tournament,
+       {kRingLeft, -1.5f, 0},
+       {-1, 0, 0},
+       {3, -1.5f, 0},
+       {1, 0, 0},
+       -1},
+      {"tournament ring, inside",
+       GameMode::Tournament,
+       {-1.4f, -1.5f, 0},
+       {-1, 0, 0},
+       {3, -1.5f, 0},
+       {-1, 0, 0},
+       1},
       {"zero direction", GameMode::Campaign, {0, -1.5f, 0}, {0, 0, 0}, {3, -1.5f, 0}, {0, 0, 0}, -1},
   };
   for (const WalkCase& c : cases) {
@@ -288,6 +322,110 @@ TEST_F(EnemyAITest, WalkStepKeepsToTheBandAndTurnsAtTheSides) {
     EXPECT_EQ(hero->transform().localScale.x, c.facing);
     EXPECT_EQ(hero->moveCalls, moves + 1) << "the move loop starts with the walk";
     EXPECT_TRUE(level->isMove);
+  }
+}
+
+// A computer hero the spawner drew off the field walks straight onto it during its opening lock,
+// and stays locked and refuses every gate until it stands on the field, even once the 2.625 s
+// are over or a stun has freed it.
+struct EnterCase {
+  const char* name;
+  GameMode mode;
+  float spawnX;
+  float boundX;
+  int stunAt;  // the frame of the walk a one-second stun lands on, or -1
+};
+
+TEST_F(EnemyAITest, AHeroSpawnedOffTheFieldWalksOntoItBeforeItFights) {
+  const EnterCase cases[] = {
+      {"right of the field", GameMode::Campaign, 13.4f, 8 - 1.1f, -1},
+      {"far left of the field", GameMode::Survival, -16.2f, -8 + 1.1f, -1},
+      {"outside the ring", GameMode::Tournament, 4.7f, -kRingLeft, -1},
+      {"stunned on the way", GameMode::Campaign, 13.4f, 8 - 1.1f, 40},
+  };
+  // Only this level drives the hero, as the selector has it in a match.
+  for (EnemyAI* other : hero->GetComponent<ControlAI>()->AI) {
+    if (other != nullptr && other != level) other->SetEnabled(false);
+  }
+  for (const EnterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cg->gameMode = c.mode;
+    hero->speed = 2;  // a walk of 0.033 a frame, longer than the opening lock from afar
+    hero->attackCount = 0;
+    hero->skills.clear();
+    Place(hero, c.spawnX, LaneY(4));
+    Place(user, 0, LaneY(4));
+    const int moves = hero->moveCalls, idles = hero->idleCalls;
+    level->OnSpawn();
+    EXPECT_FALSE(level->OnField());
+    const bool fromRight = c.spawnX > c.boundX;
+    float last = c.spawnX;
+    int frames = 0;
+    for (; frames < 900 && !level->OnField(); ++frames) {
+      if (frames == c.stunAt) hero->Stun(1);
+      Step();
+      const float x = At(hero).x;
+      if (hero->isStun) {
+        EXPECT_FLOAT_EQ(x, last) << "no step while stunned, frame " << frames;
+      } else {
+        EXPECT_TRUE(fromRight ? x <= last : x >= last) << "straight toward the field, frame " << frames;
+      }
+      EXPECT_TRUE(fromRight ? x >= c.boundX : x <= c.boundX) << "never past its end";
+      last = x;
+      if (level->OnField()) break;
+      level->Attack();
+      level->Skill1();
+      level->Slip();
+      level->dirMove = {fromRight ? 1.0f : -1.0f, 0, 0};
+      level->Move();
+    }
+    ASSERT_TRUE(level->OnField()) << "it arrives";
+    EXPECT_FLOAT_EQ(At(hero).x, c.boundX) << "at the field's end";
+    EXPECT_EQ(hero->attackCount, 0) << "no attack before it stood on the field";
+    EXPECT_TRUE(hero->skills.empty());
+    EXPECT_EQ(hero->transform().localScale.x, fromRight ? 1.0f : -1.0f) << "it walked facing the field";
+    EXPECT_GE(hero->moveCalls, moves + (c.stunAt < 0 ? 1 : 2)) << "the walk clip, again after the stun";
+    EXPECT_GT(hero->idleCalls, idles) << "it stands once there";
+    Step(2);
+    if (frames < 156) {
+      EXPECT_TRUE(Locked()) << "an early arrival waits out the opening lock";
+      Step(160 - frames);
+    }
+    EXPECT_FALSE(hero->lockedMove || hero->lockedAttack || hero->lockedSkill) << "free once there";
+    level->Attack();
+    EXPECT_EQ(hero->attackCount, 1) << "and it fights";
+    Unlock();
+    Step(120);
+  }
+}
+
+// Whatever moves them (a walk, a push, a skill's mover), the user's hero and a computer hero keep
+// to the same bounds: the field's sides less 1.1, the tournament's ring a third of the field.
+TEST_F(EnemyAITest, BothSidesKeepToTheSameBoundsOfTheField) {
+  user->gameObject()->AddComponent<GetInput>();
+  struct Case {
+    GameMode mode;
+    float lo, hi;
+  };
+  const Case cases[] = {{GameMode::Campaign, -8 + 1.1f, 8 - 1.1f},
+                        {GameMode::Survival, -8 + 1.1f, 8 - 1.1f},
+                        {GameMode::Tournament, kRingLeft, -kRingLeft}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    cg->gameMode = c.mode;
+    for (float x : {-30.0f, 30.0f}) {
+      Place(user, x, -1.2f);
+      Place(hero, x, -1.2f);
+      Step();
+      EXPECT_FLOAT_EQ(At(user).x, x < 0 ? c.lo : c.hi) << "the user's hero";
+      EXPECT_FLOAT_EQ(At(hero).x, x < 0 ? c.lo : c.hi) << "the computer hero";
+      EXPECT_FLOAT_EQ(At(hero).y, -1.2f) << "only x is put back";
+    }
+    // A walk step at the end goes no farther.
+    Place(hero, c.hi, LaneY(4));
+    Place(user, c.hi - 2, LaneY(4));
+    level->MoveFarPlayer();
+    EXPECT_LE(At(hero).x, c.hi);
   }
 }
 

@@ -170,6 +170,19 @@ TEST_F(DamageTest, TheHitEffectHangsOnTheHeroAndTheNumberFloatsAboveIt) {
   EXPECT_NEAR(floating->transform().position().y, enemy->transform().position().y + 0.7f, 0.06f);
 }
 
+TEST_F(DamageTest, TheNumberTellsWhatTheUsersHeroTakesFromWhatItsSideDeals) {
+  TestHeroAnim* user = SpawnUser(-3);
+  TestHeroAnim* enemy = SpawnEnemy(1.5f, 2, 100);
+  for (TestHeroAnim* struck : {user, enemy}) {
+    Hit(*struck, 12);
+    const MoveDecreaseHP* number = MoveDecreaseHP::Newest();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text->text, "-12");
+    EXPECT_EQ(number->text->color, struck == user ? number->takenColor : number->dealtColor);
+    EXPECT_NE(number->takenColor, number->dealtColor);
+  }
+}
+
 TEST_F(DamageTest, EveryHitThatIsNotDodgedCountsQuestFiveAndAchievementsElevenAndTwelve) {
   TestHeroAnim* user = SpawnUser(-3);
   TestHeroAnim* enemy = SpawnEnemy(0, 2, 100000);

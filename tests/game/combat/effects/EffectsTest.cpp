@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Template.hpp"
@@ -78,6 +79,62 @@ TEST_F(EffectsTest, FloatingNumberRisesAboutTenTimesItsStartSpeed) {
   EXPECT_EQ(FramesUntilIdle(*engine, hp), 40);  // the 40th move is done in the first segment's wake
   float rise = hp->transform().position().y - 2;
   EXPECT_NEAR(rise, hp->startSpeed * (1 - std::pow(0.9f, 40)) / 0.1f, 1e-4);
+}
+
+TEST_F(EffectsTest, NumbersInQuickSuccessionStackWithoutCoveringEachOther) {
+  const engine::Template* number = engine::TemplateLibrary::Get("decrease_hp");
+  ASSERT_NE(number, nullptr);
+  // Hits as the damage operation shows them (when, over which hero, what): a burst on one hero, a
+  // hit on a hero standing close beside it, a long number, and a hero far off whose number
+  // nothing may lift. At one place, "-3" then "-39" would read as "-339".
+  struct Hit {
+    int frame;
+    float x;
+    const char* text;
+  };
+  const Hit hits[] = {{0, 0, "-3"},   {2, 0, "-39"}, {3, 0, "-32"}, {5, 0.3f, "-58"},
+                      {8, 0, "-1234"}, {8, 4, "-7"}, {30, 0, "-5"}};
+  struct Shown {
+    MoveDecreaseHP* number;
+    const Hit* hit;
+    int ended;
+  };
+  std::vector<Shown> shown;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (const Hit& h : hits) {
+      if (h.frame != frame) continue;
+      auto* n = SkillPool::pool->SpawnAs<MoveDecreaseHP>(*number);
+      ASSERT_NE(n, nullptr);
+      n->text->text = h.text;
+      n->transform().SetPosition({h.x, 1, 0});
+      n->OnSpawn();
+      shown.push_back({n, &h, -1});
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const MoveDecreaseHP& a = *shown[i].number;
+      if (!a.gameObject()->activeSelf()) continue;
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const MoveDecreaseHP& b = *shown[j].number;
+        if (!b.gameObject()->activeSelf()) continue;
+        const engine::Vector3 pa = a.transform().position(), pb = b.transform().position();
+        if (std::fabs(pa.x - pb.x) >= a.HalfWidth() + b.HalfWidth()) continue;
+        EXPECT_GE(std::fabs(pa.y - pb.y), a.lineHeight - 1e-4f)
+            << shown[i].hit->text << " covers " << shown[j].hit->text << " on frame " << frame;
+      }
+    }
+    engine->Step();
+    for (Shown& s : shown) {
+      if (s.ended < 0 && !s.number->gameObject()->activeSelf()) s.ended = frame + 1 - s.hit->frame;
+    }
+  }
+  const float rise = number->values().Float("startSpeed", 0) * (1 - std::pow(0.9f, 40)) / 0.1f;
+  for (const Shown& s : shown) {
+    // Stacking moves a number up; it never stretches its life.
+    EXPECT_EQ(s.ended, 40) << s.hit->text;
+  }
+  // The far hero's number rose as a lone one does.
+  EXPECT_NEAR(shown[5].number->transform().position().y - 1, rise, 1e-4) << shown[5].hit->text;
+  EXPECT_EQ(MoveDecreaseHP::Newest(), nullptr) << "every number left the air";
 }
 
 TEST_F(EffectsTest, HitEffectsTakeIndependentHeightsAndEndAfterTheirDuration) {

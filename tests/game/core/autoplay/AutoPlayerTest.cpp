@@ -3,6 +3,8 @@
 // of the desktop build and the joystick and buttons of the phone build, without allocating.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Joystick.hpp"
+#include "game/combat/FieldBounds.hpp"
 #include "game/combat/RangePlayer.hpp"
 #include "game/combat/input/GetInput.hpp"
 #include "game/core/autoplay/AutoPlayer.hpp"
 #include "game/core/autoplay/AutoplayRequest.hpp"
+#include "game/core/autoplay/AutoplaySettings.hpp"
 #include "game/core/autoplay/AutoplayStart.hpp"
 #include "game/core/autoplay/StallWatch.hpp"
 #include "game/core/match/ControlGame.hpp"
@@ -56,7 +60,9 @@ class AutoPlayerTest : public gametest::GameFixture {
     ASSERT_NE(ranged, nullptr) << "the cases measure distances in the hero's range";
     reach = ranged->range;
     bot = engine::GameObject::Create("Bot")->AddComponent<AutoPlayer>();
-    bot->meleeReach = reach;
+    AutoplaySettings settings;
+    ASSERT_TRUE(AutoplaySettings::Read(settings, error)) << error;
+    bot->meleeReach = settings.meleeReach;
     bot->SetEnabled(false);
   }
   void TearDown() override {
@@ -246,6 +252,34 @@ TEST_P(AutoPlayerHands, WalkTheHeroIntoReach) {
   EXPECT_EQ(arrows, !Phone());
 }
 
+// The first press of a match can land on a panel over the stick (the tournament's versus intro);
+// once the panel is gone, the finger lifts and presses again and the stick walks the hero.
+TEST_F(AutoPlayerTest, ThePhoneFingerTakesTheStickOnceAPanelOverItCloses) {
+  engine::Platform::SetPhoneMode(true);
+  Place(2.5f, 0, true, kFar);
+  cg->startTour->SetActive(true);
+  bot->SetEnabled(true);
+  Step(30);
+  EXPECT_FALSE(cg->joystick->held()) << "the panel took the press";
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+  const auto framesUntilHeld = [&] {
+    for (int frames = 1; frames <= 10; ++frames) {
+      Step();
+      if (cg->joystick->held()) return frames;
+    }
+    return -1;
+  };
+  cg->startTour->SetActive(false);
+  ASSERT_GT(framesUntilHeld(), 0) << "the stick never got the finger";
+  Step();
+  EXPECT_GT(Input::GetAxis("Horizontal"), 0.5f) << "it drags toward the enemy";
+  // The match lets go of the stick (a pause, a won match): the finger goes down on it again.
+  cg->joystick->SetEnabled(false);
+  cg->joystick->SetEnabled(true);
+  EXPECT_FALSE(cg->joystick->held());
+  EXPECT_GT(framesUntilHeld(), 0);
+}
+
 TEST_P(AutoPlayerHands, PressTheReadySkill) {
   Place(0.5f, 0, true, kFar);
   bot->SetEnabled(true);
@@ -253,6 +287,31 @@ TEST_P(AutoPlayerHands, PressTheReadySkill) {
   for (int i = 0; i < 10 && skill1->gameObject()->activeSelf(); ++i) Step();
   EXPECT_FALSE(skill1->gameObject()->activeSelf()) << "its cooldown runs: the hero used skill 1";
   EXPECT_TRUE(cg->skillButtons[2]->gameObject()->activeSelf());
+}
+
+// Pressed against the field's end on top of a computer hero, where its shots would fly past it,
+// a ranged hero walks off toward the roomier side of the target, turns and shoots it.
+TEST_P(AutoPlayerHands, ARangedHeroWalksOutOfCloseCombatThenShoots) {
+  const FieldBounds field = FieldBounds::OfMatch();
+  hero->transform().SetPosition({field.right, LaneY(kHeroLane), 0});
+  hero->transform().localScale = {-1, 1, 1};
+  enemy->transform().SetPosition({field.right, LaneY(kHeroLane), 0});
+  other->transform().SetPosition({field.left, LaneY(kHeroLane + 3), 0});
+  for (PlayerAnim* e : {enemy, other}) e->lockedMove = e->lockedAttack = e->lockedSkill = true;
+  for (int skill = 1; skill <= 4; ++skill)
+    cg->skillButtons[static_cast<std::size_t>(skill)]->gameObject()->SetActive(false);
+  cg->skillButtons[kDash]->gameObject()->SetActive(false);
+  const int hp = enemy->hp;
+  bot->SetEnabled(true);
+  float farthest = 0;
+  int frames = 0;
+  for (; frames < 600 && enemy->hp == hp; ++frames) {
+    Step();
+    farthest = std::max(farthest, std::abs(Across()));
+  }
+  EXPECT_LT(enemy->hp, hp) << "its shots reach the target after " << frames << " frames";
+  EXPECT_GE(farthest, bot->meleeReach) << "it stood out of close combat";
+  EXPECT_LT(hero->transform().position().x, field.right) << "toward the middle, the side with room";
 }
 
 TEST_P(AutoPlayerHands, SteadyPlayAllocatesNothing) {

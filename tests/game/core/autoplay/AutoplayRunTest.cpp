@@ -15,32 +15,11 @@
 #include <vector>
 
 #include "game/core/data/GameTables.hpp"
-#include "tests/support/ChildProcess.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/game/core/autoplay/AutoplayRun.hpp"
 
 namespace {
 
-// The line keeps its members in their written order.
-using json = nlohmann::ordered_json;
-using testsupport::TempDir;
-
-using GameRun = testsupport::ProcessRun;
-
-GameRun RunGame(const std::vector<std::string>& args) {
-  return testsupport::RunProcess(GAME_EXECUTABLE, args);
-}
-
-// One autoplay run on the save in `data`.
-GameRun AutoplayIn(const TempDir& data, std::vector<std::string> args) {
-  args.insert(args.begin(), {"--headless", "--data-dir", data.Path().string()});
-  return RunGame(args);
-}
-
-// One autoplay run from a fresh save.
-GameRun Autoplay(std::vector<std::string> args) {
-  TempDir data("autoplay-data");
-  return AutoplayIn(data, std::move(args));
-}
+using namespace autoplaytest;
 
 // A settings file of one autoplay setting beside the game's own.
 struct SettingsFile {
@@ -50,16 +29,6 @@ struct SettingsFile {
   [[nodiscard]] std::string Path() const { return (dir.Path() / "settings.json").string(); }
   TempDir dir;
 };
-
-// The one line on stdout, parsed; a failure for anything else.
-json Line(const GameRun& run) {
-  EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_FALSE(run.out.empty()) << run.err;
-  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line, ending the output: " << run.out;
-  json line = json::parse(run.out, nullptr, false);
-  EXPECT_TRUE(line.is_object()) << run.out;
-  return line.is_object() ? line : json::object();
-}
 
 class AutoplayTables : public ::testing::Test {
  protected:
@@ -303,7 +272,7 @@ TEST_P(AutoplayMistakes, AreNamedOnStderrWithCode2) {
 }
 
 const MistakeCase kMistakes[] = {
-    {"UnknownMode", {"--headless", "--autoplay", "arena"}, "campaign, survival, tournament or duel, not 'arena'"},
+    {"UnknownMode", {"--headless", "--autoplay", "arena"}, "campaign, survival, tournament, duel or menus, not 'arena'"},
     {"NoHeadless", {"--autoplay", "campaign"}, "--autoplay goes with --headless"},
     {"LevelZero", {"--headless", "--autoplay", "campaign", "--level", "0"}, "from 1 to 50, not 0"},
     {"LevelPastTheCampaign",
@@ -339,6 +308,10 @@ const MistakeCase kMistakes[] = {
     {"HeroLevelWithoutHero", {"--headless", "--autoplay", "survival", "--hero-level", "2"}, "--hero-level goes with --hero"},
     {"EnemyOutsideADuel", {"--headless", "--autoplay", "campaign", "--enemy", "2"}, "--enemy goes with --autoplay duel"},
     {"HeroWithoutAutoplay", {"--headless", "--hero", "2"}, "--hero goes with --autoplay"},
+    {"HeroOnTheMenusWalk",
+     {"--headless", "--autoplay", "menus", "--hero", "2"},
+     "--hero does not go with --autoplay menus"},
+    {"LevelOnTheMenusWalk", {"--headless", "--autoplay", "menus", "--level", "3"}, "--level does not go with"},
     {"EnemyLevelNotANumber",
      {"--headless", "--autoplay", "duel", "--hero", "1", "--enemy", "1", "--ai", "1", "--enemy-level", "x"},
      "whole number, not 'x'"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,11 +11,14 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/look/Widgets.hpp"
 #include "game/core/pool/EnemyPool.hpp"
 #include "game/core/pool/PlayerPool.hpp"
 #include "game/core/pool/SkillPool.hpp"
@@ -218,6 +222,68 @@ TEST_F(MatchEndTest, TheUsersDeathDuringTheWinDelayCreditsNothing) {
   EXPECT_TRUE(Shown(Ingame().lose));
   EXPECT_EQ(gm->LevelCampaign(), 4);
   EXPECT_EQ(gm->Coin(), coins);
+}
+
+// The last enemy of a survival falls and the user's hero falls too, before the kill or during the
+// win delay: the next hero of the line-up takes the fallen one's place and the match is won; only
+// a line-up with nobody left to come loses it. The heroes die as a hero kit does, through their
+// death fade.
+TEST_F(MatchEndTest, ASurvivalWonWhileItsHeroFallsGoesToTheNextOfTheLineUp) {
+  struct Case {
+    const char* name;
+    std::vector<int> lineUp;
+    int fallAt;  // frames after the last kill; negative: before it
+    bool won;
+  };
+  const Case cases[] = {
+      {"falls late in the delay, its fade outlasting it", {1, 2, -1, -1}, kWinFrames - 14, true},
+      {"falls early in the delay", {1, -1, 2, -1}, 30, true},
+      {"fell just before the last kill", {1, 2, -1, -1}, -20, true},
+      {"the last of the line-up falls", {1, -1, -1, -1}, 30, false},
+  };
+  for (int id : {1, 2}) {
+    gametest::TestHeroOptions kit;
+    kit.heroID = id;
+    kit.kit = true;
+    kit.animations = gametest::KitTestAnimations();
+    kit.name = "survival_kit_" + std::to_string(id);
+    cg->players[static_cast<std::size_t>(id - 1)] = gametest::AddTestHero(kit);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (UI::ins->field == UIField::Ingame) cg->LeaveMatch();
+    cg->heroesSurvival = c.lineUp;
+    cg->StartSurvival();
+    for (int i = 0; i < 120 && UI::ins->field != UIField::Ingame; ++i) Step();
+    ASSERT_EQ(UI::ins->field, UIField::Ingame);
+    ASSERT_FALSE(cg->activeEnemys.empty());
+    // As after the thirtieth wave: no wave is left to come.
+    cg->curEnemy = ControlGame::kSurvivalWaves;
+    cg->isLastestEnemy = true;
+    if (c.fallAt < 0) {
+      KillUser();
+      Step(-c.fallAt);
+    }
+    const std::vector<PlayerAnim*> field = cg->activeEnemys;
+    for (PlayerAnim* enemy : field)
+      enemy->ReceiveDamage(1000000, Effect::None, 0, 0, {}, false, false, nullptr);
+    ASSERT_TRUE(cg->Winning()) << "the last kill starts the win";
+    if (c.fallAt > 0) {
+      Step(c.fallAt);
+      KillUser();
+    }
+    const int frames = StepUntil([&] { return Shown(Ingame().win) || Shown(Ingame().lose); }, 600);
+    ASSERT_GT(frames, 0) << "the match ends";
+    EXPECT_EQ(Shown(Ingame().win), c.won);
+    EXPECT_EQ(Shown(Ingame().lose), !c.won);
+    if (c.won) {
+      ASSERT_NE(cg->player, nullptr);
+      EXPECT_EQ(cg->player->heroID, 2) << "the next of the line-up stands on the field";
+      EXPECT_FALSE(cg->player->isDie);
+      Step(60);
+      EXPECT_FALSE(Shown(Ingame().lose)) << "and no loss follows the win";
+    }
+  }
 }
 
 TEST_F(MatchEndTest, APauseStretchesTheWinDelayAndLeavingCancelsIt) {
@@ -436,7 +502,7 @@ TEST_F(MatchEndTest, TheItemButtonShowsTheEquippedItemOutsideATournament) {
   }
 }
 
-TEST_F(MatchEndTest, AMatchInProgressScreenshot) {
+TEST_F(MatchEndTest, AMatchInProgressShowsBothHeroesTheirSliversOfHealthThePauseAndTheWin) {
   // The shipped heroes where they are built, so the picture shows the match as played.
   for (std::size_t i = 0; i < shippedPlayers.size(); ++i) {
     if (shippedPlayers[i] != nullptr) cg->players[i] = shippedPlayers[i];
@@ -446,13 +512,46 @@ TEST_F(MatchEndTest, AMatchInProgressScreenshot) {
   cg->curLevel = 0;
   enemyHero = 1;
   Play(GameMode::Campaign);
-  Step(90);
+  ASSERT_EQ(cg->activeEnemys.size(), 1u);
+  PlayerAnim* enemy = cg->activeEnemys.front();
+  // Both heroes come into the view, alive; the computer's with its bar over it (the user's
+  // health is the HUD's).
+  const engine::Camera& camera = *engine::Camera::main();
+  const auto inView = [&camera](const PlayerAnim& hero) {
+    const engine::Vector3 at = hero.transform().position();
+    return std::abs(at.x - camera.centre().x) < camera.halfExtents().x &&
+           std::abs(at.y - camera.centre().y) < camera.halfExtents().y;
+  };
+  EXPECT_GE(StepUntil([&] { return inView(*cg->player) && inView(*enemy); }), 0) << "both heroes in the view";
+  Step(30);
+  EXPECT_TRUE(inView(*cg->player));
+  EXPECT_TRUE(inView(*enemy));
+  EXPECT_FALSE(cg->player->isDie);
+  EXPECT_FALSE(enemy->isDie);
+  EXPECT_TRUE(Shown(enemy->hpBar));
+  // A sliver of health left still shows on both bars and on the HUD's; none left shows none.
+  UIGameplay& hud = *Ingame().gameplay;
+  cg->player->hp = 1;
+  enemy->hp = 1;
+  enemy->UpdateHPBar();
+  hud.UpdateHPBar();
+  for (const engine::Slider* bar : {enemy->hpBar, hud.HPBar}) {
+    EXPECT_LT(bar->normalizedValue(), widgets::kBarSliver);
+    EXPECT_FLOAT_EQ(bar->FillShown(), widgets::kBarSliver);
+  }
   Shot("match");
+  EXPECT_FLOAT_EQ(hud.HPBar->fill->fillAmount, widgets::kBarSliver) << "as drawn";
+  enemy->hpBar->value = 0;
+  EXPECT_FLOAT_EQ(enemy->hpBar->FillShown(), 0);
+  enemy->UpdateHPBar();
   // The pause panel with the effects switched off, then on again.
   cg->Pause();
   Step();
   Ingame().pause->TurnOnOffEffect();
   Step();
+  EXPECT_TRUE(Shown(Ingame().pause));
+  EXPECT_EQ(Ingame().pause->effect->sprite, Ingame().pause->effectOff);
+  EXPECT_EQ(engine::Time::timeScale, 0);
   Shot("pause_effects_off");
   Ingame().pause->TurnOnOffEffect();
   cg->Continue();
@@ -460,5 +559,27 @@ TEST_F(MatchEndTest, AMatchInProgressScreenshot) {
   // And the win panel over it, with its two reward rows.
   cg->StartWin();
   Step(kWinFrames + 10);
+  EXPECT_TRUE(Shown(Ingame().win));
+  EXPECT_EQ(Rows().size(), 2u);
   Shot("match_win");
+}
+
+// Escape on the desktop, a phone's back button: the match's own pause and continue.
+TEST_F(MatchEndTest, TheBackKeyPausesTheMatchGoesOnWithItAndLeavesItsEndAlone) {
+  for (const engine::KeyCode key : {engine::KeyCode::Escape, engine::KeyCode::Back}) {
+    Play(GameMode::Campaign);
+    PressKey(key);
+    EXPECT_TRUE(Shown(Ingame().pause));
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    PressKey(key);
+    EXPECT_FALSE(Shown(Ingame().pause));
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    cg->StartWin();
+    Step(kWinFrames + 10);
+    ASSERT_TRUE(Shown(Ingame().win));
+    PressKey(key);
+    EXPECT_TRUE(Shown(Ingame().win));
+    EXPECT_FALSE(Shown(Ingame().pause));
+    EXPECT_EQ(engine::Time::timeScale, 1);
+  }
 }

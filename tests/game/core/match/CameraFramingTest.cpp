@@ -1,13 +1,16 @@
 // The battlefield camera of the campaign and survival: it never shows past the battlefield's art,
-// and it frames the user's hero with the nearest computer hero clear of the HUD, at every screen
-// shape from 4:3 to 19.5:9. Pictures of the framed match go to the build folder.
+// it frames the user's hero with the nearest computer hero clear of the HUD, and it travels far
+// enough that either side's hero at either end of the field stands clear of the HUD, at every
+// screen shape from 4:3 to 19.5:9. Pictures of the opponent at each end go to the build folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -16,10 +19,13 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Slider.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/combat/EnemyAI.hpp"
+#include "game/combat/FieldBounds.hpp"
+#include "game/core/match/CameraInfluence.hpp"
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UIGameplay.hpp"
 #include "game/core/screen/UIIngame.hpp"
@@ -41,6 +47,9 @@ struct Shape {
   int width, height;
 };
 constexpr Shape kShapes[] = {{"4x3", 960, 720}, {"16x9", 1280, 720}, {"19x9", 1560, 720}};
+// Every shape from 4:3 to 19.5:9, by steps.
+constexpr Shape kEveryShape[] = {{"4x3", 960, 720},   {"3x2", 1080, 720}, {"16x10", 1152, 720},
+                                 {"16x9", 1280, 720}, {"2x1", 1440, 720}, {"19x9", 1560, 720}};
 
 struct Spot {
   const char* name;
@@ -67,6 +76,34 @@ class CameraFramingTest : public gametest::MatchFixture {
     ASSERT_FALSE(cg->activeEnemys.empty());
     enemy = cg->activeEnemys.front();
     ASSERT_NE(enemy, nullptr);
+    enemyLevel = nullptr;
+    std::vector<EnemyAI*> levels;
+    enemy->gameObject()->GetComponents(levels);
+    for (EnemyAI* level : levels) {
+      if (level->enabled()) enemyLevel = level;
+    }
+    ASSERT_NE(enemyLevel, nullptr);
+  }
+
+  // Lets the computer hero walk onto the field from where it spawned, then holds it: it stands
+  // wherever the test puts it, and its side's bounds still apply.
+  void HoldEnemyOnField() {
+    for (int i = 0; i < 900 && !enemyLevel->OnField(); ++i) Step();
+    ASSERT_TRUE(enemyLevel->OnField());
+    enemy->lockedMove = enemy->lockedAttack = enemy->lockedSkill = true;
+  }
+
+  // Sends `hero` past the field's end on one side, in the lane at `y`, and lets its own side's
+  // rule stop it there; `other` stands nearby, inward. The camera settles on the two.
+  void ToTheEnd(PlayerAnim& hero, PlayerAnim& other, bool right, float y) {
+    const FieldBounds field = FieldBounds::OfMatch();
+    const float end = right ? field.right : field.left;
+    hero.transform().SetPosition({right ? 30.0f : -30.0f, y, 0});
+    other.transform().SetPosition({end + (right ? -2.5f : 2.5f), -1.8f, 0});
+    Step();
+    EXPECT_FLOAT_EQ(hero.transform().position().x, end) << "its side's bounds hold it at the field's end";
+    cg->camera->Snap();
+    Step();
   }
 
   void UseScreen(const Shape& shape) { GameFixture::UseScreen(shape.width, shape.height); }
@@ -106,12 +143,15 @@ class CameraFramingTest : public gametest::MatchFixture {
     return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
   }
 
-  // A hero's body and HP bar on the screen, in pixels.
+  // A hero's body and HP bar on the screen, in pixels: the box the framing gives a hero.
   [[nodiscard]] Box HeroOnScreen(const PlayerAnim& hero) const {
+    const auto& framing = *cg->influTrigger->GetComponent<CameraInfluence>();
     const engine::Vector3 p = hero.transform().position();
-    const engine::Vector2 a = Cam().WorldToScreenPoint({p.x + cg->camera->subjectMin.x, p.y + cg->camera->subjectMin.y, 0});
-    const engine::Vector2 b = Cam().WorldToScreenPoint({p.x + cg->camera->subjectMax.x, p.y + cg->camera->subjectMax.y, 0});
-    return {a, b};
+    const engine::Vector2 a =
+        Cam().WorldToScreenPoint({p.x + framing.subjectMin.x, p.y + framing.subjectMin.y, 0});
+    const engine::Vector2 b =
+        Cam().WorldToScreenPoint({p.x + framing.subjectMax.x, p.y + framing.subjectMax.y, 0});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
   }
 
   // The HUD controls a hero must never stand under: the six buttons, the joystick, the item
@@ -127,6 +167,10 @@ class CameraFramingTest : public gametest::MatchFixture {
     for (const engine::Component* c : others) {
       if (c != nullptr && c->gameObject()->activeInHierarchy()) out.push_back(OnScreen(*c));
     }
+    // The survival line-up's portraits under the bars.
+    for (const engine::Image* reserve : hud.heroesSurvival) {
+      if (reserve != nullptr && reserve->gameObject()->activeInHierarchy()) out.push_back(OnScreen(*reserve));
+    }
     if (engine::GameObject* pause = engine::GameObject::Find("PauseButton")) {
       out.push_back(OnScreen(*pause->GetComponent<engine::RectTransform>()));
     }
@@ -137,13 +181,25 @@ class CameraFramingTest : public gametest::MatchFixture {
     const Box body = HeroOnScreen(hero);
     EXPECT_GE(body.min.x, 0) << where;
     EXPECT_LE(body.max.x, static_cast<float>(engine::Screen::width())) << where;
+    EXPECT_GE(body.min.y, 0) << where;
+    EXPECT_LE(body.max.y, static_cast<float>(engine::Screen::height())) << where;
     for (const Box& control : Hud()) {
       EXPECT_FALSE(body.Overlaps(control)) << where << ": a HUD control at (" << control.min.x << ", " << control.min.y
                                            << ") covers the hero at (" << body.min.x << ", " << body.min.y << ")";
     }
   }
 
+  // The view shows nothing but the battlefield's art: no void at its edges.
+  static void ExpectOnTheArt(const std::string& where) {
+    const Box view = View(), art = Art();
+    EXPECT_GE(view.min.x, art.min.x - 1e-3f) << where;
+    EXPECT_LE(view.max.x, art.max.x + 1e-3f) << where;
+    EXPECT_GE(view.min.y, art.min.y - 1e-3f) << where;
+    EXPECT_LE(view.max.y, art.max.y + 1e-3f) << where;
+  }
+
   PlayerAnim* enemy = nullptr;
+  EnemyAI* enemyLevel = nullptr;
 };
 
 TEST_F(CameraFramingTest, TheViewStaysOnTheArtInEveryModeShapeAndSpot) {
@@ -155,11 +211,7 @@ TEST_F(CameraFramingTest, TheViewStaysOnTheArtInEveryModeShapeAndSpot) {
         Place(spot);
         const std::string where = std::string(shape.name) + " " + spot.name + " size " +
                                   std::to_string(Cam().orthographicSize);
-        const Box view = View(), art = Art();
-        EXPECT_GE(view.min.x, art.min.x - 1e-3f) << where;
-        EXPECT_LE(view.max.x, art.max.x + 1e-3f) << where;
-        EXPECT_GE(view.min.y, art.min.y - 1e-3f) << where;
-        EXPECT_LE(view.max.y, art.max.y + 1e-3f) << where;
+        ExpectOnTheArt(where);
         ExpectClearOfHud(*cg->player, where + " user");
         ExpectClearOfHud(*enemy, where + " enemy");
       }
@@ -202,15 +254,94 @@ TEST_F(CameraFramingTest, HeroesTooFarApartKeepTheUserFramedLeaningTowardTheEnem
             static_cast<float>(engine::Screen::width()) * 0.3f);
 }
 
-TEST_F(CameraFramingTest, Screenshots) {
-  Play(GameMode::Campaign);
-  for (const Shape& shape : {kShapes[1], kShapes[2]}) {
-    UseScreen(shape);
-    for (const Spot& spot : kSpots) {
-      Place(spot);
-      Shot(std::string("camera_") + spot.name + "_" + shape.name);
+// Either side's hero at either end of the field, in the top and the bottom lane, at every shape:
+// the camera goes far enough that its figure and bar stand clear of every HUD control, the other
+// hero beside it too, and the view still shows only art. The opponent at each end is pictured at
+// 16:9 and on the phone's 19.5:9.
+TEST_F(CameraFramingTest, EitherHeroAtEitherEndOfTheFieldStandsClearOfTheHud) {
+  for (GameMode mode : {GameMode::Campaign, GameMode::Survival}) {
+    SCOPED_TRACE(mode == GameMode::Campaign ? "campaign" : "survival");
+    // A full line-up, so that the reserve portraits show.
+    Play(mode);
+    if (mode == GameMode::Survival) cg->heroesSurvival = {1, 2, 3, 4};
+    UIGameplay::ins->UpdateHeroIcon();
+    HoldEnemyOnField();
+    const FieldBounds field = FieldBounds::OfMatch();
+    for (const Shape& shape : kEveryShape) {
+      UseScreen(shape);
+      const bool phone = shape.width == 1560;
+      engine::Platform::SetPhoneMode(phone);
+      for (bool computer : {false, true}) {
+        PlayerAnim& walker = computer ? *enemy : *cg->player;
+        PlayerAnim& other = computer ? *cg->player : *enemy;
+        for (bool right : {false, true}) {
+          for (float y : {field.top, field.bottom}) {
+            const std::string where = std::string(shape.name) + (computer ? " opponent" : " user") +
+                                      (right ? " at the right end" : " at the left end") +
+                                      (y == field.top ? ", top lane" : ", bottom lane");
+            ToTheEnd(walker, other, right, y);
+            ExpectOnTheArt(where);
+            ExpectClearOfHud(walker, where);
+            ExpectClearOfHud(other, where + ", the other hero");
+            if (computer && y == field.bottom && mode == GameMode::Campaign &&
+                (shape.width == 1280 || phone)) {
+              Shot(std::string("camera_opponent_") + (right ? "right" : "left") + "_end_" + shape.name);
+            }
+          }
+        }
+      }
     }
+    engine::Platform::SetPhoneMode(false);
+    cg->LeaveMatch();
+    Step();
   }
+}
+
+// The tournament's camera holds still on its ring: at every shape it holds where, and zooms out
+// as far as, a hero at either end of the ring stands clear of the HUD. The opponent at the ring's
+// right end on 4:3 is pictured.
+TEST_F(CameraFramingTest, EitherHeroAtEitherEndOfTheRingStandsClearOfTheHud) {
+  std::vector<int> bracket(16, 1);
+  for (const Shape& shape : kEveryShape) {
+    SCOPED_TRACE(shape.name);
+    UseScreen(shape);
+    gm->SetRound1HeroesTournament(bracket);
+    gm->SetRoundTounament(0);
+    cg->StartTournament();
+    for (int i = 0; i < 200 && (UI::ins->field != UIField::Ingame || cg->startTour->activeSelf()); ++i)
+      Step();
+    ASSERT_FALSE(cg->startTour->activeSelf()) << "the versus intro is over";
+    ASSERT_FALSE(cg->activeEnemys.empty());
+    enemy = cg->activeEnemys.front();
+    std::vector<EnemyAI*> levels;
+    enemy->gameObject()->GetComponents(levels);
+    for (EnemyAI* level : levels) {
+      if (level->enabled()) enemyLevel = level;
+    }
+    HoldEnemyOnField();
+    EXPECT_GE(Cam().orthographicSize, ControlGame::kTournamentCameraSize);
+    for (bool computer : {false, true}) {
+      PlayerAnim& walker = computer ? *enemy : *cg->player;
+      PlayerAnim& other = computer ? *cg->player : *enemy;
+      for (bool right : {false, true}) {
+        const std::string where = std::string(shape.name) + (computer ? " opponent" : " user") +
+                                  (right ? " at the right end" : " at the left end");
+        ToTheEnd(walker, other, right, FieldBounds::OfMatch().top);
+        ExpectOnTheArt(where);
+        ExpectClearOfHud(walker, where);
+        ExpectClearOfHud(other, where + ", the other hero");
+        if (computer && right && shape.width == 960) Shot("camera_ring_opponent_right_end_4x3");
+      }
+    }
+    cg->LeaveMatch();
+    Step();
+  }
+  // Where the ring fits at the designer's size, the camera keeps it.
+  UseScreen(kShapes[1]);
+  gm->SetRound1HeroesTournament(bracket);
+  cg->StartTournament();
+  Step(3);
+  EXPECT_FLOAT_EQ(Cam().orthographicSize, ControlGame::kTournamentCameraSize);
 }
 
 }  // namespace

@@ -66,6 +66,15 @@ class MatchFixture : public GameFixture {
     cg->campaignData.campaignData[static_cast<std::size_t>(level)].campaignInfor = std::move(groups);
   }
 
+  // A campaign match of hero `id` against one computer hero of its kind, started as a player
+  // starts one; true once both stand on the field.
+  bool StartCampaignDuel(int id) {
+    SelectHero(id, 1, 40, 100000);
+    CampaignLevel(0, {game::CampaignInfor{id, 1, 1, 1}});
+    cg->StartCampaign();
+    return StepUntil([&] { return cg->player != nullptr && !cg->activeEnemys.empty(); }, 120) > 0;
+  }
+
   // The clip on a hero's track, or "" for none.
   static std::string Clip(const game::PlayerAnim* hero, int track = game::EntityAnim::main) {
     const engine::TrackEntry* entry = hero->anim->state().GetCurrent(track);

@@ -384,6 +384,35 @@ TEST_F(PoolTest, AWarmedUpPoolAllocatesNothing) {
   EXPECT_EQ(pool->InstanceCount(arrow) + pool->InstanceCount(shell), made);
 }
 
+// A hero from a hero pool keeps room for what a fight hangs on it: that many sparks hung on it,
+// each left under it when it goes back to its pool, grow no child list; an object from a pool
+// without that room grows its list.
+TEST_F(PoolTest, AHeroPoolsHeroCarriesItsRoomWithoutGrowingItsChildList) {
+  GameObject::Create("PlayerPool(Clone)")->AddComponent<PlayerPool>();
+  ASSERT_NE(PlayerPool::pool, nullptr);
+  EXPECT_EQ(PlayerPool::pool->carriedRoom, SpawnPool::kHeroCarriedRoom);
+  Template heroTemplate{"Hero", Builds<Pellet>()};
+  PoolPrefab* hero = PlayerPool::pool->Spawn(heroTemplate);
+  Pellet* plain = Spawn(arrow);
+  ASSERT_TRUE(hero != nullptr && plain != nullptr);
+  constexpr std::size_t kRoom = SpawnPool::kHeroCarriedRoom;
+  pool->Prewarm(spark, kRoom);
+  std::vector<PoolPrefab*> sparks;
+  sparks.reserve(kRoom);
+  const auto hang = [&](Transform& on) {
+    sparks.clear();
+    for (std::size_t i = 0; i < kRoom; ++i) sparks.push_back(pool->Spawn(spark, &on));
+    for (PoolPrefab* s : sparks) pool->Despawn(s);
+  };
+  testsupport::StartCountingAllocations();
+  hang(hero->transform());
+  EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
+  EXPECT_EQ(hero->transform().childCount(), static_cast<int>(kRoom)) << "gone back, they stay its children";
+  testsupport::StartCountingAllocations();
+  hang(plain->transform());
+  EXPECT_GT(testsupport::StopCountingAllocations(), 0) << "no room kept";
+}
+
 // ---------------------------------------------------------------------------------------------
 // The holders
 

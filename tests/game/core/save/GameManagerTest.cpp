@@ -492,7 +492,9 @@ INSTANTIATE_TEST_SUITE_P(
                      PlayerPrefs::SetString("Item Key", R"({"Items":[{"itemID":0,"number":3}]})");
                      PlayerPrefs::SetInt("Item ID Key", 1);
                    },
-                   {{"Item Key", Text(R"({"Items":[{"itemID":0,"number":3},{"itemID":1,"number":0}]})")}},
+                   // The equipped item is the one added, which has none in stock.
+                   {{"Item Key", Text(R"({"Items":[{"itemID":0,"number":3},{"itemID":1,"number":0}]})")},
+                    {"Item ID Key", "int:-1"}},
                    "\"Item Key\" held 1 entries for 2 table rows"},
         DamageCase{"ShortQuestList", SetText("Quest Key", R"({"Items":[{"id":10,"value":5,"isClaimed":true}]})"),
                    {{"Quest Key", Text(R"({"Items":[{"id":10,"value":5,"isClaimed":true},)"
@@ -514,7 +516,80 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"CalendarBelowZero", SetNumber("Daily GameReward Key", -4), {{"Daily GameReward Key", "int:0"}},
                    "\"Daily GameReward Key\" -4 is outside 0 to 30"},
         DamageCase{"RandomRewardsBelowZero", SetNumber("Random Reward Key", -3), {{"Random Reward Key", "int:0"}},
-                   "\"Random Reward Key\" -3 is outside 0 to"}),
+                   "\"Random Reward Key\" -3 is outside 0 to"},
+        // A stock below 0 would be offered to equip and charged for while it stays unusable.
+        DamageCase{"EquippedItemBelowZero",
+                   [] {
+                     PlayerPrefs::SetString("Item Key", R"({"Items":[{"itemID":0,"number":-5},{"itemID":1,"number":2}]})");
+                     PlayerPrefs::SetInt("Item ID Key", 0);
+                   },
+                   {{"Item Key", Text(R"({"Items":[{"itemID":0,"number":0},{"itemID":1,"number":2}]})")},
+                    {"Item ID Key", "int:-1"}},
+                   "item 0 of \"Item Key\" held a stock of -5; it now holds 0"},
+        DamageCase{"ItemBelowZeroBesideTheEquippedOne",
+                   [] {
+                     PlayerPrefs::SetString("Item Key", R"({"Items":[{"itemID":0,"number":-5},{"itemID":1,"number":2}]})");
+                     PlayerPrefs::SetInt("Item ID Key", 1);
+                   },
+                   {{"Item Key", Text(R"({"Items":[{"itemID":0,"number":0},{"itemID":1,"number":2}]})")}},
+                   "held a stock of -5"},
+        DamageCase{"EquippedItemOutOfStock",
+                   [] {
+                     PlayerPrefs::SetString("Item Key", R"({"Items":[{"itemID":0,"number":0},{"itemID":1,"number":2}]})");
+                     PlayerPrefs::SetInt("Item ID Key", 0);
+                   },
+                   {{"Item ID Key", "int:-1"}}, "\"Item ID Key\" 0 names an item out of stock; no item is equipped"},
+        DamageCase{"QuestPastItsTarget",
+                   SetText("Quest Key", R"({"Items":[{"id":10,"value":7,"isClaimed":false},{"id":11,"value":5,"isClaimed":true}]})"),
+                   {{"Quest Key", Text(R"({"Items":[{"id":10,"value":5,"isClaimed":false},{"id":11,"value":5,"isClaimed":true}]})")}},
+                   "entry 10 of \"Quest Key\" held 7, past its target 5; it now holds 5"},
+        DamageCase{"AchievementPastItsTarget",
+                   SetText("Achievement Key", R"({"Items":[{"id":20,"value":0,"isClaimed":false},)"
+                                              R"({"id":21,"value":250,"isClaimed":false},{"id":22,"value":100,"isClaimed":false}]})"),
+                   {{"Achievement Key", Text(R"({"Items":[{"id":20,"value":0,"isClaimed":false},)"
+                                             R"({"id":21,"value":100,"isClaimed":false},{"id":22,"value":100,"isClaimed":false}]})")}},
+                   "entry 21 of \"Achievement Key\" held 250, past its target 100"},
+        // A countdown longer than its five minutes keeps the next online reward waiting for hours.
+        DamageCase{"CountdownPastFiveMinutes", SetText("Count Online Key", R"({"Items":[0,99,99]})"),
+                   {{"Count Online Key", Text(R"({"Items":[0,5,0]})")}}, "a time span of 6039 seconds, longer than 300"},
+        DamageCase{"CountdownOfMostOfADay", SetText("Count Online Key", R"({"Items":[23,0,0]})"),
+                   {{"Count Online Key", Text(R"({"Items":[0,5,0]})")}}, "\"Count Online Key\" is unreadable"},
+        // Entries are found by id: one whose id no row has is never counted, and its row never is.
+        DamageCase{"QuestOfNoRow",
+                   SetText("Quest Key", R"({"Items":[{"id":10,"value":3,"isClaimed":true},{"id":99,"value":4,"isClaimed":false}]})"),
+                   {{"Quest Key", Text(R"({"Items":[{"id":10,"value":3,"isClaimed":true},{"id":11,"value":0,"isClaimed":false}]})")}},
+                   "\"Quest Key\" held 2 entries for 2 table rows; rebuilt by id in table order: 1 kept their values, 1 "
+                   "dropped (no row of their id, or one named before), 1 rows added with their first-run values"},
+        DamageCase{"AchievementsOutOfOrderAndRepeated",
+                   SetText("Achievement Key", R"({"Items":[{"id":22,"value":9,"isClaimed":false},)"
+                                              R"({"id":20,"value":5,"isClaimed":true},{"id":22,"value":1,"isClaimed":false}]})"),
+                   {{"Achievement Key", Text(R"({"Items":[{"id":20,"value":5,"isClaimed":true},)"
+                                             R"({"id":21,"value":0,"isClaimed":false},{"id":22,"value":9,"isClaimed":false}]})")}},
+                   "2 kept their values, 1 dropped"},
+        DamageCase{"ItemOfNoRow",
+                   SetText("Item Key", R"({"Items":[{"itemID":0,"number":3},{"itemID":7,"number":4}]})"),
+                   {{"Item Key", Text(R"({"Items":[{"itemID":0,"number":3},{"itemID":1,"number":0}]})")}},
+                   "\"Item Key\" held 2 entries for 2 table rows"},
+        DamageCase{"HeroesOutOfOrder",
+                   SetText("Heroes Key", R"({"Items":[{"heroID":3,"locked":false,"level":8},{"heroID":1,"locked":false,"level":2},)"
+                                         R"({"heroID":2,"locked":true,"level":0}]})"),
+                   {{"Heroes Key", Text(R"({"Items":[{"heroID":1,"locked":false,"level":2},{"heroID":2,"locked":true,"level":0},)"
+                                        R"({"heroID":3,"locked":false,"level":8}]})")}},
+                   "\"Heroes Key\" held 3 entries for 3 table rows"},
+        // Lists far past their tables: only the rows' entries stay.
+        DamageCase{"QuestListOf20000Entries",
+                   [] {
+                     std::string list = R"({"Items":[{"id":10,"value":2,"isClaimed":false},{"id":11,"value":4,"isClaimed":true})";
+                     for (int i = 2; i < 20000; ++i) list += R"(,{"id":)" + std::to_string(10 + i % 7) + R"(,"value":1,"isClaimed":false})";
+                     PlayerPrefs::SetString("Quest Key", list + "]}");
+                   },
+                   {{"Quest Key", Text(R"({"Items":[{"id":10,"value":2,"isClaimed":false},{"id":11,"value":4,"isClaimed":true}]})")}},
+                   "\"Quest Key\" held 20000 entries for 2 table rows; rebuilt by id in table order: 2 kept their values, "
+                   "19998 dropped"},
+        DamageCase{"HeroListPastTheRoster",
+                   SetText("Heroes Key", R"({"Items":[{"heroID":1,"locked":false,"level":1},{"heroID":2,"locked":true,"level":0},)"
+                                         R"({"heroID":3,"locked":true,"level":0},{"heroID":4,"locked":false,"level":9}]})"),
+                   {{"Heroes Key", Text(kThreeHeroes)}}, "\"Heroes Key\" held 4 entries for 3 table rows"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "engine/store/PlayerPrefs.hpp"
 #include "game/core/save/PrefsCommand.hpp"
 #include "tests/game/core/save/SaveFixture.hpp"
@@ -71,7 +73,6 @@ TEST(PrefsCommand, ADamagedSaveIsReportedAndLeftAsItIs) {
   } cases[] = {
       {"not a database", "these are not the bytes of a save", "not a database"},
       {"cut short", std::string("SQLite format 3\0", 16) + std::string(200, '\x7f'), "cannot be read"},
-      {"empty", "", "no prefs table"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,6 +84,28 @@ TEST(PrefsCommand, ADamagedSaveIsReportedAndLeftAsItIs) {
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find(c.reported), std::string::npos) << err.str();
     EXPECT_EQ(Folder(dir.Path()), before) << "nothing moved aside, nothing made";
+  }
+}
+
+TEST(PrefsCommand, ASaveKilledBeforeItsFirstWriteHoldsNothingYet) {
+  // The next start plays a first run on it; the listing says as much and succeeds.
+  for (const bool withLog : {false, true}) {
+    SCOPED_TRACE(withLog ? "its log begun" : "no bytes");
+    savetest::TempDir dir;
+    const std::filesystem::path file = dir.Path() / PlayerPrefs::kFileName;
+    std::ofstream(file, std::ios::binary).flush();
+    if (withLog) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    const auto before = Folder(dir.Path());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPrefsCommand(dir.Path().string(), out, err), 0);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("holds nothing yet"), std::string::npos) << err.str();
+    EXPECT_EQ(Folder(dir.Path()), before);
   }
 }
 

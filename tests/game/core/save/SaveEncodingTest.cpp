@@ -51,23 +51,31 @@ INSTANTIATE_TEST_SUITE_P(
 struct SpanCase {
   const char* text;
   std::optional<long long> seconds;
+  TimeSpan longest = TimeSpan::FromParts(0, 5, 0);  // the online countdown's length
 };
 
 class SpanRead : public testing::TestWithParam<SpanCase> {};
 
 TEST_P(SpanRead, GivesTheSpanOrNothing) {
   engine::Log::StartCapture();
-  const std::optional<TimeSpan> read = DecodeSpan(GetParam().text, "Count Online Key");
-  static_cast<void>(engine::Log::StopCapture());
+  const std::optional<TimeSpan> read = DecodeSpan(GetParam().text, GetParam().longest, "Count Online Key");
+  const std::string log = engine::Log::StopCapture();
   ASSERT_EQ(read.has_value(), GetParam().seconds.has_value());
   if (read) {
     EXPECT_EQ(read->totalSeconds, *GetParam().seconds);
+  } else {
+    EXPECT_NE(log.find("Count Online Key"), std::string::npos) << log;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpanRead,
                          testing::Values(SpanCase{R"({"Items":[0,5,0]})", 300}, SpanCase{R"({"Items":[0,0,0]})", 0},
-                                         SpanCase{R"({"Items":[1,75,5]})", 3600 + 75 * 60 + 5},
+                                         SpanCase{R"({"Items":[0,4,60]})", 300},
+                                         // The parts add up whatever each one holds.
+                                         SpanCase{R"({"Items":[1,75,5]})", 3600 + 75 * 60 + 5, TimeSpan::FromParts(3, 0, 0)},
+                                         SpanCase{R"({"Items":[0,4,61]})", std::nullopt},
+                                         SpanCase{R"({"Items":[0,99,99]})", std::nullopt},
+                                         SpanCase{R"({"Items":[23,0,0]})", std::nullopt},
                                          SpanCase{R"({"Items":[0,-1,30]})", std::nullopt},
                                          SpanCase{R"({"Items":[0,5]})", std::nullopt},
                                          SpanCase{R"({"Items":[0,5,0.5]})", std::nullopt},

@@ -2,6 +2,7 @@
 // it opens on, the slide, the level popup and the fight button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/ui/Button.hpp"
@@ -142,16 +143,28 @@ TEST_F(CampaignScreenTest, PopupPopInStartsFromItsSetSizeEvenWhenCutShort) {
   EXPECT_NEAR(body.localScale.y, 1.0f, 1e-5);
 }
 
-TEST_F(CampaignScreenTest, Screenshots) {
+TEST_F(CampaignScreenTest, ALockedBossLevelShowsItsOwnLockedPictureAtBothShapes) {
   UICampaign* screen = OpenAt(14);
-  Shot("campaign");
-  ASSERT_TRUE(Click("Level15"));
-  Step(UICampaign::settings.popFrames);
-  Shot("campaign_popup");
-  screen->popupCampaign->Show(false);
-  UsePhoneScreen();
-  Step();
-  Shot("campaign_phone");
+  // Four looks, none the same: a locked boss is neither a played one nor a plain locked level.
+  const std::string looks[] = {screen->playedNormal, screen->notPlayNormal, screen->playedBoss, screen->notPlayBoss};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_FALSE(looks[i].empty()) << i;
+    EXPECT_TRUE(std::filesystem::exists(AssetsDir() + "/" + looks[i])) << looks[i];
+    for (std::size_t j = i + 1; j < 4; ++j) EXPECT_NE(looks[i], looks[j]) << i << " " << j;
+  }
+  for (const char* shape : {"", "_phone"}) {
+    if (std::string(shape) == "_phone") UsePhoneScreen();
+    screen = OpenAt(14);
+    EXPECT_EQ(screen->levels[14]->GetComponent<engine::Image>()->sprite, screen->playedBoss) << "level 15, next to play";
+    EXPECT_EQ(screen->levels[19]->GetComponent<engine::Image>()->sprite, screen->notPlayBoss) << "level 20, locked";
+    EXPECT_FALSE(Shown(screen->levelsText[19]));
+    Shot(std::string("campaign") + shape);
+    ASSERT_TRUE(Click("Level15"));
+    Step(UICampaign::settings.popFrames);
+    EXPECT_TRUE(Shown(screen->popupCampaign));
+    Shot(std::string("campaign_popup") + shape);
+    screen->popupCampaign->Show(false);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The whole game at its main menu, for the three mode screens: opening a screen, pictures of it
-// in the build folder, and a phone-shaped screen.
+// The whole game at its main menu, for the three mode screens: opening a screen, dragging, and
+// whether a control is shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,21 +19,8 @@ namespace gametest {
 
 class ModeScreenFixture : public MainMenuFixture {
  protected:
-  // 19.5 : 9 at the reference height.
-  static constexpr int kPhoneWidth = 1560;
-  static constexpr int kPhoneHeight = 720;
-
   void Open(game::MainMenuField field) {
     menu->Change(static_cast<int>(field));
-    Step();
-  }
-
-  // From here on the game draws to a phone-shaped screen; the screen fitter follows next frame.
-  void UsePhoneScreen() {
-    engine::RenderOptions options;
-    options.width = kPhoneWidth;
-    options.height = kPhoneHeight;
-    engine->AddSystem(std::make_unique<engine::RenderSystem>(options));
     Step();
   }
 

@@ -162,14 +162,50 @@ TEST_F(SurvivalScreenTest, LeavingRightAfterADropStillLetsTheNextTapOpenTheChoos
   EXPECT_TRUE(Shown(screen->changeHero));
 }
 
-TEST_F(SurvivalScreenTest, Screenshots) {
-  OpenWith({1, -1, 6, -1});
-  Shot("survival");
-  ASSERT_TRUE(Click("Slot2"));
-  Shot("survival_chooser");
-  UsePhoneScreen();
-  Step();
-  Shot("survival_phone");
+TEST_F(SurvivalScreenTest, TheChooserNamesEachOwnedHeroSideBySideWithNoGapsForTheOthers) {
+  for (const char* shape : {"", "_phone"}) {
+    if (std::string(shape) == "_phone") UsePhoneScreen();
+    UISurvival* screen = OpenWith({1, -1, 6, -1});
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+      EXPECT_EQ(screen->heroesIcon[slot]->sprite, slot == 0   ? screen->heroesSprite[0]
+                                                  : slot == 2 ? screen->heroesSprite[5]
+                                                              : screen->plus)
+          << slot;
+    }
+    Shot(std::string("survival") + shape);
+    ASSERT_TRUE(Click("Slot2"));
+    UIChangeHeroSurvival* chooser = screen->changeHero;
+    ASSERT_TRUE(Shown(chooser));
+    // Heroes 1, 3 and 6 are owned: they take the first three cells, in hero order, named.
+    std::size_t cell = 0;
+    for (const ControlChangeHeroSurvival* button : chooser->heroes) {
+      const bool owned = button->heroID == 1 || button->heroID == 3 || button->heroID == 6;
+      EXPECT_EQ(Shown(button), owned) << button->heroID;
+      if (!owned) continue;
+      ASSERT_LT(cell, chooser->places.size());
+      EXPECT_EQ(button->transform().localPosition, chooser->places[cell]) << button->heroID;
+      ++cell;
+      ASSERT_NE(button->heroName, nullptr);
+      EXPECT_TRUE(Shown(button->heroName));
+      EXPECT_EQ(button->heroName->text, ControlGame::ins->heroData.Find(button->heroID)->heroName);
+      EXPECT_EQ(Shown(button->numberImage), button->heroID != 3) << "a badge on the heroes in the line-up";
+    }
+    Shot(std::string("survival_chooser") + shape);
+    // A hero bought later takes the next cell.
+    Own({2});
+    chooser->UpdateInformation();
+    for (const ControlChangeHeroSurvival* button : chooser->heroes) {
+      if (button->heroID == 2) {
+        EXPECT_EQ(button->transform().localPosition, chooser->places[1]);
+      } else if (button->heroID == 6) {
+        EXPECT_EQ(button->transform().localPosition, chooser->places[3]);
+      }
+    }
+    auto heroes = GameManager::ins->Heroes();
+    heroes[1].locked = true;
+    GameManager::ins->SetHeroes(heroes);
+    chooser->Show(false);
+  }
 }
 
 }  // namespace

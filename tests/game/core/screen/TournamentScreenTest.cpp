@@ -9,7 +9,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UISystem.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/core/screen/UITournament.hpp"
@@ -248,27 +251,61 @@ TEST_F(TournamentScreenTest, AFightOnABracketThatLostItsNextRoundDrawsANewOneIns
   EXPECT_TRUE(screen->Animating()) << "its entrants appear";
 }
 
-TEST_F(TournamentScreenTest, Screenshots) {
-  UITournament* screen = Show();
-  Step(3 * 6);
-  Shot("tournament_reveal");
-  Leave();
-  SetBracket(2);
-  screen->firstTime = true;
-  Show();
-  Step(4 * UITournament::kStampFrames);
-  Shot("tournament");
-  Leave();
-  SetBracket(3);
-  GameManager::ins->SetRoundTounament(UITournament::kWon);
-  Show();
-  Step(UITournament::kCupGrowFrames + UITournament::kCupSettleFrames);
-  Shot("tournament_champion");
-  Leave();
-  SetBracket(2);
-  UsePhoneScreen();
-  Show();
-  Shot("tournament_phone");
+TEST_F(TournamentScreenTest, TheBracketPlacesEveryEntrantApartOnTheScreenAtBothShapes) {
+  // Each place's rectangle on the screen, in pixels.
+  const auto onScreen = [](const engine::Image& place) {
+    const engine::Vector2 c = engine::UISystem::ScreenCentre(place);
+    const engine::Rect r = engine::RectTransform::LocalRectOf(*place.gameObject());
+    const float scale = static_cast<float>(engine::Screen::height()) / 720;
+    return engine::Rect{c.x - r.width * scale / 2, c.y - r.height * scale / 2, r.width * scale, r.height * scale};
+  };
+  for (const char* shape : {"", "_phone"}) {
+    if (std::string(shape) == "_phone") UsePhoneScreen();
+    Leave();
+    GameManager::ins->SetRound1HeroesTournament({});
+    UITournament* screen = Show();
+    Step(3 * 6);
+    EXPECT_EQ(ShownPlaces(screen), 7) << "the reveal's seventh place";
+    Shot(std::string("tournament_reveal") + shape);
+    Leave();
+    SetBracket(2);
+    screen->firstTime = true;
+    Show();
+    Step(4 * UITournament::kStampFrames);
+    // Every place of the three rounds played so far shows its entrant, on the screen and clear of
+    // the others; the losers are crossed.
+    std::vector<engine::Rect> taken;
+    for (int r = 0; r < 3; ++r) {
+      const List& list = r == 0 ? kRound1 : (r == 1 ? kRound2 : kRound3);
+      const List& next = r == 0 ? kRound2 : (r == 1 ? kRound3 : kRound4);
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::Image* place = screen->RoundImg(r)[i];
+        ASSERT_TRUE(Shown(place)) << r << " " << i;
+        EXPECT_EQ(place->sprite, screen->heroIcon[static_cast<std::size_t>(list[i] - 1)]) << r << " " << i;
+        const engine::Rect box = onScreen(*place);
+        EXPECT_GE(box.x, 0) << r << " " << i;
+        EXPECT_LE(box.xMax(), static_cast<float>(engine::Screen::width())) << r << " " << i;
+        for (const engine::Rect& other : taken) {
+          const bool apart = box.xMax() <= other.x || other.xMax() <= box.x || box.yMax() <= other.y || other.yMax() <= box.y;
+          EXPECT_TRUE(apart) << "round " << r << " place " << i << " lies over another place";
+        }
+        taken.push_back(box);
+        if (r < 2) {
+          EXPECT_EQ(Shown(screen->RoundX(r)[i]), !UITournament::IsWinner(list, next, i)) << r << " " << i;
+        }
+      }
+    }
+    Shot(std::string("tournament") + shape);
+    Leave();
+    SetBracket(3);
+    GameManager::ins->SetRoundTounament(UITournament::kWon);
+    Show();
+    Step(UITournament::kCupGrowFrames + UITournament::kCupSettleFrames);
+    EXPECT_TRUE(Shown(screen->champion));
+    EXPECT_EQ(screen->champion->sprite, screen->heroIcon[0]);
+    EXPECT_NEAR(screen->cup->transform().localScale.x, 1.0f, 1e-4f);
+    Shot(std::string("tournament_champion") + shape);
+  }
 }
 
 }  // namespace

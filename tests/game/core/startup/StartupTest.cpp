@@ -2,25 +2,28 @@
 // screen root's switch between the two sets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/combat/FieldBounds.hpp"
 #include "game/core/ads/ManagerAds.hpp"
+#include "game/core/match/CameraInfluence.hpp"
 #include "game/core/match/ControlGame.hpp"
 #include "game/core/pool/EnemyPool.hpp"
 #include "game/core/pool/UIPool.hpp"
 #include "game/core/save/GameManager.hpp"
+#include "game/core/scene/GameScenes.hpp"
 #include "game/core/screen/UI.hpp"
 #include "game/core/screen/UIIngame.hpp"
 #include "game/core/sound/SoundManager.hpp"
-#include "game/core/scene/GameScenes.hpp"
 #include "game/core/startup/Loading.hpp"
 #include "game/core/startup/MultiScreen.hpp"
 #include "game/ui/UIMainMenu.hpp"
-#include "engine/ui/Text.hpp"
 #include "tests/game/support/GameFixture.hpp"
 
 using namespace game;
@@ -144,36 +147,48 @@ TEST(MultiScreenTest, MenusKeepTheirProportionsAndTheBackgroundCoversTheView) {
   }
 }
 
-TEST(MultiScreenTest, TheBattlefieldArtReachesAsFarAsTheCameraMayGoAndHoldsTheRig) {
-  engine::Engine eng;
-  engine::GameObject* cam = engine::GameObject::Create("cam");
-  cam->tag = "MainCamera";
-  cam->AddComponent<engine::Camera>();
-  auto* rig = cam->AddComponent<engine::CameraRig>();
-  engine::GameObject* bg = engine::GameObject::Create("bg");
-  bg->AddComponent<engine::SpriteRenderer>()->size = {20.8f, 7.2f};
-  bg->AddComponent<MoveBG>()->rate = 0.4f;
-  MultiScreen* fit = engine::GameObject::Create("fit")->AddComponent<MultiScreen>();
-  fit->bg = bg;
-  fit->reach = 13;
+TEST_F(StartupTest, TheBattlefieldArtReachesAsFarAsTheCameraMayGoAndHoldsTheRig) {
+  StartGame();
+  auto* fit = engine::GameObject::Find("UI")->GetComponent<MultiScreen>();
+  const auto* framing = ControlGame::ins->influTrigger->GetComponent<CameraInfluence>();
+  ASSERT_NE(fit, nullptr);
+  ASSERT_EQ(fit->framing, framing);
+  auto* rig = ControlGame::ins->camera;
+  engine::GameObject* bg = engine::GameObject::Find("Background");
+  const engine::Vector2 art = bg->GetComponent<engine::SpriteRenderer>()->size;
+  const float follow = bg->GetComponent<MoveBG>()->rate;
+  ASSERT_GT(follow, 0) << "the case of a backdrop that scrolls slower than the camera";
+  const FieldBounds field = CameraInfluence::OpenField();
   struct Case {
     int width, height;
     float size;
   } cases[] = {{960, 720, 3.6f}, {1280, 720, 3.6f}, {1560, 720, 3.6f}, {1560, 720, 3.3f}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " size " << c.size);
     fit->Fit(c.width, c.height, c.size);
     const float half = c.size * static_cast<float>(c.width) / static_cast<float>(c.height);
-    // At the camera's furthest x the view's edge reaches `reach`, and the art, scrolled by 0.4 of
-    // the camera, still covers it.
-    const float cover = half + 0.6f * (13 - half);
-    EXPECT_NEAR(bg->transform().localScale.x * 20.8f * 0.5f, cover, 1e-4f) << c.width;
-    EXPECT_NEAR(bg->transform().localScale.y * 7.2f * 0.5f, c.size, 1e-4f) << c.width;
     EXPECT_TRUE(rig->useBounds);
-    EXPECT_NEAR(rig->boundsMax.x, cover, 1e-4f);
+    EXPECT_FLOAT_EQ(rig->boundsFollow, follow);
     EXPECT_NEAR(rig->boundsMax.y, c.size, 1e-4f);
-    EXPECT_FLOAT_EQ(rig->boundsFollow, 0.4f);
-    const float furthest = (cover - half) / 0.6f;
-    EXPECT_NEAR(furthest + half, 13, 1e-3f) << "the view reaches the battlefield's reach";
+    EXPECT_NEAR(bg->transform().localScale.y * art.y * 0.5f, c.size, 1e-4f);
+    // The art covers the rig's bounds; at the camera's furthest x (the bounds scrolled with the
+    // backdrop) the view's edge meets the bounds' edge.
+    const float cover = bg->transform().localScale.x * art.x * 0.5f;
+    EXPECT_NEAR(rig->boundsMax.x, cover, 1e-4f);
+    EXPECT_NEAR(rig->boundsMin.x, -cover, 1e-4f);
+    const float furthest = (cover - half) / (1 - follow);
+    // There a hero at the field's end stands just inside the safe part of the view, clear of
+    // the HUD; at the other end the camera goes at least as far as its own hero needs.
+    engine::Vector2 safeMin, safeMax;
+    framing->SafeFrame(c.width, c.height, safeMin, safeMax);
+    const float safeRight = furthest + half * (2 * safeMax.x - 1);
+    const float safeLeft = -furthest + half * (2 * safeMin.x - 1);
+    const float heroRight = field.right + framing->subjectMax.x;
+    const float heroLeft = field.left + framing->subjectMin.x;
+    EXPECT_GE(safeRight, heroRight - 1e-3f);
+    EXPECT_LE(safeLeft, heroLeft + 1e-3f);
+    EXPECT_TRUE(std::abs(safeRight - heroRight) < 1e-3f || std::abs(safeLeft - heroLeft) < 1e-3f)
+        << "the camera goes no farther than the HUD's width past the field's ends";
   }
 }
 

@@ -2,7 +2,7 @@
 // muzzle flash, a glow, a ring that opens, a burst) is shown at a size one can see by the clips
 // that key it. A clip's key scales multiply the setup scale, so keys written as sizes of their
 // own (1.3 for "a little bigger") leave the part a speck: every such part of every figure is
-// checked here.
+// checked here, and the shipped figures are checked to be what their generator writes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +69,20 @@ TEST(FigureArtTest, EveryHiddenPartThatAClipShowsIsShownAtAVisibleSize) {
     }
   }
   EXPECT_GT(hiddenParts, 12) << "the flashes and glows of the roster";
+}
+
+// The figures are the generator's output, and the generator takes the heroes' colours from the
+// portraits' palettes: a hand edit, or a palette changed without a rerun, shows up here.
+TEST(FigureArtTest, TheFiguresAreWhatTheirGeneratorWrites) {
+  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not available";
+  const char* assets = std::getenv("GAME_ASSETS_DIR");
+  ASSERT_NE(assets, nullptr) << "the tests are run by ctest, which sets GAME_ASSETS_DIR";
+  const std::filesystem::path script =
+      (std::filesystem::path(assets) / ".." / "tools" / "skeletons" / "make_skeletons.py").lexically_normal();
+  ASSERT_TRUE(std::filesystem::exists(script)) << script;
+  const std::string command = "python3 \"" + script.string() + "\" --check --out \"" +
+                              (std::filesystem::path(assets) / "skeletons").string() + "\"";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "run tools/skeletons/make_skeletons.py and commit its output";
 }
 
 }  // namespace

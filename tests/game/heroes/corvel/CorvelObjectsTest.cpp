@@ -1,6 +1,6 @@
 // The dual-gun hero's pooled shots on their shipped templates: how far each flies, whom the blast
-// shot blasts on (the side and the lane window), that it blasts once, and when its area turns
-// harmful.
+// shot blasts on (any opposing hero it touches) and whom its area hurts (its lane window), that it
+// blasts once, and when its area turns harmful.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,40 +59,50 @@ TEST_F(CorvelObjectsTest, ABulletEndsJustPastItsRangeAndFacesTheWayItFlies) {
   EXPECT_GE(xs[xs.size() - 2], -3.0f);
 }
 
-// Who stands where along the blast shot's way, and where it must blast.
+// Who stands where along the blast shot's way, where it must blast and whom the blast hurts.
+struct Stander {
+  bool user;    // the user's hero, else a computer one
+  float x;
+  int lanesUp;  // above the shooter's lane
+  bool hurt;
+};
 struct BlastCase {
   const char* name;
   bool userShoots;
+  std::vector<Stander> standers;
   float blastsNear;  // x of the hero it blasts on
 };
 
-TEST_F(CorvelObjectsTest, TheBlastShotBlastsOnTheFirstOpposingHeroInItsLaneWindow) {
+TEST_F(CorvelObjectsTest, TheBlastShotBlastsOnTheFirstOpposingHeroItTouchesAndHurtsOnlyItsLaneWindow) {
   const BlastCase cases[] = {
-      // The user's shot passes a computer hero two lanes up and blasts on the one in its lane.
-      {"user's shot", true, 4},
-      // A computer's shot flies through another computer hero and blasts on the user's hero.
-      {"computer's shot", false, 4},
+      // The user's shot blasts on a computer hero two lanes up, whom the blast spares; one in
+      // its lane just behind him takes it.
+      {"user's shot", true, {{false, 2, 2, false}, {false, 3, 0, true}}, 2},
+      // A computer's shot flies through a computer hero and blasts on the user's hero two lanes
+      // up, whom it spares.
+      {"computer's shot", false, {{false, 2, 0, false}, {true, 4, 2, false}}, 4},
   };
   for (const BlastCase& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
-    CorvelAnim* shooter = nullptr;
-    PlayerAnim* passed = nullptr;
-    PlayerAnim* struck = nullptr;
-    if (c.userShoots) {
-      shooter = UserCorvel(0);
-      passed = Target(2, kGround + 2 * EntityAnim::kLaneHeight);
-      struck = Target(c.blastsNear);
-    } else {
-      struck = SpawnUser(kStanding, c.blastsNear);
-      shooter = PuppetCorvel(0);
-      passed = Target(2);
+    std::vector<PlayerAnim*> heroes;
+    for (const Stander& s : c.standers) {
+      if (!s.user) continue;
+      PlayerAnim* user = SpawnUser(kStanding, s.x);
+      ASSERT_NE(user, nullptr);
+      Place(user, s.x, kGround + static_cast<float>(s.lanesUp) * EntityAnim::kLaneHeight);
     }
-    ASSERT_TRUE(shooter && passed && struck);
+    CorvelAnim* shooter = c.userShoots ? UserCorvel(0) : PuppetCorvel(0);
+    ASSERT_NE(shooter, nullptr);
+    for (const Stander& s : c.standers) {
+      PlayerAnim* h = s.user ? cg->player : Target(s.x, kGround + static_cast<float>(s.lanesUp) * EntityAnim::kLaneHeight);
+      ASSERT_NE(h, nullptr);
+      heroes.push_back(h);
+    }
     Face(shooter, false);
     Step(2);
-    const int passedHP = passed->hp;
-    const int struckHP = struck->hp;
+    std::vector<int> hp;
+    for (const PlayerAnim* h : heroes) hp.push_back(h->hp);
     shooter->isBloodScent = true;
     auto* shot = SpawnObject<CorvelSkill2>("corvel_blast_shot");
     ASSERT_NE(shot, nullptr);
@@ -103,9 +113,11 @@ TEST_F(CorvelObjectsTest, TheBlastShotBlastsOnTheFirstOpposingHeroInItsLaneWindo
     ASSERT_GT(StepUntil([&] { return shot->isExplo; }, 120), 0);
     EXPECT_GT(shot->transform().position().x, c.blastsNear - 1.0f);
     EXPECT_LT(shot->transform().position().x, c.blastsNear + 0.5f);
-    EXPECT_EQ(passed->hp, passedHP) << "neither set off nor hit";
-    Step(20);
-    EXPECT_LT(struck->hp, struckHP);
+    ASSERT_GT(StepUntil([&] { return !shot->gameObject()->activeSelf(); }, 120), 0);
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "the hero at " << c.standers[i].x);
+      EXPECT_EQ(heroes[i]->hp < hp[i], c.standers[i].hurt);
+    }
   }
 }
 

@@ -38,6 +38,26 @@ class CorvelTest : public gametest::CorvelFixture {
     CorvelFixture::TearDown();
   }
 
+  // In a fresh match, the user's Corvel facing right, a long barrage of his cut ten frames in by
+  // `cut`: "stun", "knock_back", "throw", "tie" or "death".
+  void CutBarrage(CorvelAnim*& hero, const std::string& cut) {
+    Restart();
+    hero = UserCorvel();
+    ASSERT_NE(hero, nullptr);
+    hero->numOfUltiBullet = 40;
+    hero->timePerBullet = 0.1f;
+    Face(hero, false);
+    Step();
+    hero->Skill4();
+    Step(10);
+    ASSERT_TRUE(hero->isUlti);
+    if (cut == "stun") hero->Stun(1.0f);
+    if (cut == "knock_back") hero->StartRoutine(static_cast<PlayerAnim*>(hero)->KnockBack(true, 40));
+    if (cut == "throw") hero->StartThroughAway(1.0f);
+    if (cut == "tie") hero->Tied(2.0f);
+    if (cut == "death") hero->ReceiveDamage(10000000, Effect::None, 0, 0, {}, false, false, nullptr);
+  }
+
   // The first of his combo bullets in play that started after `skip` others.
   CorvelNormalBullet* NextBullet(const CorvelAnim* hero, std::size_t skip = 0, int limit = 40) {
     CorvelNormalBullet* found = nullptr;
@@ -457,20 +477,8 @@ TEST_F(CorvelTest, ABarrageCutShortLeavesTheLocksToWhatCutItAndATieFreesHisHands
   for (const CutCase c : {CutCase{"stun"}, CutCase{"knock_back"}, CutCase{"throw"}, CutCase{"tie"}, CutCase{"death"}}) {
     const std::string cut = c.cut;
     SCOPED_TRACE(cut);
-    Restart();
-    CorvelAnim* hero = UserCorvel();
-    ASSERT_NE(hero, nullptr);
-    hero->numOfUltiBullet = 40;
-    hero->timePerBullet = 0.1f;
-    Step();
-    hero->Skill4();
-    Step(10);
-    ASSERT_TRUE(hero->isUlti);
-    if (cut == "stun") hero->Stun(1.0f);
-    if (cut == "knock_back") hero->StartRoutine(static_cast<PlayerAnim*>(hero)->KnockBack(true, 40));
-    if (cut == "throw") hero->StartThroughAway(1.0f);
-    if (cut == "tie") hero->Tied(2.0f);
-    if (cut == "death") hero->ReceiveDamage(10000000, Effect::None, 0, 0, {}, false, false, nullptr);
+    CorvelAnim* hero = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CutBarrage(hero, cut));
     ASSERT_GT(StepUntil([&] { return !hero->isUlti; }, 10), 0);
     EXPECT_EQ(Clip(hero, EntityAnim::high), "");
     EXPECT_FALSE(hero->lockedFlip);
@@ -495,6 +503,37 @@ TEST_F(CorvelTest, ABarrageCutShortLeavesTheLocksToWhatCutItAndATieFreesHisHands
       EXPECT_FALSE(hero->lockedSkill);
     }
     EXPECT_TRUE(hero->isDoubleGun) << "the double shot waits for the next attack";
+  }
+}
+
+TEST_F(CorvelTest, OnceWhatCutHisBarrageEndsHeAttacksUsesSkillsAndWalksAgain) {
+  for (const CutCase c : {CutCase{"stun"}, CutCase{"knock_back"}, CutCase{"throw"}}) {
+    const std::string cut = c.cut;
+    SCOPED_TRACE(cut);
+    CorvelAnim* hero = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CutBarrage(hero, cut));
+    auto* input = hero->GetComponent<GetInput>();
+    ASSERT_NE(input, nullptr);
+    ASSERT_GT(StepUntil([&] { return !hero->isStun && !hero->isKnockBack && !hero->isThrownAway; }, 300), 0);
+    ASSERT_GT(UntilFree(hero), 0);
+    // The attack button: the double shot the barrage left waiting.
+    input->AttackDown();
+    EXPECT_EQ(Clip(hero), "attack3");
+    ASSERT_GT(UntilFree(hero), 0);
+    // A skill button.
+    input->SkillDown(1);
+    EXPECT_EQ(Clip(hero), "skill1");
+    ASSERT_GT(UntilFree(hero), 0);
+    // A walk on the keys, turning him left: neither his feet nor his facing are held.
+    const float x0 = hero->transform().position().x;
+    engine::Input::QueueKey(engine::KeyCode::LeftArrow, true);
+    Step(10);
+    EXPECT_EQ(Clip(hero), "move");
+    EXPECT_GT(hero->transform().localScale.x, 0) << "facing left";
+    EXPECT_LT(hero->transform().position().x, x0 - 0.3f);
+    engine::Input::QueueKey(engine::KeyCode::LeftArrow, false);
+    Step();
+    EXPECT_EQ(Clip(hero), "idle");
   }
 }
 

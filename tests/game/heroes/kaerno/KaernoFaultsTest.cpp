@@ -1,7 +1,7 @@
 // The swordsman's sound behaviour where a life, a status or a press could otherwise leave him
 // stuck, carried off or hit twice: a new life after a cut-off dash or charge, one hit per hit
 // routine, his weapon slots checked at load, a tie during the dash, the finisher without anyone
-// in the air or on a user's hero that has landed, and the dodge pressed during the dash.
+// in the air or on a user's hero that has landed, and the dash pressed during his skill-3 dash.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,13 +144,28 @@ TEST_F(KaernoFaultsTest, AComputerFinisherLiftsAUserHeroOnlyWhileItIsInTheAir) {
   }
 }
 
-TEST_F(KaernoFaultsTest, TheDodgeDuringTheDashDoesNothingAndStartsNoCooldown) {
+TEST_F(KaernoFaultsTest, TheDashPressedDuringHisSkill3DashTakesOverAndHeSlidesNoFurther) {
   User();
   kaerno->Skill3();
-  Step(2);
+  Step(3);
+  ASSERT_TRUE(kaerno->isSkill3);
+  EXPECT_FALSE(kaerno->lockedSkill) << "his skills stay free during his dash";
+  const float x0 = kaerno->transform().position().x;
   kaerno->Slip();
-  EXPECT_EQ(Clip(kaerno), "skill3_1");
-  EXPECT_FALSE(Cooling(5));
-  ASSERT_GT(StepUntil([&] { return Clip(kaerno) == "idle"; }, 60), 0);
+  EXPECT_EQ(Clip(kaerno), "slip_1");
+  EXPECT_TRUE(Cooling(5));
+  EXPECT_FALSE(kaerno->isSkill3);
+  // Only the dash moves him from here: its own length, facing left, never the rest of skill 3's.
+  float x = x0;
+  ASSERT_GT(StepUntil([&] {
+    EXPECT_LE(kaerno->transform().position().x, x + 1e-4f) << "always his way";
+    x = kaerno->transform().position().x;
+    return Clip(kaerno) == "idle";
+  }, 120), 0);
+  EXPECT_NEAR(x0 - kaerno->transform().position().x, kaerno->rangeSlip, 1e-3f);
+  EXPECT_FALSE(kaerno->isSkill3);
+  EXPECT_FALSE(kaerno->ghost->isOn());
   EXPECT_FALSE(kaerno->lockedAttack || kaerno->lockedSkill || kaerno->lockedMove);
+  Step(30);
+  EXPECT_NEAR(x0 - kaerno->transform().position().x, kaerno->rangeSlip, 1e-3f) << "standing";
 }

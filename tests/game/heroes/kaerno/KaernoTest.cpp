@@ -199,6 +199,22 @@ TEST_F(KaernoTest, TheTornadoTravelsItsRangeAFixedStepAFrameAndHitsOnlyTheOtherS
   }
 }
 
+TEST_F(KaernoTest, ATornadoPlacedForATimeStandsThereForItsDesignersLifetime) {
+  User();
+  auto* tornado = SkillPool::pool->SpawnAs<KaernoTornador>(*kaerno->tornador);
+  ASSERT_NE(tornado, nullptr);
+  ASSERT_GT(tornado->timeDespawn, 0.5f);
+  const engine::Vector3 at{1, kGround, 0};
+  // The time handed in is not the one it waits.
+  tornado->StartRoutine(tornado->OnSpawn(*kaerno, at, 0.1f));
+  EXPECT_EQ(tornado->weapon->lane, kaerno->lane);
+  const int frames = StepUntil([&] {
+    EXPECT_FLOAT_EQ(tornado->transform().position().x, at.x) << "it does not move";
+    return !tornado->gameObject()->activeSelf();
+  }, 600);
+  EXPECT_NEAR(frames, tornado->timeDespawn * 60, 1);
+}
+
 TEST_F(KaernoTest, TheDashCoversItsLengthAndEndsInAWhirlWhenSkill1WasPressedDuringIt) {
   struct Case {
     bool pressSkill1;

@@ -9,13 +9,17 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/combat/ControlAI.hpp"
+#include "game/core/pool/PoolFill.hpp"
+#include "game/core/pool/SkillPool.hpp"
 #include "game/core/save/GameManager.hpp"
 #include "game/heroes/merrith/MerrithAI5.hpp"
 #include "tests/game/heroes/merrith/MerrithFixture.hpp"
+#include "tests/support/AllocationCounter.hpp"
 
 using namespace game;
 
@@ -216,6 +220,24 @@ TEST_F(MerrithFaultsTest, AReusedDecoysFreshSkeletonStillAnswersItsClips) {
     ASSERT_GT(StepUntil([&] { return !decoy->isHit; }, 60), 0);
     ASSERT_GT(StepUntil([&] { return Decoys().empty(); }, 400), 0);
   }
+}
+
+// A decoy is built at the match start (the pools' fill) and first spawned deep in the fight: that
+// spawn, its copy of its hero's table rows included, asks the heap for nothing.
+TEST_F(MerrithFaultsTest, ADecoysFirstSpawnInTheFightAllocatesNothing) {
+  MerrithAnim* h = ComputerHero(0);
+  ASSERT_NE(h, nullptr);
+  FillPoolsForMatch();
+  const engine::Template* decoyTemplate = engine::TemplateLibrary::Get("merrith_decoy");
+  ASSERT_NE(decoyTemplate, nullptr);
+  auto* decoy = SkillPool::pool->SpawnAs<MerrithIllusionAnim>(*decoyTemplate);
+  ASSERT_NE(decoy, nullptr);
+  ASSERT_TRUE(decoy->skillDamageRate.empty()) << "a decoy never spawned before";
+  testsupport::StartCountingAllocations();
+  decoy->OnSpawn(*h);
+  EXPECT_EQ(testsupport::StopCountingAllocations(), 0);
+  EXPECT_EQ(decoy->skillDamageRate, h->skillDamageRate);
+  EXPECT_EQ(decoy->skillCooldown, h->skillCooldown);
 }
 
 struct FifthLevelSpawn {

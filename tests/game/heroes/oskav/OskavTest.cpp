@@ -77,6 +77,56 @@ TEST_F(OskavTest, EachSkillPressHasItsClipLocksCooldownMarkAndTieRule) {
       });
 }
 
+TEST_F(OskavTest, APressDuringASwingPlaysTheNextAndOneAfterAPauseStartsTheComboOver) {
+  // Presses attack five frames into the swing that plays, then steps until `clip` plays.
+  const auto press = [&](OskavAnim* h, const std::function<void()>& attack, const char* clip) {
+    Step(5);
+    attack();
+    return StepUntil([&] { return Clip(h) == clip; }, 40) > 0;
+  };
+  {
+    SCOPED_TRACE("the user's presses, one during each swing");
+    User();
+    GetInput* input = oskav->GetComponent<GetInput>();
+    ASSERT_NE(input, nullptr);
+    input->AttackDown();
+    EXPECT_EQ(Clip(oskav), "attack1");
+    EXPECT_TRUE(press(oskav, [&] { input->AttackDown(); }, "attack2"));
+    EXPECT_TRUE(press(oskav, [&] { input->AttackDown(); }, "attack3"));
+    ASSERT_GT(UntilFree(oskav), 0);
+    EXPECT_EQ(oskav->attackCount, 0);
+  }
+  {
+    SCOPED_TRACE("a computer's chain, which stops no window");
+    Restart();
+    OskavAnim* computer = ComputerHero(4, 1);
+    ASSERT_NE(computer, nullptr);
+    Still(computer);
+    Unlock(computer);
+    Step();
+    computer->Attack();
+    const auto chain = [&] { computer->isAttack = true; };
+    EXPECT_TRUE(press(computer, chain, "attack2"));
+    EXPECT_TRUE(press(computer, chain, "attack3")) << "the first swing's window ends in the second";
+  }
+  {
+    SCOPED_TRACE("a swing the StopWatch cut, pressed again after the freeze");
+    Restart();
+    Equip(ControlGame::Item::StopWatch);
+    User();
+    GetInput* input = oskav->GetComponent<GetInput>();
+    ASSERT_NE(input, nullptr);
+    input->AttackDown();
+    Step(5);
+    cg->UseItem();
+    ASSERT_TRUE(oskav->isStopWatch);
+    ASSERT_NE(Clip(oskav), "attack1") << "the swing is cut";
+    ASSERT_GT(StepUntil([&] { return !oskav->isStopWatch && !oskav->lockedAttack; }, 300), 0);
+    input->AttackDown();
+    EXPECT_EQ(Clip(oskav), "attack1") << "not the second swing of a combo long over";
+  }
+}
+
 TEST_F(OskavTest, TheBuffPlaysTheTwinsAddsItsSpeedAndDamageAndTakesBackExactlyThose) {
   User();
   const float speed0 = oskav->speed;
@@ -110,6 +160,21 @@ TEST_F(OskavTest, TheBuffPlaysTheTwinsAddsItsSpeedAndDamageAndTakesBackExactlyTh
   EXPECT_EQ(Clip(oskav), "idle_ULT");
   oskav->Attack();
   EXPECT_EQ(Clip(oskav), "attack1");
+}
+
+TEST_F(OskavTest, HisWalkTakesTheLookOfTheMomentAtEachLoopsEnd) {
+  User();
+  oskav->timeSkill4 = 1;
+  oskav->Skill4();
+  ASSERT_GT(UntilFree(oskav), 0);
+  oskav->Move();
+  ASSERT_EQ(Clip(oskav), "move_ULT");
+  ASSERT_GT(StepUntil([&] { return !oskav->isUlti; }, 120), 0);
+  EXPECT_EQ(Clip(oskav), "move_ULT") << "the loop that plays goes on";
+  const float loop = oskav->anim->state().GetCurrent(EntityAnim::main)->animation().duration;
+  EXPECT_GT(StepUntil([&] { return Clip(oskav) == "move"; }, static_cast<int>(loop * 60) + 2), 0)
+      << "the next loop is plain";
+  EXPECT_TRUE(oskav->anim->state().GetCurrent(EntityAnim::main)->loop) << "and he walks on";
 }
 
 TEST_F(OskavTest, AFullMeditationHealsSevenTimesItsShareUnderItsReductionThenCloses) {

@@ -77,8 +77,9 @@ TEST_F(PellisTest, TheTwoSidesWearTheirOwnLooksToldApartAtAGlance) {
   ASSERT_NE(rival, nullptr);
   EXPECT_EQ(user->anim->skeleton().skinName(), "black");
   EXPECT_EQ(rival->anim->skeleton().skinName(), "white");
-  // The body, the sleeves and the legs differ plainly in colour between the sides.
-  for (const char* bone : {"torso", "arm_f_u", "leg_f_u"}) {
+  // The body and the sleeves differ plainly in colour between the sides (the rest of the look
+  // stays the hero's, FightLooksTest).
+  for (const char* bone : {"torso", "arm_f_u"}) {
     const int index = user->anim->skeleton().FindBone(bone);
     ASSERT_GE(index, 0) << bone;
     const engine::Color a = user->anim->skeleton().boneColor(index), b = rival->anim->skeleton().boneColor(index);

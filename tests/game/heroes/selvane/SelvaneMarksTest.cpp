@@ -79,6 +79,38 @@ TEST_F(SelvaneMarksTest, TheComputersImprintMarksTheUsersHeroFromAnyDistanceWhil
   EXPECT_TRUE(hero->hasSkill4);
 }
 
+TEST_F(SelvaneMarksTest, TheImprintIsDrawnLargerOnAHeroThatFacesRight) {
+  struct Case {
+    bool facesRight;
+    float scale;  // the imprint's own, on the hero it marks
+  } cases[] = {{true, 1.4f}, {false, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.facesRight ? "facing right" : "facing left");
+    Restart();
+    // In a campaign match, her skill 4 on the computer Selvane in front of her.
+    SelvaneAnim* hero = nullptr;
+    SelvaneAnim* rival = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CampaignDuel(hero, rival, 1.2f));
+    Still(rival);
+    Unlock(rival);
+    Unlock(hero);
+    Face(rival, !c.facesRight);
+    Step();
+    hero->Skill4();
+    SelvaneImprint* imprint = rival->selvaneImprint;
+    ASSERT_NE(imprint, nullptr);
+    EXPECT_FLOAT_EQ(imprint->transform().localScale.x, c.scale);
+    EXPECT_FLOAT_EQ(imprint->transform().localScale.y, c.scale);
+    // Three marks lit, as the player sees them.
+    rival->rateDodge = -1;
+    for (bool behind : {true, false, true}) HitFrom(*hero, *rival, behind);
+    Face(rival, !c.facesRight);
+    Step();
+    ASSERT_EQ(imprint->leftLit() + imprint->rightLit(), 3);
+    Shot(c.facesRight ? "selvane_imprint_facing_right" : "selvane_imprint_facing_left");
+  }
+}
+
 TEST_F(SelvaneMarksTest, HitsLightMarksBySideAndTheFourthOpensTheZoneWhereTheMarkedHeroStands) {
   struct Case {
     std::vector<bool> behind;  // her hits in order
