@@ -19,7 +19,8 @@ constexpr int kTile = 16;
 DrawnFloor::DrawnFloor(engine::RenderSystem& render) : renderer_(render.sdlRenderer()) {
   const int width = engine::Screen::width(), height = engine::Screen::height();
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  const Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_ARGB8888;
+  const Uint32 format =
+      window != nullptr ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
   hud_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!ok()) return;
@@ -48,6 +49,11 @@ DrawnFloor::DrawnFloor(engine::RenderSystem& render) : renderer_(render.sdlRende
   std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
   SDL_SetRenderTarget(renderer_, nullptr);
+  // Drawn once more into the window (the next frame draws over it): SDL set up each copy of the
+  // layer's drawing for the layer, and a match frame that set it up again for the window would
+  // ask the heap, which is the floor's doing, not the match's.
+  for (engine::Canvas* c : canvases) c->Draw(context);
+  context.ClearClip();
 
   for (int ty = 0; ty < height; ty += kTile) {
     const int th = std::min(kTile, height - ty);

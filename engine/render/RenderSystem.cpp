@@ -184,7 +184,11 @@ void RenderSystem::DrawList(std::vector<Renderer*>& list, std::size_t from) {
   context_->ClearClip();
 }
 
-void RenderSystem::Render() {
+void RenderSystem::Render() { Draw(true); }
+
+void RenderSystem::RenderAhead() { Draw(false); }
+
+void RenderSystem::Draw(bool shown) {
   if (window_ == nullptr && !offscreenTried_) {
     offscreenTried_ = true;
     OpenOffscreen();
@@ -227,26 +231,29 @@ void RenderSystem::Render() {
   // the clear under it: the topmost cover, on the screen and then in the world, is where drawing
   // starts.
   std::size_t worldFrom = 0, screenFrom = 0;
-  bool covered = false;
+  bool screenCovered = false, worldCovered = false;
   const Vector2 screenMax{static_cast<float>(view.width), static_cast<float>(view.height)};
   context_->SetView(screenView);
-  for (std::size_t i = screen_.size(); i-- > 0 && !covered;) {
+  for (std::size_t i = screen_.size(); i-- > 0 && !screenCovered;) {
     if (screen_[i]->Covers(*context_, {0, 0}, screenMax)) {
-      covered = true;
+      screenCovered = true;
       screenFrom = i;
-      worldFrom = world_.size();
     }
+  }
+  if (screenCovered && shown) {
+    worldCovered = true;
+    worldFrom = world_.size();
   }
   const Vector2 half{static_cast<float>(view.width) * 0.5f / view.pixelsPerUnit,
                      static_cast<float>(view.height) * 0.5f / view.pixelsPerUnit};
   context_->SetView(view);
-  for (std::size_t i = world_.size(); i-- > 0 && !covered;) {
+  for (std::size_t i = world_.size(); i-- > 0 && !worldCovered;) {
     if (world_[i]->Covers(*context_, view.centre - half, view.centre + half)) {
-      covered = true;
+      worldCovered = true;
       worldFrom = i;
     }
   }
-  if (!covered) {
+  if (!screenCovered && !worldCovered) {
     Color bg = camera != nullptr ? camera->backgroundColor : Color::Black();
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(Clamp01(bg.r) * 255.0f + 0.5f),
                            static_cast<Uint8>(Clamp01(bg.g) * 255.0f + 0.5f),

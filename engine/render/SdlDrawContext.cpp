@@ -29,6 +29,8 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, Uint32 targetFormat)
   vertices_.reserve(1024);
   scratch_.reserve(128);
   pixels_.reserve(128);
+  // Made now: the first see-through shape may come mid-match.
+  (void)White();
   if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::Warning("text is unavailable: ", TTF_GetError());
 }
 

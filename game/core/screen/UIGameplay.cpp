@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Joystick.hpp"
@@ -30,6 +33,12 @@ constexpr engine::Color kCooling{0, 0, 0, 0.6f};
 constexpr float kCountdownSize = 46;
 // A fill this small is a cooldown that has run out (the steps of 0.1 s leave a remainder).
 constexpr float kFillDone = 1e-4f;
+// The countdowns drawn ahead: every digit, two to an overlay, as a countdown shows them.
+constexpr const char* kDigitsAhead[] = {"01", "23", "45", "67", "89"};
+// A fill that sweeps every kind of piece: whole quarters and a part of one.
+constexpr float kFillAhead = 0.6f;
+// A darkened copy is made once its tint is asked for on two frames running.
+constexpr int kFramesAhead = 2;
 
 engine::Slider* Bar(engine::Transform* parent, const std::string& name, Vector2 centre, Vector2 size,
                     engine::Color color) {
@@ -118,6 +127,40 @@ void UIGameplay::UpdateCooldownTexts() {
       const int n = std::snprintf(digits, sizeof digits, "%d", seconds);
       text->text.assign(digits, static_cast<std::size_t>(n));
     }
+  }
+}
+
+void UIGameplay::LateUpdate() {
+  if (coolingAhead_) {
+    coolingAhead_ = false;
+    ShowCoolingAhead();
+  }
+  UpdateCooldownTexts();
+}
+
+void UIGameplay::ShowCoolingAhead() {
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  if (render == nullptr || !render->drawing() || !gameObject()->activeInHierarchy()) return;
+  struct Kept {
+    bool active;
+    float fill;
+    std::string text;
+  };
+  std::vector<Kept> kept;
+  kept.reserve(cooldownImages.size());
+  for (std::size_t i = 0; i < cooldownImages.size() && i < cooldownTexts.size(); ++i) {
+    engine::Image* sweep = cooldownImages[i];
+    engine::Text* seconds = cooldownTexts[i];
+    kept.push_back({sweep->gameObject()->activeSelf(), sweep->fillAmount, seconds->text});
+    sweep->gameObject()->SetActive(!sweep->sprite.empty());
+    sweep->fillAmount = kFillAhead;
+    seconds->text = kDigitsAhead[i % std::size(kDigitsAhead)];
+  }
+  for (int frame = 0; frame < kFramesAhead; ++frame) render->RenderAhead();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    cooldownImages[i]->gameObject()->SetActive(kept[i].active);
+    cooldownImages[i]->fillAmount = kept[i].fill;
+    cooldownTexts[i]->text = kept[i].text;
   }
 }
 

@@ -66,7 +66,13 @@ class UIGameplay final : public ControlUI {
   // left, rounded up; 0 once it has run out.
   [[nodiscard]] static int SecondsLeft(float fill, float cooldown);
 
-  void LateUpdate() override { UpdateCooldownTexts(); }
+  // Draws every overlay cooling, with each digit its countdown may show, into frames that are
+  // never shown: their darkened copies and glyphs are made as the HUD comes up at a match's
+  // start, not at a skill's first cooldown mid-fight.
+  void ShowCoolingAhead();
+
+  void OnEnable() override { coolingAhead_ = true; }
+  void LateUpdate() override;
 
   void Awake() override { ins = this; }
   void OnDestroy() override {
@@ -74,6 +80,9 @@ class UIGameplay final : public ControlUI {
   }
 
   static UIGameplay* Build(engine::Transform* parent, const HudArt& art);
+
+ private:
+  bool coolingAhead_ = false;
 };
 
 }  // namespace game

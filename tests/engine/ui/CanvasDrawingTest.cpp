@@ -150,6 +150,7 @@ TEST_F(CanvasDrawingTest, ASweepsPiecesMeetWithoutAGapOrAnOverlap) {
 
 // What an opaque picture covers whole is neither drawn nor decoded, and the screen is not cleared
 // under it; a picture short of that (see-through, or not over all of it) leaves what is beneath.
+// A frame drawn ahead draws the world under a screen's cover.
 TEST_F(CanvasDrawingTest, AnOpaqueCoverHidesWhatLiesBeneath) {
   TestImages images("ui_cover_assets");
   ASSERT_TRUE(images.Write("cover.png", 16, 9, {ToRgba(kYellow)}));
@@ -160,13 +161,16 @@ TEST_F(CanvasDrawingTest, AnOpaqueCoverHidesWhatLiesBeneath) {
     Color color;
     Vector2 size;    // canvas units, or world units
     bool covers;
+    // In a frame drawn ahead (never shown) a screen's cover hides nothing of the world, the
+    // world's own cover still what lies under it.
+    bool drawnAhead;
   } cases[] = {
-      {"an opaque image over the screen", true, "cover.png", kWhite, {1280, 720}, true},
-      {"a plain colour over the screen", true, "", kRed, {1280, 720}, true},
-      {"an opaque backdrop over the view", false, "cover.png", kWhite, {20, 12}, true},
-      {"a see-through image over the screen", true, "cover.png", {1, 1, 1, 0.5f}, {1280, 720}, false},
-      {"an opaque image short of the screen", true, "cover.png", kWhite, {1276, 720}, false},
-      {"an opaque backdrop short of the view", false, "cover.png", kWhite, {17.5f, 12}, false},
+      {"an opaque image over the screen", true, "cover.png", kWhite, {1280, 720}, true, true},
+      {"a plain colour over the screen", true, "", kRed, {1280, 720}, true, true},
+      {"an opaque backdrop over the view", false, "cover.png", kWhite, {20, 12}, true, false},
+      {"a see-through image over the screen", true, "cover.png", {1, 1, 1, 0.5f}, {1280, 720}, false, true},
+      {"an opaque image short of the screen", true, "cover.png", kWhite, {1276, 720}, false, true},
+      {"an opaque backdrop short of the view", false, "cover.png", kWhite, {17.5f, 12}, false, true},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -201,6 +205,8 @@ TEST_F(CanvasDrawingTest, AnOpaqueCoverHidesWhatLiesBeneath) {
     if (c.size.x == 1276 || c.size.x == 17.5f) {
       EXPECT_EQ(corner, ToRgba(kBackground)) << c.name;
     }
+    render().RenderAhead();
+    EXPECT_EQ(render().context().HoldsOwnSize(beneathImage), c.drawnAhead) << c.name << ", drawn ahead";
     GameObject::Destroy(cover);
     GameObject::Destroy(beneath);
     engine.Step();

@@ -141,4 +141,35 @@ TEST_F(HudTest, ACoolingButtonStaysWholeUnderItsSweepWithTheSecondsInItsMiddle) 
   }
 }
 
+// The HUD coming up at a match's start draws every overlay cooling ahead, in frames never shown
+// (as the start does the damage numbers in both colours): a fight's first cooldown of each skill
+// and of the dash, and its first hits either way, then rasterise no digit and make no darkened
+// copy, and the HUD comes up ready, no overlay left over a button.
+TEST_F(HudTest, TheMatchStartMakesEveryCoolingLookBeforeTheFight) {
+  UseScreen(Shape{"16x9", 1280, 720});
+  engine::RenderSystem& render = *engine::RenderSystem::Current();
+  ASSERT_TRUE(render.CaptureToSurface()) << "frames are drawn from here on";
+  Play();
+  for (std::size_t i = 0; i < Hud().cooldownImages.size(); ++i) {
+    EXPECT_FALSE(Hud().cooldownImages[i]->gameObject()->activeSelf()) << "overlay " << i;
+    EXPECT_EQ(Hud().cooldownTexts[i]->text, "") << "overlay " << i;
+  }
+  ASSERT_TRUE(render.CaptureToSurface());
+  const long rasters = render.context().textRasterisations();
+  const std::size_t textures = render.context().ImagesHeld().textures;
+
+  cg->player->StartCooldownSkill1();
+  cg->player->StartCooldownSkill2();
+  cg->player->StartCooldownSkill3();
+  cg->player->StartCooldownSkill4();
+  cg->player->Slip();
+  // Ten seconds of countdowns, every frame drawn: each digit from 9 down comes up.
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    ASSERT_TRUE(render.CaptureToSurface());
+  }
+  EXPECT_EQ(render.context().textRasterisations(), rasters);
+  EXPECT_LE(render.context().ImagesHeld().textures, textures);
+}
+
 }  // namespace
