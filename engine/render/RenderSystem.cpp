@@ -176,8 +176,9 @@ void RenderSystem::SortForDrawing(std::vector<Renderer*>& list) {
   });
 }
 
-void RenderSystem::DrawList(std::vector<Renderer*>& list, std::size_t from) {
+void RenderSystem::DrawList(std::vector<Renderer*>& list, std::size_t from, bool interfaceOnly) {
   for (std::size_t i = from; i < list.size(); ++i) {
+    if (interfaceOnly && !list[i]->interface()) continue;
     context_->ClearClip();
     list[i]->Draw(*context_);
   }
@@ -240,9 +241,13 @@ void RenderSystem::Draw(bool shown) {
       screenFrom = i;
     }
   }
-  if (screenCovered && shown) {
+  // Ahead, under a screen's cover, only the world's interface canvases are drawn (a hit's number,
+  // a bar): the world's pictures wait for a frame that shows them, as decoding a backdrop now
+  // would let go of what the screen shows.
+  const bool worldInterfaceOnly = screenCovered && !shown;
+  if (screenCovered) {
     worldCovered = true;
-    worldFrom = world_.size();
+    worldFrom = shown ? world_.size() : 0;
   }
   const Vector2 half{static_cast<float>(view.width) * 0.5f / view.pixelsPerUnit,
                      static_cast<float>(view.height) * 0.5f / view.pixelsPerUnit};
@@ -262,7 +267,7 @@ void RenderSystem::Draw(bool shown) {
   }
 
   context_->SetView(view);
-  DrawList(world_, worldFrom);
+  DrawList(world_, worldFrom, worldInterfaceOnly);
   // Screen canvases draw in pixels, y up from the bottom-left corner.
   context_->SetView(screenView);
   DrawList(screen_, screenFrom);

@@ -77,8 +77,9 @@ class RenderSystem final : public EngineSystem {
   void Render();
   // Draws a frame that is never shown, so that what the coming frames show first (a text's
   // glyphs, an image's copy at a new size or tint, SDL's set-up of a copy) is made now: as
-  // Render, but a screen's opaque cover hides nothing of the world here, only the world's own
-  // cover what lies under it. The next shown frame draws over all of it.
+  // Render, but a screen's opaque cover does not hide the world's interface canvases (a hit's
+  // number) here; the world's pictures under it wait for a frame that shows them. The next shown
+  // frame draws over all of it.
   void RenderAhead();
   // Renders now and hands back a copy of the pixels (RGBA).
   [[nodiscard]] SurfacePtr CaptureToSurface();
@@ -99,8 +100,8 @@ class RenderSystem final : public EngineSystem {
   void UseRenderer();
   void RefreshScreenSize();
   static void SortForDrawing(std::vector<Renderer*>& list);
-  // Draws the sorted list from `from` on.
-  void DrawList(std::vector<Renderer*>& list, std::size_t from);
+  // Draws the sorted list from `from` on (`interfaceOnly`: only its interface canvases).
+  void DrawList(std::vector<Renderer*>& list, std::size_t from, bool interfaceOnly = false);
   // `shown`: a screen's cover hides the world (what is never shown hides nothing of it).
   void Draw(bool shown);
 

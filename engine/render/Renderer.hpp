@@ -91,6 +91,8 @@ class Renderer : public Component {
 
   // Drawn after the whole world, in screen pixels (an interface canvas laid over the screen).
   [[nodiscard]] virtual bool screenSpace() const { return false; }
+  // An interface canvas (texts, bars, pictures of the interface), on the screen or in the world.
+  [[nodiscard]] virtual bool interface() const { return false; }
   // Called on every drawable renderer before a frame is drawn. A renderer that draws a whole
   // object tree itself (an interface canvas) claims the renderers beneath it here, so that they
   // are drawn in tree order by it and not again by the render system.

@@ -47,6 +47,7 @@ class Canvas final : public Renderer {
 
   [[nodiscard]] CanvasMode mode() const { return mode_; }
   [[nodiscard]] bool screenSpace() const override { return mode_ == CanvasMode::Screen; }
+  [[nodiscard]] bool interface() const override { return true; }
   // Canvas units to screen pixels (screen canvases).
   [[nodiscard]] float scaleFactor() const;
   // The root rectangle in canvas units, centred on the canvas's origin.

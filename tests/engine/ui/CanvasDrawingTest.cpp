@@ -150,7 +150,7 @@ TEST_F(CanvasDrawingTest, ASweepsPiecesMeetWithoutAGapOrAnOverlap) {
 
 // What an opaque picture covers whole is neither drawn nor decoded, and the screen is not cleared
 // under it; a picture short of that (see-through, or not over all of it) leaves what is beneath.
-// A frame drawn ahead draws the world under a screen's cover.
+// A frame drawn ahead draws the world's interface under a screen's cover, not its pictures.
 TEST_F(CanvasDrawingTest, AnOpaqueCoverHidesWhatLiesBeneath) {
   TestImages images("ui_cover_assets");
   ASSERT_TRUE(images.Write("cover.png", 16, 9, {ToRgba(kYellow)}));
@@ -161,9 +161,10 @@ TEST_F(CanvasDrawingTest, AnOpaqueCoverHidesWhatLiesBeneath) {
     Color color;
     Vector2 size;    // canvas units, or world units
     bool covers;
-    // In a frame drawn ahead (never shown) a screen's cover hides nothing of the world, the
-    // world's own cover still what lies under it.
-    bool drawnAhead;
+    // In a frame drawn ahead (never shown) a screen's cover does not hide the world's interface
+    // (a label's picture), the world's own cover still does; the world's pictures stay as a shown frame
+    // leaves them.
+    bool labelAhead;
   } cases[] = {
       {"an opaque image over the screen", true, "cover.png", kWhite, {1280, 720}, true, true},
       {"a plain colour over the screen", true, "", kRed, {1280, 720}, true, true},
@@ -182,6 +183,13 @@ TEST_F(CanvasDrawingTest, AnOpaqueCoverHidesWhatLiesBeneath) {
     sprite->sprite = beneathImage;
     sprite->size = {8.0f / 72, 8.0f / 72};  // its own size (72 pixels a unit): held as it is
     sprite->sortingOrder = -10;
+    // Over it, a world canvas's picture of an image of its own too, at its own size (a hundred
+    // canvas units a world unit).
+    const std::string labelImage = "label" + std::to_string(n) + ".png";
+    ASSERT_TRUE(images.Write(labelImage, 8, 8, {ToRgba(kYellow)}));
+    GameObject* label = GameObject::Create("label");
+    label->AddComponent<engine::Canvas>(engine::CanvasMode::World)->sortingOrder = -8;
+    Panel("Picture", {0, 0}, {800.0f / 72, 800.0f / 72}, kWhite, &label->transform())->sprite = labelImage;
     GameObject* cover = nullptr;
     if (c.onScreen) {
       Image* image = Panel("Cover", {0, 0}, c.size, c.color);
@@ -205,9 +213,12 @@ TEST_F(CanvasDrawingTest, AnOpaqueCoverHidesWhatLiesBeneath) {
     if (c.size.x == 1276 || c.size.x == 17.5f) {
       EXPECT_EQ(corner, ToRgba(kBackground)) << c.name;
     }
+    EXPECT_EQ(render().context().HoldsOwnSize(labelImage), !c.covers) << c.name;
     render().RenderAhead();
-    EXPECT_EQ(render().context().HoldsOwnSize(beneathImage), c.drawnAhead) << c.name << ", drawn ahead";
+    EXPECT_EQ(render().context().HoldsOwnSize(labelImage), c.labelAhead) << c.name << ", drawn ahead";
+    EXPECT_EQ(render().context().HoldsOwnSize(beneathImage), !c.covers) << c.name << ", drawn ahead";
     GameObject::Destroy(cover);
+    GameObject::Destroy(label);
     GameObject::Destroy(beneath);
     engine.Step();
   }
