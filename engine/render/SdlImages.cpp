@@ -69,7 +69,21 @@ SDL_Surface* InFormat(SDL_Surface* pixels, Uint32 format) {
   const auto channel = [](Uint32 pixel, Uint32 mask, Uint8 shift, Uint32 absent) {
     return mask != 0 ? (pixel & mask) >> shift : absent;
   };
-  if (SDL_LockSurface(pixels) == 0) {
+  // A decoded PNG's bytes in RGBA order into the renderer's ARGB or XRGB: red and blue change
+  // places, in a loop the compiler runs several pixels at a time.
+  const bool swapRedBlue = from->format == SDL_PIXELFORMAT_ABGR8888 &&
+                           (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
+  const Uint32 keepAlpha = to->Amask != 0 ? 0xff000000u : 0;
+  if (swapRedBlue && SDL_LockSurface(pixels) == 0) {
+    for (int y = 0; y < pixels->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+      for (int x = 0; x < pixels->w; ++x) {
+        const Uint32 p = row[x];
+        row[x] = (p & keepAlpha) | (p & 0x0000ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+      }
+    }
+    SDL_UnlockSurface(pixels);
+  } else if (SDL_LockSurface(pixels) == 0) {
     for (int y = 0; y < pixels->h; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
       for (int x = 0; x < pixels->w; ++x) {
