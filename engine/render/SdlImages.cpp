@@ -1,6 +1,8 @@
 // The SDL drawing context's images: how they are held (decoded at the sizes they are shown at,
 // copies with steady tints baked in, what nothing draws let go), and how they are copied onto
 // the target: whole, in parts, as convex pieces and as triangles.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -364,12 +366,17 @@ void SdlDrawContext::DropIdleImages() {
 }
 
 void SdlDrawContext::DropUndrawnImages(const HeldImage& coming) {
+  std::size_t dropped = 0;
   // The texts of the screen going away too (the numbers' glyphs are kept for the context's life).
-  DropIdle(texts_, 0, [](SDL_Texture* texture) { SDL_DestroyTexture(texture); });
+  DropIdle(texts_, 0, [&dropped](SDL_Texture* texture) {
+    SDL_DestroyTexture(texture);
+    ++dropped;
+  });
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (it->second.lastUsed != frame_ && it->first.image != &coming) {
       Destroy(it->second.texture);
       it = copies_.erase(it);
+      ++dropped;
     } else {
       ++it;
     }
@@ -378,8 +385,12 @@ void SdlDrawContext::DropUndrawnImages(const HeldImage& coming) {
     if (image.own != nullptr && image.lastUsed != frame_ && &image != &coming) {
       Destroy(image.own);
       image.own = nullptr;
+      ++dropped;
     }
   }
+  // What went lay in the heap too (texts, small images): its pages go back to the system before
+  // the coming screen's backdrop takes its own.
+  if (dropped > 0) malloc_trim(0);
 }
 
 SdlDrawContext::Holding SdlDrawContext::ImagesHeld() const {
