@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL_image.h>
 
 #include "engine/core/Log.hpp"
@@ -16,6 +20,10 @@ namespace engine {
 
 RenderSystem* RenderSystem::current_ = nullptr;
 
+namespace {
+constexpr int kOwnMappingBytes = 128 * 1024;  // blocks from this size up are mapped on their own
+}
+
 void Screen::SetFullScreen(bool value) {
   if (RenderSystem* rs = RenderSystem::Current()) {
     rs->SetFullScreen(value);
@@ -27,6 +35,13 @@ void Screen::SetFullScreen(bool value) {
 RenderSystem::RenderSystem() : RenderSystem(RenderOptions{}) {}
 
 RenderSystem::RenderSystem(RenderOptions options) : options_(std::move(options)) {
+#ifdef __GLIBC__
+  // Pixels (decoded images, their copies, text rasters) come and go in blocks of hundreds of
+  // kilobytes to megabytes. The C library would move its threshold for mapping a block on its own
+  // up to the largest block freed so far, and keep the next ones in its heap, which it never hands
+  // back: a fixed threshold returns each freed block to the system at once.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
   world_.reserve(512);
   screen_.reserve(16);
   bool headless = options_.headless.value_or(Engine::Current() == nullptr || Engine::Current()->headless());
@@ -154,19 +169,27 @@ void RenderSystem::OnDraw() {
   if (window_ != nullptr) SDL_RenderPresent(renderer_);
 }
 
-void RenderSystem::DrawList(std::vector<Renderer*>& list) {
+void RenderSystem::SortForDrawing(std::vector<Renderer*>& list) {
   std::sort(list.begin(), list.end(), [](const Renderer* a, const Renderer* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->sequence() < b->sequence();
   });
-  for (Renderer* r : list) {
+}
+
+void RenderSystem::DrawList(std::vector<Renderer*>& list, std::size_t from, bool interfaceOnly) {
+  for (std::size_t i = from; i < list.size(); ++i) {
+    if (interfaceOnly && !list[i]->interface()) continue;
     context_->ClearClip();
-    r->Draw(*context_);
+    list[i]->Draw(*context_);
   }
   context_->ClearClip();
 }
 
-void RenderSystem::Render() {
+void RenderSystem::Render() { Draw(true); }
+
+void RenderSystem::RenderAhead() { Draw(false); }
+
+void RenderSystem::Draw(bool shown) {
   if (window_ == nullptr && !offscreenTried_) {
     offscreenTried_ = true;
     OpenOffscreen();
@@ -176,13 +199,6 @@ void RenderSystem::Render() {
   RefreshScreenSize();
   ++pass_;
   context_->BeginFrame();
-
-  const Camera* camera = Camera::main();
-  Color bg = camera != nullptr ? camera->backgroundColor : Color::Black();
-  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(Clamp01(bg.r) * 255.0f + 0.5f),
-                         static_cast<Uint8>(Clamp01(bg.g) * 255.0f + 0.5f),
-                         static_cast<Uint8>(Clamp01(bg.b) * 255.0f + 0.5f), 255);
-  SDL_RenderClear(renderer_);
 
   // Canvases lay out and claim what they draw themselves before the world is collected.
   const auto& all = Renderer::All();
@@ -195,7 +211,10 @@ void RenderSystem::Render() {
     if (!r->drawable() || r->claimedIn(pass_)) continue;
     (r->screenSpace() ? screen_ : world_).push_back(r);
   }
+  SortForDrawing(world_);
+  SortForDrawing(screen_);
 
+  const Camera* camera = Camera::main();
   DrawView view;
   view.width = Screen::width();
   view.height = Screen::height();
@@ -205,14 +224,53 @@ void RenderSystem::Render() {
   } else {
     view.pixelsPerUnit = static_cast<float>(view.height) / 10.0f;
   }
-  context_->SetView(view);
-  DrawList(world_);
+  DrawView screenView = view;
+  screenView.centre = {static_cast<float>(view.width) * 0.5f, static_cast<float>(view.height) * 0.5f};
+  screenView.pixelsPerUnit = 1;
 
-  // Screen canvases draw in pixels, y up from the bottom-left corner.
-  view.centre = {static_cast<float>(view.width) * 0.5f, static_cast<float>(view.height) * 0.5f};
-  view.pixelsPerUnit = 1;
+  // What an opaque picture covers whole (a menu's backdrop, the battlefield) is not drawn, nor
+  // the clear under it: the topmost cover, on the screen and then in the world, is where drawing
+  // starts.
+  std::size_t worldFrom = 0, screenFrom = 0;
+  bool screenCovered = false, worldCovered = false;
+  const Vector2 screenMax{static_cast<float>(view.width), static_cast<float>(view.height)};
+  context_->SetView(screenView);
+  for (std::size_t i = screen_.size(); i-- > 0 && !screenCovered;) {
+    if (screen_[i]->Covers(*context_, {0, 0}, screenMax)) {
+      screenCovered = true;
+      screenFrom = i;
+    }
+  }
+  // Ahead, under a screen's cover, only the world's interface canvases are drawn (a hit's number,
+  // a bar): the world's pictures wait for a frame that shows them, as decoding a backdrop now
+  // would let go of what the screen shows.
+  const bool worldInterfaceOnly = screenCovered && !shown;
+  if (screenCovered) {
+    worldCovered = true;
+    worldFrom = shown ? world_.size() : 0;
+  }
+  const Vector2 half{static_cast<float>(view.width) * 0.5f / view.pixelsPerUnit,
+                     static_cast<float>(view.height) * 0.5f / view.pixelsPerUnit};
   context_->SetView(view);
-  DrawList(screen_);
+  for (std::size_t i = world_.size(); i-- > 0 && !worldCovered;) {
+    if (world_[i]->Covers(*context_, view.centre - half, view.centre + half)) {
+      worldCovered = true;
+      worldFrom = i;
+    }
+  }
+  if (!screenCovered && !worldCovered) {
+    Color bg = camera != nullptr ? camera->backgroundColor : Color::Black();
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(Clamp01(bg.r) * 255.0f + 0.5f),
+                           static_cast<Uint8>(Clamp01(bg.g) * 255.0f + 0.5f),
+                           static_cast<Uint8>(Clamp01(bg.b) * 255.0f + 0.5f), 255);
+    SDL_RenderClear(renderer_);
+  }
+
+  context_->SetView(view);
+  DrawList(world_, worldFrom, worldInterfaceOnly);
+  // Screen canvases draw in pixels, y up from the bottom-left corner.
+  context_->SetView(screenView);
+  DrawList(screen_, screenFrom);
 }
 
 SurfacePtr RenderSystem::CaptureToSurface() {

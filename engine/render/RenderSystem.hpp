@@ -67,12 +67,20 @@ class RenderSystem final : public EngineSystem {
   void OnDraw() override;
 
   [[nodiscard]] bool windowed() const { return window_ != nullptr; }
+  // Whether frames are drawn: in a window, or headless once a frame was drawn offscreen.
+  [[nodiscard]] bool drawing() const { return context_ != nullptr; }
   // This frame's drawing is written to path as a PNG when the frame draws.
   void RequestScreenshot(const std::string& path);
   [[nodiscard]] bool lastScreenshotWritten() const { return lastShotOk_; }
 
   // Draws the scene as it stands now into the target (what OnDraw does when it draws).
   void Render();
+  // Draws a frame that is never shown, so that what the coming frames show first (a text's
+  // glyphs, an image's copy at a new size or tint, SDL's set-up of a copy) is made now: as
+  // Render, but a screen's opaque cover does not hide the world's interface canvases (a hit's
+  // number) here; the world's pictures under it wait for a frame that shows them. The next shown
+  // frame draws over all of it.
+  void RenderAhead();
   // Renders now and hands back a copy of the pixels (RGBA).
   [[nodiscard]] SurfacePtr CaptureToSurface();
   // A pixel of the last rendered frame, x from the left and y from the TOP row, as in the PNG.
@@ -91,7 +99,11 @@ class RenderSystem final : public EngineSystem {
   void OpenOffscreen();
   void UseRenderer();
   void RefreshScreenSize();
-  void DrawList(std::vector<Renderer*>& list);
+  static void SortForDrawing(std::vector<Renderer*>& list);
+  // Draws the sorted list from `from` on (`interfaceOnly`: only its interface canvases).
+  void DrawList(std::vector<Renderer*>& list, std::size_t from, bool interfaceOnly = false);
+  // `shown`: a screen's cover hides the world (what is never shown hides nothing of it).
+  void Draw(bool shown);
 
   RenderOptions options_;
   SDL_Window* window_ = nullptr;

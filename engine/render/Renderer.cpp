@@ -2,6 +2,8 @@
 #include "engine/render/Renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace engine {
 
@@ -29,5 +31,34 @@ Renderer::~Renderer() {
 }
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+void DrawContext::DrawImageConvex(const std::string& image, const Vector2 (&whole)[4], std::span<const Vector2> points,
+                                  Color tint) {
+  if (points.size() < 3) return;
+  if (image.empty()) {
+    FillPolygon(points, tint);
+    return;
+  }
+  // A fan from the first point, each point's place in the image found along the quad's sides.
+  const Vector2 origin = whole[0], across = whole[1] - whole[0], up = whole[3] - whole[0];
+  const float det = across.x * up.y - across.y * up.x;
+  if (std::fabs(det) < 1e-12f) return;
+  const auto uvOf = [&](Vector2 p) {
+    const Vector2 d = p - origin;
+    return Vector2{(d.x * up.y - d.y * up.x) / det, (across.x * d.y - across.y * d.x) / det};
+  };
+  constexpr std::size_t kMaxPoints = 16;
+  Vector2 fan[3 * (kMaxPoints - 2)];
+  Vector2 uvs[3 * (kMaxPoints - 2)];
+  std::size_t count = 0;
+  for (std::size_t i = 1; i + 1 < points.size() && i + 1 < kMaxPoints; ++i) {
+    for (Vector2 p : {points[0], points[i], points[i + 1]}) {
+      fan[count] = p;
+      uvs[count] = uvOf(p);
+      ++count;
+    }
+  }
+  DrawImageTriangles(image, whole, std::span<const Vector2>(fan, count), std::span<const Vector2>(uvs, count), tint);
+}
 
 }  // namespace engine

@@ -65,6 +65,15 @@ class DrawContext {
                                Color /*outline*/ = {0, 0, 0, 0}, float /*outlineWidth*/ = 0) {
     DrawText(text, anchor, height, color);
   }
+  // The part of an image inside the convex polygon `points` (drawing units), where the whole
+  // image lies on the quad `whole`, tinted; an empty image fills the polygon. Parts that share an
+  // edge meet without a gap or an overlap.
+  virtual void DrawImageConvex(const std::string& image, const Vector2 (&whole)[4], std::span<const Vector2> points,
+                               Color tint);
+  // Whether the image under assets/, about to be drawn on the quad `corners` (as DrawImage's),
+  // has no see-through pixel (what is drawn under it at full strength can be left out). A
+  // context that cannot tell answers false.
+  [[nodiscard]] virtual bool Opaque(const std::string& /*image*/, const Vector2 (&/*corners*/)[4]) { return false; }
   // Restricts drawing to an axis-aligned box until ClearClip; min > max clips everything.
   virtual void SetClip(Vector2 /*min*/, Vector2 /*max*/) {}
   virtual void ClearClip() {}
@@ -82,12 +91,17 @@ class Renderer : public Component {
 
   // Drawn after the whole world, in screen pixels (an interface canvas laid over the screen).
   [[nodiscard]] virtual bool screenSpace() const { return false; }
+  // An interface canvas (texts, bars, pictures of the interface), on the screen or in the world.
+  [[nodiscard]] virtual bool interface() const { return false; }
   // Called on every drawable renderer before a frame is drawn. A renderer that draws a whole
   // object tree itself (an interface canvas) claims the renderers beneath it here, so that they
   // are drawn in tree order by it and not again by the render system.
   virtual void PrepareDraw(uint64_t /*pass*/) {}
   void Claim(uint64_t pass) { claimedPass_ = pass; }
   [[nodiscard]] bool claimedIn(uint64_t pass) const { return claimedPass_ == pass; }
+  // Whether this renderer, drawn now, covers the box min..max (its drawing units) with opaque
+  // pixels, so that nothing drawn before it (nor the screen's clear) would show.
+  [[nodiscard]] virtual bool Covers(DrawContext& /*context*/, Vector2 /*min*/, Vector2 /*max*/) { return false; }
   // Active, enabled and visible.
   [[nodiscard]] bool drawable() const { return visible && isActiveAndEnabled(); }
 

@@ -1,5 +1,5 @@
 // DrawContext on an SDL renderer: convex shapes and circles as rows of rectangle fills, other
-// polygons and thick lines through SDL_RenderGeometry, images as cached textures, text
+// polygons and thick lines through SDL_RenderGeometry, images as held textures, text
 // rasterised once per string, size, weight, colour and outline and then reused (numbers once
 // per glyph).
 //
@@ -9,11 +9,14 @@
 // kept in the target's format, an image shown at another size or steadily tinted is drawn once
 // into a copy that already has that size and tint, and text carries its colour and outline in
 // its raster: only a fade is applied as it is drawn.
+//
+// An image is held at the sizes it is shown at: decoded straight to that size when nothing shows
+// it at its own, and its own size let go a couple of seconds after nothing draws it or copies
+// from it; whatever no shown screen draws for a while is let go (engine.md, Drawing).
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,9 +71,24 @@ class SdlDrawContext final : public DrawContext {
   void SetClip(Vector2 min, Vector2 max) override;
   void ClearClip() override;
 
+  void DrawImageConvex(const std::string& image, const Vector2 (&whole)[4], std::span<const Vector2> points,
+                       Color tint) override;
+  [[nodiscard]] bool Opaque(const std::string& image, const Vector2 (&corners)[4]) override;
+
   [[nodiscard]] SDL_FPoint ToPixel(Vector2 p) const;
-  // The texture of an image under assets/, loaded once; null (logged once) when missing.
+  // The texture of an image under assets/ at its own size, decoded now if it is not held; null
+  // (logged once) when missing.
   [[nodiscard]] SDL_Texture* Texture(const std::string& image);
+  // What the held images take: the textures alive (images at their own size and their copies)
+  // and their pixel bytes.
+  struct Holding {
+    std::size_t textures = 0;
+    std::size_t bytes = 0;
+  };
+  [[nodiscard]] Holding ImagesHeld() const;
+  // Whether the image is held at its own size now.
+  [[nodiscard]] bool HoldsOwnSize(const std::string& image) const;
+  [[nodiscard]] static bool Large(int width, int height) { return width * height >= kLargeImagePixels; }
   // How often text was rasterised since the context was made; a steady screen keeps it still.
   [[nodiscard]] long textRasterisations() const { return textRasterisations_; }
   [[nodiscard]] std::size_t cachedTexts() const { return texts_.size(); }
@@ -119,24 +137,75 @@ class SdlDrawContext final : public DrawContext {
     uint64_t lastUsed = 0;
   };
 
-  // A copy of an image drawn once at a size it is shown at, so that showing it there again is a
-  // plain copy (a scaled copy with blending is the software renderer's slowest path).
-  struct ScaledKey {
-    SDL_Texture* source;
+  // An image under assets/ as it is held: its own size (from its file), whether it is opaque
+  // (known once decoded), and its texture at its own size while something draws it there or
+  // makes copies from it.
+  struct HeldImage {
+    std::string path;
+    int width = 0, height = 0;
+    SDL_Texture* own = nullptr;
+    uint64_t lastUsed = 0;  // of `own`
+    bool decoded = false;   // once, so that `opaque` is known
+    bool opaque = false;
+    bool missing = false;
+  };
+  // A copy of an image drawn once at a size it is shown at, and a steady tint, so that showing it
+  // there again is a plain copy (a scaled copy with blending is the software renderer's slowest
+  // path).
+  struct CopyKey {
+    const HeldImage* image;
     int width, height;
     Uint32 tint;  // RGBA, 0xffffffff: none
-    auto operator<=>(const ScaledKey&) const = default;
+    auto operator<=>(const CopyKey&) const = default;
   };
-  struct ScaledEntry {
+  struct CopyEntry {
     SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
   };
+  // The image's entry, made on first ask (a missing image is logged then); null for none.
+  [[nodiscard]] HeldImage* Held(const std::string& image);
+  // Its texture at its own size, decoded now if it was let go.
+  [[nodiscard]] SDL_Texture* Own(HeldImage& image);
+  // The image decoded from its file straight into a texture of that size; null when it cannot be.
+  [[nodiscard]] SDL_Texture* Decode(HeldImage& image, int width, int height);
   // The image at that size and tint, made now if it was not; null when the image is shown at too
   // many sizes and tints to keep (it is then scaled and tinted as it is drawn). A tint is baked
   // only once it is asked for on two frames running, so a fade keeps no copies.
-  [[nodiscard]] SDL_Texture* Scaled(SDL_Texture* source, int width, int height, SDL_Color tint);
+  [[nodiscard]] SDL_Texture* Copy(HeldImage& image, int width, int height, SDL_Color tint);
+  // The held texture `from` at another size, and tinted, into `format`.
+  [[nodiscard]] SDL_Texture* Scale(SDL_Texture* from, int width, int height, Uint32 format);
+  // The format of the image's copies (`opaqueTint`: shown at full strength).
+  [[nodiscard]] Uint32 CopyFormat(const HeldImage& image, bool opaqueTint) const;
+  [[nodiscard]] SDL_Texture* Tint(SDL_Texture* from, SDL_Color tint, Uint32 format);
+  // A texture of that size and format, opaque ones in the target's format a column wider (see
+  // the source); its pixels are those of `width` x `height` from its top-left.
+  [[nodiscard]] SDL_Texture* NewTexture(Uint32 format, int access, int width, int height);
+  // The part of a texture that holds its image: all of it but a padding column.
+  [[nodiscard]] SDL_Rect Extent(SDL_Texture* texture) const;
   // Whether a copy with that tint was asked for in the last frame; notes it for this one.
-  [[nodiscard]] bool TintSteady(const ScaledKey& key);
+  [[nodiscard]] bool TintSteady(const CopyKey& key);
+  void Destroy(SDL_Texture* texture);
+  // Lets go of the copies and own sizes nothing drew for a while.
+  void DropIdleImages();
+  // Lets go of the kept textures (drawn text, copies) not drawn for `idleFrames`.
+  template <class Map, class Destroyer>
+  void DropIdle(Map& kept, uint64_t idleFrames, Destroyer&& destroy) {
+    for (auto it = kept.begin(); it != kept.end();) {
+      if (frame_ - it->second.lastUsed > idleFrames) {
+        destroy(it->second.texture);
+        it = kept.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  // Whether the quad lies upright on the screen with some size; its place there (pixels) if so.
+  [[nodiscard]] bool Upright(const Vector2 (&quad)[4], SDL_FRect& onScreen) const;
+  // Before a large image is decoded (a screen's backdrop: a screen is coming), lets go of every
+  // image and text this frame has not drawn so far (what the screen going away showed).
+  void DropUndrawnImages(const HeldImage& coming);
+  // A large image: a backdrop, at least a quarter of a small screen.
+  static constexpr int kLargeImagePixels = 640 * 360;
 
   // A 1 x 1 white texture, made on first use.
   [[nodiscard]] SDL_Texture* White();
@@ -158,22 +227,27 @@ class SdlDrawContext final : public DrawContext {
   bool Rasterise(const char* text, int size, int flags, const TextLook& look, TextEntry& entry);
   const TextEntry* RenderedText(std::string_view text, int size, int flags, const TextLook& look);
   const TextEntry* RenderedGlyph(char glyph, int size, int flags, const TextLook& look);
-  // A texture of `pixels`, in the target's format when the image is opaque.
-  [[nodiscard]] SDL_Texture* MakeTexture(SDL_Surface& pixels, bool opaque);
   // Digits and signs only: a text drawn glyph by glyph.
   [[nodiscard]] static bool IsNumber(std::string_view text);
   void Emit(SDL_Texture* texture);
   // True when the quad was a rectangle and has been drawn.
-  bool DrawRectangularImage(SDL_Texture* texture, const Vector2 (&corners)[4], Color tint);
+  bool DrawRectangularImage(HeldImage& image, const Vector2 (&corners)[4], Color tint);
   // What to draw the image from at that size and tint: a kept copy at that size (with the tint
   // in it, `baked`, once the tint is steady), or the image itself at its own size or when no
   // copy can be kept.
-  [[nodiscard]] SDL_Texture* ShownCopy(SDL_Texture* texture, int width, int height, SDL_Color tint, bool& baked);
-  // The triangles' vertices (three points each; uvs from the image's bottom-left) in one colour.
-  void PushTriangles(std::span<const Vector2> points, std::span<const Vector2> uvs, Color color);
+  [[nodiscard]] SDL_Texture* ShownCopy(HeldImage& image, int width, int height, SDL_Color tint, bool& baked);
+  // The triangles' vertices (three points each; uvs from the image's bottom-left) in one colour,
+  // the uvs scaled onto the part of the texture that holds the image.
+  void PushTriangles(std::span<const Vector2> points, std::span<const Vector2> uvs, Color color,
+                     SDL_FPoint scale = {1, 1});
+  // The uvs' scale onto a texture with a padding column.
+  [[nodiscard]] SDL_FPoint UvScale(SDL_Texture* texture) const;
+  // Where the copy at the shown size of an image upright on `whole` (pixels) lands: on whole
+  // pixels.
+  [[nodiscard]] static SDL_Rect OnPixels(SDL_FRect whole);
   // The part uvMin..uvMax (0..1 from the bottom-left) of an image whose whole lies upright on
   // `whole` (pixels), tinted: through a copy at that size and tint where one is kept.
-  void CopyUpright(SDL_Texture* texture, SDL_FRect whole, Vector2 uvMin, Vector2 uvMax, SDL_Color tint);
+  void CopyUpright(HeldImage& image, SDL_FRect whole, Vector2 uvMin, Vector2 uvMax, SDL_Color tint);
   // An upright rectangle as rectangle fills; false for any other shape.
   bool FillUprightRectangle(std::span<const Vector2> points, Color color);
   void PushVertex(Vector2 p, Color c, float u = 0, float v = 0);
@@ -202,18 +276,18 @@ class SdlDrawContext final : public DrawContext {
   int runX0_ = 0, runX1_ = 0, runY_ = 0, runHeight_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;
   bool rowsOpaque_ = false;
-  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  std::map<std::string, HeldImage, std::less<>> images_;
   std::map<TextKey, TextEntry, TextLess> texts_;
   std::map<GlyphKey, TextEntry> glyphs_;
-  std::map<ScaledKey, ScaledEntry> scaled_;
-  std::set<SDL_Texture*> opaque_;  // images with no transparent pixel
+  std::map<CopyKey, CopyEntry> copies_;
+  std::map<SDL_Texture*, SDL_Rect> padded_;  // textures a column wider than their image
   SDL_Texture* white_ = nullptr;
   TTF_Font* fonts_[2] = {nullptr, nullptr};
   bool fontFailed_[2] = {false, false};
   // The tinted copies asked for lately, and the frame of each ask (a ring, so asking allocates
   // nothing).
   static constexpr std::size_t kTintAsks = 32;
-  std::pair<ScaledKey, uint64_t> tintAsks_[kTintAsks] = {};
+  std::pair<CopyKey, uint64_t> tintAsks_[kTintAsks] = {};
   std::size_t nextTintAsk_ = 0;
   uint64_t frame_ = 0;
   long textRasterisations_ = 0;

@@ -1,6 +1,7 @@
 // Sprite drawing: corners go through the full transform chain so rotation and mirroring hold.
 #include "engine/render/SpriteRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
@@ -30,6 +31,20 @@ void SpriteRenderer::WorldCorners(Vector2 (&out)[4]) const {
   out[1] = t.TransformPoint({x1, y0, 0});
   out[2] = t.TransformPoint({x1, y1, 0});
   out[3] = t.TransformPoint({x0, y1, 0});
+}
+
+bool SpriteRenderer::Covers(DrawContext& context, Vector2 min, Vector2 max) {
+  if (color.a < 1 || (shape == SpriteShape::Ellipse && sprite.empty())) return false;
+  Vector2 c[4];
+  WorldCorners(c);
+  constexpr float kTolerance = 1e-4f;
+  const bool upright = std::fabs(c[0].y - c[1].y) < kTolerance && std::fabs(c[1].x - c[2].x) < kTolerance &&
+                       std::fabs(c[2].y - c[3].y) < kTolerance && std::fabs(c[3].x - c[0].x) < kTolerance;
+  if (!upright) return false;
+  const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+  const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+  if (x0 > min.x || y0 > min.y || x1 < max.x || y1 < max.y) return false;
+  return sprite.empty() || context.Opaque(sprite, c);
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {

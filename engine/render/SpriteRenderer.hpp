@@ -25,6 +25,7 @@ class SpriteRenderer final : public Renderer {
   // The four corners in world space (bottom-left, bottom-right, top-right, top-left as drawn).
   void WorldCorners(Vector2 (&out)[4]) const;
   void Draw(DrawContext& context) override;
+  [[nodiscard]] bool Covers(DrawContext& context, Vector2 min, Vector2 max) override;
 };
 
 }  // namespace engine

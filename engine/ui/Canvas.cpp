@@ -298,16 +298,31 @@ bool Canvas::ChangedBelow(Transform& t, std::size_t& next, bool isRoot) {
 }
 
 void Canvas::PrepareDraw(uint64_t pass) {
+  drawFrom_ = 0;
   if (!isRootCanvas()) return;
   RefreshLayout();
   Claim(pass);
+}
+
+bool Canvas::Covers(DrawContext& context, Vector2 min, Vector2 max) {
+  if (mode_ != CanvasMode::Screen || !isRootCanvas()) return false;
+  for (std::size_t i = draws_.size(); i-- > 0;) {
+    const DrawItem& d = draws_[i];
+    if (d.ui == nullptr || d.clip >= 0 || !d.ui->isActiveAndEnabled()) continue;
+    if (d.ui->CoversScreen(context, min, max)) {
+      drawFrom_ = i;
+      return true;
+    }
+  }
+  return false;
 }
 
 void Canvas::Draw(DrawContext& context) {
   if (!isRootCanvas()) return;
   const Transform& own = transform();
   int current = -1;
-  for (const DrawItem& d : draws_) {
+  for (std::size_t i = std::min(drawFrom_, draws_.size()); i < draws_.size(); ++i) {
+    const DrawItem& d = draws_[i];
     if (d.clip != current) {
       current = d.clip;
       if (current < 0) {

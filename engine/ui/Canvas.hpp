@@ -47,6 +47,7 @@ class Canvas final : public Renderer {
 
   [[nodiscard]] CanvasMode mode() const { return mode_; }
   [[nodiscard]] bool screenSpace() const override { return mode_ == CanvasMode::Screen; }
+  [[nodiscard]] bool interface() const override { return true; }
   // Canvas units to screen pixels (screen canvases).
   [[nodiscard]] float scaleFactor() const;
   // The root rectangle in canvas units, centred on the canvas's origin.
@@ -59,6 +60,9 @@ class Canvas final : public Renderer {
   void OnDisable() override;
   void PrepareDraw(uint64_t pass) override;
   void Draw(DrawContext& context) override;
+  // A screen canvas covers the screen when one of its shown images does (an opaque backdrop);
+  // it then draws from that image on.
+  [[nodiscard]] bool Covers(DrawContext& context, Vector2 min, Vector2 max) override;
 
   // Lays the tree out and lists it in drawing order, now; renderers in it are claimed for the
   // pass.
@@ -138,6 +142,7 @@ class Canvas final : public Renderer {
   float laidMatch_ = -1;
   bool laidOut_ = false;
   uint64_t layouts_ = 0;
+  std::size_t drawFrom_ = 0;  // the first item drawn this pass (a cover hides those before it)
   // isRootCanvas's last answer and the tree and canvas switches it was found in.
   static inline uint64_t switches_ = 0;
   mutable uint64_t rootKnownAt_ = 0;

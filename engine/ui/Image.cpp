@@ -62,6 +62,25 @@ void Image::DrawUI(DrawContext& context) {
   context.DrawTriangles(image, pts, uv, c);
 }
 
+bool Image::CoversScreen(DrawContext& context, Vector2 min, Vector2 max) const {
+  const Color c = drawColor();
+  if (c.a < 1 || (type == ImageType::Filled && fillAmount < 1)) return false;
+  Vector2 corners[4];
+  RectTransform::WorldCorners(*gameObject(), corners);
+  // Upright and over the whole box.
+  constexpr float kTolerance = 1e-3f;
+  const bool upright = std::fabs(corners[0].y - corners[1].y) < kTolerance &&
+                       std::fabs(corners[1].x - corners[2].x) < kTolerance &&
+                       std::fabs(corners[2].y - corners[3].y) < kTolerance &&
+                       std::fabs(corners[3].x - corners[0].x) < kTolerance;
+  if (!upright) return false;
+  const Vector2 lo{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
+  const Vector2 hi{std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+  if (lo.x > min.x || lo.y > min.y || hi.x < max.x || hi.y < max.y) return false;
+  const std::string& image = stateSprite != nullptr ? *stateSprite : sprite;
+  return image.empty() || context.Opaque(image, corners);
+}
+
 void Image::DrawRadial(DrawContext& context, const std::string& image, Color c, float amount) {
   Rect r = RectTransform::LocalRectOf(*gameObject());
   Vector2 mid = r.centre();
@@ -72,9 +91,12 @@ void Image::DrawRadial(DrawContext& context, const std::string& image, Color c, 
   float dir = fillClockwise ? -1.0f : 1.0f;
   float sweep = amount * 360.0f;
   const Transform& t = transform();
+  Vector2 whole[4];
+  RectTransform::WorldCorners(*gameObject(), whole);
 
   // The sweep starts at an edge's middle, so each whole quarter turn of it covers one quarter
-  // of the rectangle: those go as plain parts of the image, only the rest as triangles.
+  // of the rectangle, and the rest lies in the next quarter: every piece is convex, and pieces
+  // that meet share their edge exactly.
   const int quarters = std::min(3, static_cast<int>(amount * 4.0f));
   for (int q = 0; q < quarters; ++q) {
     const float a0 = (start + dir * 90.0f * static_cast<float>(q)) * kDeg2Rad;
@@ -85,59 +107,31 @@ void Image::DrawRadial(DrawContext& context, const std::string& image, Color c, 
     const Vector2 hi{lo.x + hw, lo.y + hh};
     const Vector2 quad[4] = {t.TransformPoint({lo.x, lo.y, 0}), t.TransformPoint({hi.x, lo.y, 0}),
                              t.TransformPoint({hi.x, hi.y, 0}), t.TransformPoint({lo.x, hi.y, 0})};
-    context.DrawImageRegion(image, quad, {sx * 0.5f, sy * 0.5f}, {sx * 0.5f + 0.5f, sy * 0.5f + 0.5f}, c);
+    context.DrawImageConvex(image, whole, quad, c);
   }
   const float base = 90.0f * static_cast<float>(quarters);
   if (sweep - base <= 0) return;
 
-  // The rest of the rim: its two ends and every rectangle corner between them, in sweep order.
+  // The rest: the middle, then the rim from where the whole quarters end to the sweep's end,
+  // through the rectangle's corner between them if there is one.
   float corner = std::atan2(hh, hw) / kDeg2Rad;
   float corners[4] = {corner, 180 - corner, 180 + corner, 360 - corner};
-  float offsets[6];
-  int n = 0;
-  offsets[n++] = base;
-  float inner[4];
-  int k = 0;
-  for (float a : corners) {
-    float o = Wrap360(dir * (a - start));
-    if (o > base && o < sweep) inner[k++] = o;
-  }
-  // At most four corners: an insertion sort in place (std::sort's general paths index far past
-  // so small an array, which the compiler cannot rule out).
-  for (int i = 1; i < k; ++i) {
-    for (int j = i; j > 0 && inner[j - 1] > inner[j]; --j) std::swap(inner[j - 1], inner[j]);
-  }
-  for (int i = 0; i < k; ++i) offsets[n++] = inner[i];
-  offsets[n++] = sweep;
-
   auto rim = [&](float offset) {
     float a = (start + dir * offset) * kDeg2Rad;
     float cx = std::cos(a), cy = std::sin(a);
     float s = std::min(std::fabs(cx) > 1e-6f ? hw / std::fabs(cx) : 1e30f, std::fabs(cy) > 1e-6f ? hh / std::fabs(cy) : 1e30f);
     return Vector2{mid.x + cx * s, mid.y + cy * s};
   };
-  auto uvOf = [&](Vector2 p) { return Vector2{(p.x - r.x) / r.width, (p.y - r.y) / r.height}; };
-  int count = 0;
-  Vector2 prev = rim(offsets[0]);
-  for (int i = 1; i < n; ++i) {
-    Vector2 next = rim(offsets[i]);
-    Vector2 tri[3] = {mid, prev, next};
-    for (Vector2 p : tri) {
-      points_[count] = t.TransformPoint(p);
-      uvs_[count] = uvOf(p);
-      ++count;
-    }
-    prev = next;
+  Vector2 piece[4];
+  int n = 0;
+  piece[n++] = t.TransformPoint(mid);
+  piece[n++] = t.TransformPoint(rim(base));
+  for (float a : corners) {
+    const float o = Wrap360(dir * (a - start));
+    if (o > base && o < sweep) piece[n++] = t.TransformPoint(rim(o));
   }
-  const std::span<const Vector2> points(points_, static_cast<std::size_t>(count));
-  const std::span<const Vector2> uvs(uvs_, static_cast<std::size_t>(count));
-  if (image.empty()) {
-    context.DrawTriangles(image, points, uvs, c);
-    return;
-  }
-  Vector2 whole[4];
-  RectTransform::WorldCorners(*gameObject(), whole);
-  context.DrawImageTriangles(image, whole, points, uvs, c);
+  piece[n++] = t.TransformPoint(rim(sweep));
+  context.DrawImageConvex(image, whole, std::span<const Vector2>(piece, static_cast<std::size_t>(n)), c);
 }
 
 }  // namespace engine

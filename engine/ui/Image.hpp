@@ -25,11 +25,10 @@ class Image final : public Graphic {
   // Sizes the control to the sprite's pixels (one canvas unit per pixel).
   void SetNativeSize();
   void DrawUI(DrawContext& context) override;
+  [[nodiscard]] bool CoversScreen(DrawContext& context, Vector2 min, Vector2 max) const override;
 
  private:
   void DrawRadial(DrawContext& context, const std::string& image, Color c, float amount);
-  Vector2 points_[36];
-  Vector2 uvs_[36];
 };
 
 }  // namespace engine

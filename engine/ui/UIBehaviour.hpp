@@ -22,6 +22,10 @@ class UIBehaviour : public Component {
   // Children are drawn and hit only inside this object's rectangle.
   [[nodiscard]] virtual bool ClipsChildren() const { return false; }
   virtual void DrawUI(DrawContext& /*context*/) {}
+  // Whether its drawing covers the box min..max (drawing units) with opaque pixels.
+  [[nodiscard]] virtual bool CoversScreen(DrawContext& /*context*/, Vector2 /*min*/, Vector2 /*max*/) const {
+    return false;
+  }
   // What of the component's own state the layout depends on beyond its rectangle (a mask
   // switched on, say); a change lays the canvas out again.
   [[nodiscard]] virtual uint32_t LayoutState() const { return 0; }

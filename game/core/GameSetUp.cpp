@@ -19,8 +19,9 @@ void UseAssets(const std::string& assets) {
   engine::TemplateLibrary::SetAssetsDirectory(assets);
   engine::AudioClip::SetAssetsDir(assets);
   engine::RenderAssets::SetDirectory(assets);
-  // The interface takes images' native sizes during play (the online reward's points).
-  engine::RenderAssets::LearnImageSizes("images");
+  // The interface takes images' native sizes during play (the online reward's points); their
+  // headers are read while the rest of the start goes on.
+  engine::RenderAssets::LearnImageSizesAhead("images");
 }
 
 bool AddGameSystems(engine::Engine& eng, const GameTables& tables, const engine::RenderOptions& render,

@@ -127,7 +127,7 @@ GameObject* Manager(const std::string& name) {
   return o;
 }
 
-void BuildLoadingScene() {
+void BuildLoadingScene(const TemplateValues& values) {
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->SetDomain(engine::TimeDomain::Interface);
   canvasObject->AddComponent<engine::Canvas>(engine::CanvasMode::Screen);
@@ -135,6 +135,7 @@ void BuildLoadingScene() {
   widgets::Label(&canvasObject->transform(), "Title", "LOADING", {0, 60}, {600, 80}, 56, widgets::colors::kAccent);
   Loading* loading = canvasObject->AddComponent<Loading>();
   loading->gameSceneIndex = kGameScene;
+  loading->decodeAhead = Strings(values, "decodeAhead");
   loading->valueTxt = widgets::Label(&canvasObject->transform(), "Value", "", {0, -30}, {300, 60}, 40);
 }
 
@@ -326,7 +327,7 @@ bool RegisterGameScenes(engine::Engine& engine, const GameTables& tables, std::s
     error = path + " is not a JSON object";
     return false;
   }
-  engine.scenes().Register(kLoadingScene, "Loading", [] { BuildLoadingScene(); });
+  engine.scenes().Register(kLoadingScene, "Loading", [values] { BuildLoadingScene(values->Of("Loading")); });
   const GameTables* t = &tables;
   engine.scenes().Register(kGameScene, "Game", [t, values] { BuildGameScene(*t, *values); });
   return true;

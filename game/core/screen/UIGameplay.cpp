@@ -1,8 +1,13 @@
 #include "game/core/screen/UIGameplay.hpp"
 
+#include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Joystick.hpp"
@@ -21,6 +26,19 @@ using engine::Vector2;
 
 constexpr engine::Color kWaiting{1, 1, 1, 1};
 constexpr engine::Color kBroughtIn{0.5f, 0.5f, 0.5f, 1};
+// A skill button's hit area: it carries the button's sprite, its icon draws it.
+constexpr engine::Color kClear{1, 1, 1, 0};
+// The dark of the part of a button still cooling down.
+constexpr engine::Color kCooling{0, 0, 0, 0.6f};
+constexpr float kCountdownSize = 46;
+// A fill this small is a cooldown that has run out (the steps of 0.1 s leave a remainder).
+constexpr float kFillDone = 1e-4f;
+// The countdowns drawn ahead: every digit, two to an overlay, as a countdown shows them.
+constexpr const char* kDigitsAhead[] = {"01", "23", "45", "67", "89"};
+// A fill that sweeps every kind of piece: whole quarters and a part of one.
+constexpr float kFillAhead = 0.6f;
+// A darkened copy is made once its tint is asked for on two frames running.
+constexpr int kFramesAhead = 2;
 
 engine::Slider* Bar(engine::Transform* parent, const std::string& name, Vector2 centre, Vector2 size,
                     engine::Color color) {
@@ -83,6 +101,69 @@ void UIGameplay::UpdateHeroIcon() {
   }
 }
 
+int UIGameplay::SecondsLeft(float fill, float cooldown) {
+  const float left = engine::Clamp01(fill) * cooldown;
+  if (!(left > kFillDone)) return 0;
+  return static_cast<int>(std::ceil(left - kFillDone));
+}
+
+void UIGameplay::UpdateCooldownTexts() {
+  const PlayerAnim* hero = ControlGame::ins != nullptr ? ControlGame::ins->player : nullptr;
+  for (std::size_t i = 0; i < cooldownTexts.size() && i < cooldownImages.size(); ++i) {
+    engine::Text* text = cooldownTexts[i];
+    const engine::Image* sweep = cooldownImages[i];
+    if (text == nullptr || sweep == nullptr || !sweep->gameObject()->activeInHierarchy()) continue;
+    float cooldown = 0;
+    if (hero != nullptr) {
+      // Overlays 0 to 3 are the skills', 4 the dash's.
+      cooldown = i < hero->skillCooldown.size() && i + 1 < kOverlays ? hero->skillCooldown[i] : hero->slipCooldown;
+    }
+    const int seconds = SecondsLeft(sweep->fillAmount, cooldown);
+    // Digits only: the number is set from kept glyphs, and a short string stays in place.
+    if (seconds <= 0) {
+      text->text.clear();
+    } else {
+      char digits[12];
+      const int n = std::snprintf(digits, sizeof digits, "%d", seconds);
+      text->text.assign(digits, static_cast<std::size_t>(n));
+    }
+  }
+}
+
+void UIGameplay::LateUpdate() {
+  if (coolingAhead_) {
+    coolingAhead_ = false;
+    ShowCoolingAhead();
+  }
+  UpdateCooldownTexts();
+}
+
+void UIGameplay::ShowCoolingAhead() {
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  if (render == nullptr || !render->drawing() || !gameObject()->activeInHierarchy()) return;
+  struct Kept {
+    bool active;
+    float fill;
+    std::string text;
+  };
+  std::vector<Kept> kept;
+  kept.reserve(cooldownImages.size());
+  for (std::size_t i = 0; i < cooldownImages.size() && i < cooldownTexts.size(); ++i) {
+    engine::Image* sweep = cooldownImages[i];
+    engine::Text* seconds = cooldownTexts[i];
+    kept.push_back({sweep->gameObject()->activeSelf(), sweep->fillAmount, seconds->text});
+    sweep->gameObject()->SetActive(!sweep->sprite.empty());
+    sweep->fillAmount = kFillAhead;
+    seconds->text = kDigitsAhead[i % std::size(kDigitsAhead)];
+  }
+  for (int frame = 0; frame < kFramesAhead; ++frame) render->RenderAhead();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    cooldownImages[i]->gameObject()->SetActive(kept[i].active);
+    cooldownImages[i]->fillAmount = kept[i].fill;
+    cooldownTexts[i]->text = kept[i].text;
+  }
+}
+
 UIGameplay* UIGameplay::Build(engine::Transform* parent, const HudArt& art) {
   engine::GameObject* root = widgets::FullScreen(parent, "Gameplay");
   auto* hud = root->AddComponent<UIGameplay>();
@@ -119,14 +200,17 @@ UIGameplay* UIGameplay::Build(engine::Transform* parent, const HudArt& art) {
   for (int i = 0; i < kButtons; ++i) {
     const Vector2 size = i == 0 ? Vector2{170, 170} : Vector2{110, 110};
     std::string sprite = i == 0 ? art.attackSprite : i == kButtons - 1 ? art.dashSprite : std::string();
-    engine::Button* button = widgets::IconButton(t, names[i], sprite, places[i], size, nullptr);
-    button->transition = engine::Transition::ColorTint;
-    hud->skillButtons.push_back(button);
-    engine::Image* icon = widgets::Picture(&button->transform(), "Icon", sprite, {0, 0}, size);
+    // The icon first: it stays drawn, whole, while a cooldown puts the button away.
+    engine::Image* icon = widgets::Picture(t, std::string(names[i]) + "Icon", sprite, places[i], size);
     hud->skillImages.push_back(icon);
+    engine::Button* button = widgets::IconButton(t, names[i], sprite, places[i], size, nullptr);
+    button->GetComponent<engine::Image>()->color = kClear;
+    button->transition = engine::Transition::ColorTint;
+    button->targetGraphic = icon;
+    hud->skillButtons.push_back(button);
   }
-  // The overlays sit over the buttons: a skill on cooldown hides its button and shows its icon
-  // sweeping back in.
+  // The overlays sit over the icons: the part of a button still cooling shows its own picture
+  // darkened (the overlay's fill), which the bright part wins back clockwise from the top.
   for (int i = 0; i < kOverlays; ++i) {
     const int button = i + 1;
     engine::Image* overlay = widgets::Picture(t, "Cooldown" + std::to_string(button), "",
@@ -134,10 +218,15 @@ UIGameplay* UIGameplay::Build(engine::Transform* parent, const HudArt& art) {
     overlay->type = engine::ImageType::Filled;
     overlay->fillMethod = engine::FillMethod::Radial360;
     overlay->fillOrigin = 2;
-    overlay->color = engine::Color{1, 1, 1, 0.6f};
+    overlay->fillClockwise = false;
+    overlay->color = kCooling;
     if (button == kButtons - 1) overlay->sprite = art.dashSprite;
+    engine::Text* seconds = widgets::Label(&overlay->transform(), "Seconds", "", {0, 0}, {100, 60}, kCountdownSize);
+    seconds->bold = true;
+    seconds->outline = widgets::colors::kOutline;
     overlay->gameObject()->SetActive(false);
     hud->cooldownImages.push_back(overlay);
+    hud->cooldownTexts.push_back(seconds);
   }
   return hud;
 }

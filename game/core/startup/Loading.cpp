@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/render/RenderAssets.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace game {
@@ -24,7 +26,12 @@ bool Loading::ShowProgress(const engine::AsyncOperation& op, engine::Text* text)
   return false;
 }
 
-void Loading::Start() { StartRoutine(Load()); }
+void Loading::Start() {
+  if (const engine::RenderSystem* render = engine::RenderSystem::Current(); render != nullptr && render->windowed()) {
+    engine::RenderAssets::DecodeAhead(decodeAhead);
+  }
+  StartRoutine(Load());
+}
 
 engine::Routine Loading::Load() {
   auto op = engine::Engine::Current()->scenes().LoadSceneAsync(gameSceneIndex);

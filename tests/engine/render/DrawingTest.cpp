@@ -1,7 +1,9 @@
 // What a headless frame draws: shapes where they belong, sorting order then creation order on
 // top, widths that never go negative, magenta for a missing image, text rasterised once.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -325,6 +327,146 @@ TEST_F(DrawingTest, NumbersAreSetFromGlyphsRasterisedOnce) {
   (void)render().CaptureToSurface();
   EXPECT_EQ(render().context().textRasterisations(), 2 * glyphSet + 1);
   EXPECT_EQ(render().context().cachedTexts(), 1u);
+}
+
+// --- How images are held -------------------------------------------------------------------------
+
+class HeldImagesTest : public SceneTest {
+ public:
+  HeldImagesTest() { MakeCamera(); }  // 72 pixels a unit
+  // Draws `frames` frames as a window would, one after the other.
+  void Frames(int frames) {
+    for (int i = 0; i < frames; ++i) render().Render();
+  }
+  [[nodiscard]] engine::SdlDrawContext::Holding Held() { return render().context().ImagesHeld(); }
+};
+
+// An image shown at another size than its own is held at that size only; one shown at its own
+// size too is held at both, and its own size goes again soon after nothing draws it there.
+TEST_F(HeldImagesTest, AnImageIsHeldAtTheSizesItIsShownAt) {
+  TestImages images("held_assets");
+  // 36 x 18 pixels with a see-through corner: kept in the copies' own format, no padding.
+  std::vector<Rgba8> pixels(36 * 18, ToRgba(kGreen));
+  pixels[0] = {0, 0, 0, 0};
+  SDL_Surface* file = SDL_CreateRGBSurfaceWithFormat(0, 36, 18, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(file, nullptr);
+  for (int i = 0; i < 36 * 18; ++i) {
+    static_cast<Uint32*>(file->pixels)[i] = SDL_MapRGBA(file->format, pixels[i].r, pixels[i].g, pixels[i].b, pixels[i].a);
+  }
+  ASSERT_EQ(IMG_SavePNG(file, (images.dir() / "field.png").c_str()), 0);
+  SDL_FreeSurface(file);
+
+  SpriteRenderer* shown = MakeSprite({-3, 0}, {1, 0.5f}, kWhite);  // 72 x 36 pixels
+  shown->sprite = "field.png";
+  Frames(1);
+  EXPECT_FALSE(render().context().HoldsOwnSize("field.png")) << "decoded straight to the size it is shown at";
+  EXPECT_EQ(Held().textures, 1u);
+  EXPECT_EQ(Held().bytes, 72u * 36u * 4u);
+  EXPECT_EQ(WorldPixel({-3, 0}), ToRgba(kGreen));
+
+  SpriteRenderer* own = MakeSprite({3, 0}, {0.5f, 0.25f}, kWhite);  // 36 x 18: its own size
+  own->sprite = "field.png";
+  Frames(1);
+  EXPECT_TRUE(render().context().HoldsOwnSize("field.png"));
+  EXPECT_EQ(Held().textures, 2u);
+  EXPECT_EQ(WorldPixel({3, 0}), ToRgba(kGreen));
+
+  own->gameObject()->SetActive(false);
+  Frames(200);
+  EXPECT_FALSE(render().context().HoldsOwnSize("field.png")) << "let go once nothing draws it at its own size";
+  EXPECT_EQ(Held().textures, 1u) << "the copy that is shown stays";
+  own->gameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(WorldPixel({3, 0}), ToRgba(kGreen)) << "decoded again when it is shown again";
+  EXPECT_EQ(WorldPixel({-3, 0}), ToRgba(kGreen));
+}
+
+// When a screen's backdrop comes (a large image decoded), what the frame has not drawn (the
+// screen that went away: its images and texts) is let go at once.
+TEST_F(HeldImagesTest, WhatTheFrameDoesNotDrawIsLetGoWhenABackdropComes) {
+  const std::filesystem::path font = std::filesystem::path(engine::RenderAssets::Directory()) / engine::RenderAssets::kRegularFont;
+  TestImages images("held_backdrop_assets");
+  std::filesystem::create_directories(images.dir() / "fonts");
+  std::filesystem::copy_file(font, images.dir() / engine::RenderAssets::kRegularFont,
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(images.Write("icon.png", 8, 8, {ToRgba(kRed)}));
+  ASSERT_TRUE(images.Write("backdrop.png", 720, 400, {ToRgba(kYellow)}));
+  SpriteRenderer* icon = MakeSprite({0, 3}, {1, 1}, kWhite, 1);
+  icon->sprite = "icon.png";
+  SpriteRenderer* stays = MakeSprite({3, 3}, {8.0f / 72, 8.0f / 72}, kWhite, 1);
+  stays->sprite = "icon.png";
+  GameObject* label = GameObject::Create("label");
+  auto* text = label->AddComponent<engine::TextRenderer>();
+  text->text = "MENU";
+  text->color = kWhite;
+  Frames(1);
+  EXPECT_EQ(Held().textures, 2u) << "its own size and a copy";
+  EXPECT_EQ(render().context().cachedTexts(), 1u);
+  icon->gameObject()->SetActive(false);
+  stays->gameObject()->SetActive(false);
+  label->SetActive(false);
+  SpriteRenderer* backdrop = MakeSprite({0, 0}, {10, 5.555f}, kWhite, 0);
+  backdrop->sprite = "backdrop.png";
+  Frames(1);
+  EXPECT_EQ(Held().textures, 1u) << "only the backdrop";
+  EXPECT_EQ(render().context().cachedTexts(), 0u) << "nor the text of the screen gone";
+  EXPECT_EQ(WorldPixel({0, 0}), ToRgba(kYellow));
+  icon->gameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(WorldPixel({0, 3}), ToRgba(kRed)) << "shown again, decoded again";
+}
+
+// Images decoded ahead on a worker (a first screen's, while its scene loads) are taken by the
+// drawing when it first needs them, waiting for the worker if need be; what nothing takes is
+// freed with the drawing. Sizes learned ahead are there for the first ask.
+TEST_F(HeldImagesTest, ImagesDecodedAheadAreTakenByTheirFirstDraw) {
+  TestImages images("held_ahead_assets");
+  ASSERT_TRUE(images.Write("first.png", 6, 6, {ToRgba(kRed)}));
+  ASSERT_TRUE(images.Write("second.png", 6, 6, {ToRgba(kGreen)}));
+  ASSERT_TRUE(images.Write("unused.png", 6, 6, {ToRgba(kYellow)}));
+  engine::RenderAssets::LearnImageSizesAhead(".");
+  engine::RenderAssets::DecodeAhead({"first.png", "second.png", "unused.png"});
+  Vector2 size;
+  ASSERT_TRUE(engine::RenderAssets::ImageSize("second.png", size));
+  EXPECT_EQ(size, Vector2(6, 6));
+  SpriteRenderer* first = MakeSprite({-2, 0}, {1, 1}, kWhite);
+  first->sprite = "first.png";
+  SpriteRenderer* second = MakeSprite({2, 0}, {6.0f / 72, 6.0f / 72}, kWhite);
+  second->sprite = "second.png";
+  Frames(1);
+  EXPECT_EQ(WorldPixel({-2, 0}), ToRgba(kRed));
+  EXPECT_EQ(WorldPixel({2, 0}), ToRgba(kGreen));
+  EXPECT_EQ(engine::RenderAssets::TakeDecoded("first.png"), nullptr) << "taken by its draw";
+  SDL_Surface* unused = engine::RenderAssets::TakeDecoded("unused.png");
+  ASSERT_NE(unused, nullptr) << "still there for whoever draws it";
+  EXPECT_EQ(unused->w, 6);
+  SDL_FreeSurface(unused);
+  EXPECT_EQ(engine::RenderAssets::TakeDecoded("never-asked.png"), nullptr);
+}
+
+// An opaque image is kept a column wider than it is (so that SDL copies its rows fast at any
+// start): wherever it lands, and at whatever size, that column never shows.
+TEST_F(HeldImagesTest, AnOpaqueImageShowsNoMoreThanItsOwnColumns) {
+  TestImages images("held_opaque_assets");
+  // Four columns: red, green, blue, yellow.
+  ASSERT_TRUE(images.Write("columns.png", 4, 1, {ToRgba(kRed), ToRgba(kGreen), {0, 0, 255, 255}, ToRgba(kYellow)}));
+  const struct Case {
+    float x;      // the left edge, in pixels from the view's middle
+    int columns;  // how many pixels each of its columns is shown as
+  } cases[] = {{0, 1}, {1, 1}, {3, 1}, {2.5f, 2}, {-7.25f, 3}, {5, 10}, {0.4f, 5}};
+  for (const Case& c : cases) {
+    const float unit = 1.0f / 72;
+    SpriteRenderer* s = MakeSprite({(c.x + 2.0f * static_cast<float>(c.columns)) * unit, 0},
+                                   {4.0f * static_cast<float>(c.columns) * unit, 8 * unit}, kWhite);
+    s->sprite = "columns.png";
+    Frames(1);
+    // The last column and the pixel after it, on the row through the middle.
+    const float right = 640.0f + std::round(c.x) + 4.0f * static_cast<float>(c.columns);
+    EXPECT_EQ(ScreenPixel({right - 0.5f, 360}), ToRgba(kYellow)) << c.x << " x" << c.columns;
+    EXPECT_EQ(ScreenPixel({right + 0.5f, 360}), ToRgba(kBackground)) << c.x << " x" << c.columns;
+    GameObject::Destroy(s->gameObject());
+    engine.Step();
+  }
 }
 
 }  // namespace

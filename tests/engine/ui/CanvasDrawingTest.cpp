@@ -55,8 +55,8 @@ TEST_F(CanvasDrawingTest, RadialFillCoversItsShareOfTheSweep) {
 }
 
 // An image swept radially shows each part of itself where that part lies: the whole quarter
-// turns (drawn as parts of the image) and the rest (as triangles), tinted the same on the first
-// frame of a tint and on the later ones, which take a copy with the tint in it.
+// turns and the rest (each drawn as parts of the image), tinted the same on the first frame of a
+// tint and on the later ones, which take a copy with the tint in it.
 TEST_F(CanvasDrawingTest, ARadialSweepOfAnImageShowsEachQuarterInPlace) {
   TestImages images("ui_radial_assets");
   // 2 x 2: red top-left, green top-right, blue bottom-left, yellow bottom-right.
@@ -79,11 +79,148 @@ TEST_F(CanvasDrawingTest, ARadialSweepOfAnImageShowsEachQuarterInPlace) {
   Rgba8 first{};
   for (int frame = 0; frame < 3; ++frame) {
     (void)render().CaptureToSurface();
-    const Rgba8 rest = At({-20, -80});  // in the triangles
+    const Rgba8 rest = At({-20, -80});  // in the part past the whole quarters
     if (frame == 0) first = rest;
     EXPECT_NEAR(rest.b, (255 + 102) / 2, 2) << "frame " << frame;
-    EXPECT_EQ(rest, first) << "frame " << frame << ": the tint kept in a copy looks the same";
+    // The colour shown; the offscreen target's own alpha is no part of it (SDL sums it a unit
+    // apart for a copy tinted as drawn and one with its tint in it).
+    EXPECT_TRUE(rest.r == first.r && rest.g == first.g && rest.b == first.b)
+        << "frame " << frame << ": the tint kept in a copy looks the same";
     EXPECT_NEAR(At({50, 50}).g, 128, 2) << "frame " << frame;
+  }
+}
+
+// A sweep is drawn in pieces (its whole quarter turns and the rest): they meet without a gap or
+// an overlap wherever the image lands, so a see-through sweep shows one shade throughout, and
+// only where the sweep covers, on the tint's first frame and on the later ones alike.
+TEST_F(CanvasDrawingTest, ASweepsPiecesMeetWithoutAGapOrAnOverlap) {
+  TestImages images("ui_sweep_assets");
+  ASSERT_TRUE(images.Write("plain.png", 4, 4, {ToRgba(kRed)}));
+  Image* sweep = Panel("Sweep", {0, 0}, {100, 100}, engine::Color{1, 1, 1, 0.5f});
+  sweep->sprite = "plain.png";
+  sweep->type = ImageType::Filled;
+  sweep->fillMethod = FillMethod::Radial360;
+  sweep->fillOrigin = 2;  // from the top
+  (void)render().CaptureToSurface();
+  (void)render().CaptureToSurface();
+  const Rgba8 shade = At({0, 0}), none = ToRgba(kBackground);
+  ASSERT_NE(shade, none);
+  const auto same = [](Rgba8 a, Rgba8 b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  for (float amount : {0.3f, 0.55f, 0.8f, 0.97f}) {
+    for (bool clockwise : {true, false}) {
+      for (float offset : {0.0f, 0.5f, 0.25f}) {
+        sweep->fillAmount = amount;
+        sweep->fillClockwise = clockwise;
+        sweep->transform().localPosition = {offset, offset, 0};
+        for (int frame = 0; frame < 2; ++frame) {
+          (void)render().CaptureToSurface();
+          const std::string where = std::to_string(amount) + (clockwise ? " cw" : " ccw") + " +" +
+                                    std::to_string(offset) + " frame " + std::to_string(frame);
+          int shaded = 0;
+          for (int y = -52; y <= 52; ++y) {
+            for (int x = -52; x <= 52; ++x) {
+              const Rgba8 p = At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+              ASSERT_TRUE(same(p, shade) || same(p, none)) << where << " at " << x << "," << y;
+              shaded += same(p, shade) ? 1 : 0;
+            }
+          }
+          EXPECT_NEAR(shaded, amount * 10000, 120) << where;
+          // Every pixel away from the sweep's edge: covered once the sweep has turned past it
+          // (seen from the middle, from the top, in the sweep's turn), bare before. The lines
+          // where the pieces meet (the middle lines) are among them.
+          for (int y = -48; y <= 48; y += 3) {
+            for (int x = -48; x <= 48; x += 3) {
+              const Vector2 at{static_cast<float>(x) + offset, static_cast<float>(y) + offset};
+              if (std::abs(x) + std::abs(y) < 4) continue;
+              float turn = std::atan2(clockwise ? at.x - offset : offset - at.x, at.y - offset) * 180 / 3.14159265f;
+              if (turn < 0) turn += 360;
+              const Rgba8 p = At(at);
+              if (turn > 2 && turn < amount * 360 - 2) {
+                EXPECT_TRUE(same(p, shade)) << where << ": covered at " << x << "," << y;
+              } else if (turn > amount * 360 + 2 && turn < 358) {
+                EXPECT_TRUE(same(p, none)) << where << ": bare at " << x << "," << y;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// What an opaque picture covers whole is neither drawn nor decoded, and the screen is not cleared
+// under it; a picture short of that (see-through, or not over all of it) leaves what is beneath.
+// A frame drawn ahead draws the world's interface under a screen's cover, not its pictures.
+TEST_F(CanvasDrawingTest, AnOpaqueCoverHidesWhatLiesBeneath) {
+  TestImages images("ui_cover_assets");
+  ASSERT_TRUE(images.Write("cover.png", 16, 9, {ToRgba(kYellow)}));
+  const struct Case {
+    const char* name;
+    bool onScreen;   // a screen canvas's image, else the world's backdrop
+    const char* sprite;
+    Color color;
+    Vector2 size;    // canvas units, or world units
+    bool covers;
+    // In a frame drawn ahead (never shown) a screen's cover does not hide the world's interface
+    // (a label's picture), the world's own cover still does; the world's pictures stay as a shown frame
+    // leaves them.
+    bool labelAhead;
+  } cases[] = {
+      {"an opaque image over the screen", true, "cover.png", kWhite, {1280, 720}, true, true},
+      {"a plain colour over the screen", true, "", kRed, {1280, 720}, true, true},
+      {"an opaque backdrop over the view", false, "cover.png", kWhite, {20, 12}, true, false},
+      {"a see-through image over the screen", true, "cover.png", {1, 1, 1, 0.5f}, {1280, 720}, false, true},
+      {"an opaque image short of the screen", true, "cover.png", kWhite, {1276, 720}, false, true},
+      {"an opaque backdrop short of the view", false, "cover.png", kWhite, {17.5f, 12}, false, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    // Beneath: a world sprite of an image of its own, so that whether it was decoded shows.
+    const std::string beneathImage = "beneath" + std::to_string(n++) + ".png";
+    ASSERT_TRUE(images.Write(beneathImage, 8, 8, {ToRgba(kGreen)}));
+    GameObject* beneath = GameObject::Create("beneath");
+    auto* sprite = beneath->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = beneathImage;
+    sprite->size = {8.0f / 72, 8.0f / 72};  // its own size (72 pixels a unit): held as it is
+    sprite->sortingOrder = -10;
+    // Over it, a world canvas's picture of an image of its own too, at its own size (a hundred
+    // canvas units a world unit).
+    const std::string labelImage = "label" + std::to_string(n) + ".png";
+    ASSERT_TRUE(images.Write(labelImage, 8, 8, {ToRgba(kYellow)}));
+    GameObject* label = GameObject::Create("label");
+    label->AddComponent<engine::Canvas>(engine::CanvasMode::World)->sortingOrder = -8;
+    Panel("Picture", {0, 0}, {800.0f / 72, 800.0f / 72}, kWhite, &label->transform())->sprite = labelImage;
+    GameObject* cover = nullptr;
+    if (c.onScreen) {
+      Image* image = Panel("Cover", {0, 0}, c.size, c.color);
+      image->sprite = c.sprite;
+      cover = image->gameObject();
+    } else {
+      cover = GameObject::Create("Backdrop");
+      auto* backdrop = cover->AddComponent<engine::SpriteRenderer>();
+      backdrop->sprite = c.sprite;
+      backdrop->size = c.size;
+      backdrop->color = c.color;
+      backdrop->sortingOrder = -5;
+    }
+    (void)render().CaptureToSurface();
+    EXPECT_EQ(render().context().HoldsOwnSize(beneathImage), !c.covers) << c.name;
+    // A cover's own colour at the corner, the clear where the picture falls short of it.
+    const Rgba8 corner = ScreenPixel({0.5f, 0.5f});
+    if (c.covers) {
+      EXPECT_EQ(corner, ToRgba(c.sprite[0] != '\0' ? kYellow : c.color)) << c.name;
+    }
+    if (c.size.x == 1276 || c.size.x == 17.5f) {
+      EXPECT_EQ(corner, ToRgba(kBackground)) << c.name;
+    }
+    EXPECT_EQ(render().context().HoldsOwnSize(labelImage), !c.covers) << c.name;
+    render().RenderAhead();
+    EXPECT_EQ(render().context().HoldsOwnSize(labelImage), c.labelAhead) << c.name << ", drawn ahead";
+    EXPECT_EQ(render().context().HoldsOwnSize(beneathImage), !c.covers) << c.name << ", drawn ahead";
+    GameObject::Destroy(cover);
+    GameObject::Destroy(label);
+    GameObject::Destroy(beneath);
+    engine.Step();
   }
 }
 
