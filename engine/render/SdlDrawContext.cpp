@@ -51,7 +51,7 @@ SdlDrawContext::~SdlDrawContext() {
 void SdlDrawContext::BeginFrame() {
   ++frame_;
   ClearClip();
-  if (frame_ % 60 != 0) return;
+  if (holding_ || frame_ % 60 != 0) return;
   DropIdle(texts_, kTextIdleFrames, [](SDL_Texture* texture) { SDL_DestroyTexture(texture); });
   DropIdleImages();
 }

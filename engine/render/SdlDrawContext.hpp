@@ -88,6 +88,10 @@ class SdlDrawContext final : public DrawContext {
   [[nodiscard]] Holding ImagesHeld() const;
   // Whether the image is held at its own size now.
   [[nodiscard]] bool HoldsOwnSize(const std::string& image) const;
+  // From now until the next screen's backdrop comes, nothing drawn is let go for lying idle:
+  // what a screen made ahead of its steady frames (every look its controls can take) stays made
+  // however long one waits to be shown again, so a steady frame never decodes or allocates it.
+  void HoldUntilNextScreen() { holding_ = true; }
   [[nodiscard]] static bool Large(int width, int height) { return width * height >= kLargeImagePixels; }
   // How often text was rasterised since the context was made; a steady screen keeps it still.
   [[nodiscard]] long textRasterisations() const { return textRasterisations_; }
@@ -290,6 +294,7 @@ class SdlDrawContext final : public DrawContext {
   std::pair<CopyKey, uint64_t> tintAsks_[kTintAsks] = {};
   std::size_t nextTintAsk_ = 0;
   uint64_t frame_ = 0;
+  bool holding_ = false;  // see HoldUntilNextScreen
   long textRasterisations_ = 0;
   bool clippedAway_ = false;
   bool clipActive_ = false;

@@ -366,6 +366,7 @@ void SdlDrawContext::DropIdleImages() {
 }
 
 void SdlDrawContext::DropUndrawnImages(const HeldImage& coming) {
+  holding_ = false;  // a screen is coming: what the last one held ahead goes with it
   std::size_t dropped = 0;
   // The texts of the screen going away too (the numbers' glyphs are kept for the context's life).
   DropIdle(texts_, 0, [&dropped](SDL_Texture* texture) {

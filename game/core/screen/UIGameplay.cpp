@@ -157,6 +157,8 @@ void UIGameplay::ShowCoolingAhead() {
     seconds->text = kDigitsAhead[i % std::size(kDigitsAhead)];
   }
   for (int frame = 0; frame < kFramesAhead; ++frame) render->RenderAhead();
+  // Made for the whole match: kept however long a skill waits, let go when the next screen comes.
+  render->context().HoldUntilNextScreen();
   for (std::size_t i = 0; i < kept.size(); ++i) {
     cooldownImages[i]->gameObject()->SetActive(kept[i].active);
     cooldownImages[i]->fillAmount = kept[i].fill;

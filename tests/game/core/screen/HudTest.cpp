@@ -158,6 +158,14 @@ TEST_F(HudTest, TheMatchStartMakesEveryCoolingLookBeforeTheFight) {
   const long rasters = render.context().textRasterisations();
   const std::size_t textures = render.context().ImagesHeld().textures;
 
+  // Well over half a minute with no skill used: what the start made ahead stays made for the
+  // moment one cools, so that frame neither decodes nor allocates it.
+  for (int frame = 0; frame < 2400; ++frame) {
+    Step();
+    render.Render();
+  }
+  EXPECT_EQ(render.context().ImagesHeld().textures, textures) << "nothing made ahead is let go while it waits";
+
   cg->player->StartCooldownSkill1();
   cg->player->StartCooldownSkill2();
   cg->player->StartCooldownSkill3();
