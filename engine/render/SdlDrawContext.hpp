@@ -288,6 +288,9 @@ class SdlDrawContext final : public DrawContext {
   SDL_Texture* white_ = nullptr;
   TTF_Font* fonts_[2] = {nullptr, nullptr};
   bool fontFailed_[2] = {false, false};
+  // The size each font is set to: setting a font's size again resets its hinting and its cache of
+  // glyphs, so a run of rasters at one size (a number's glyph set) sets it once.
+  int fontSizes_[2] = {0, 0};
   // The tinted copies asked for lately, and the frame of each ask (a ring, so asking allocates
   // nothing).
   static constexpr std::size_t kTintAsks = 32;

@@ -71,9 +71,10 @@ SDL_Surface* Letters(TTF_Font* font, const char* text, Uint32 rgba, Uint32 wrapL
 }  // namespace
 
 bool SdlDrawContext::Rasterise(const char* text, int size, int flags, const TextLook& look, TextEntry& entry) {
-  TTF_Font* font = Font((flags & 1) != 0);
+  const int face = (flags & 1) != 0 ? 1 : 0;
+  TTF_Font* font = Font(face == 1);
   if (font == nullptr) return false;
-  TTF_SetFontSize(font, size);
+  if (fontSizes_[face] != size && TTF_SetFontSize(font, size) == 0) fontSizes_[face] = size;
   int align = (flags >> 1) & 3;
   TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                            : (align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));

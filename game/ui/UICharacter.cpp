@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Button.hpp"
@@ -70,9 +71,17 @@ int UICharacter::ShownLevel() const {
   return hero != nullptr ? hero->level : 0;
 }
 
+void UICharacter::LoadFigures() {
+  if (!heroes.empty()) return;
+  for (const std::string& name : settings.previews) {
+    heroes.push_back(name.empty() ? nullptr : engine::TemplateLibrary::Get(name));
+  }
+}
+
 void UICharacter::ShowPreview() {
   SpawnPool* pool = UIPool::pool;
   if (heroPos == nullptr || pool == nullptr) return;
+  LoadFigures();
   std::vector<engine::Transform*> shown;
   for (engine::Transform* child : heroPos->children()) {
     if (child->gameObject()->activeSelf()) shown.push_back(child);

@@ -68,6 +68,8 @@ class UICharacter final : public ControlUI {
   engine::Text* lifeSteelText = nullptr;
   std::vector<std::string> heroIcons;
   engine::Image* heroIcon = nullptr;
+  // The figure's template per hero, loaded (with the skeletons its check reads) when the screen
+  // first shows a figure: the menu's first screen shows none.
   std::vector<const engine::Template*> heroes;
   engine::Transform* heroPos = nullptr;
   std::vector<engine::Button*> skillsButton;
@@ -124,6 +126,7 @@ class UICharacter final : public ControlUI {
 
  private:
   void Upgrade(purchase::Currency currency);
+  void LoadFigures();
   void ShowPreview();
   // The shown hero's saved level, or 0 when the save has no entry for it.
   [[nodiscard]] int ShownLevel() const;

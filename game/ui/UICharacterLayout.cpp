@@ -128,9 +128,6 @@ UICharacter* UICharacter::Build(engine::Transform* parent) {
   auto* screen = page->AddComponent<UICharacter>();
   engine::Transform* t = &page->transform();
   screen->heroIcons = s.portraits;
-  for (const std::string& name : s.previews) {
-    screen->heroes.push_back(name.empty() ? nullptr : engine::TemplateLibrary::Get(name));
-  }
   screen->speedRotateHero = s.speedRotateHero;
   screen->speedRotateSkill = s.speedRotateSkill;
   screen->equipAudio = Clip(s.equipAudio);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include <SDL_image.h>
@@ -327,6 +328,49 @@ TEST_F(DrawingTest, NumbersAreSetFromGlyphsRasterisedOnce) {
   (void)render().CaptureToSurface();
   EXPECT_EQ(render().context().textRasterisations(), 2 * glyphSet + 1);
   EXPECT_EQ(render().context().cachedTexts(), 1u);
+}
+
+// Each face keeps the size it was last set to: texts drawn in turn at two sizes and in both faces
+// each stand as tall as the same text drawn alone at its size.
+TEST_F(DrawingTest, TextsInTurnAtOtherSizesAndFacesKeepTheirOwnHeight) {
+  MakeCamera();
+  GameObject* o = GameObject::Create("label");
+  auto* text = o->AddComponent<engine::TextRenderer>();
+  text->color = kWhite;
+  auto litHeight = [&] {
+    float top = -10, bottom = 10;
+    for (float y = -3; y <= 3; y += 0.02f) {
+      for (float x = -3; x <= 3; x += 0.05f) {
+        if (WorldPixel({x, y}) != ToRgba(kWhite)) continue;
+        top = std::max(top, y);
+        bottom = std::min(bottom, y);
+      }
+    }
+    return top - bottom;
+  };
+  struct Shown {
+    const char* text;
+    float size;
+    bool bold;
+  };
+  // Each text is new, so each is rasterised; "H" and "Hk" of one size stand equally tall.
+  const Shown order[] = {{"H", 1, false}, {"H", 2, true}, {"Hk", 2, false}, {"H", 1, true}, {"Hk", 1, false},
+                         {"Hk", 2, true}, {"Hk", 1, true}, {"H", 2, false}};
+  std::map<std::pair<float, bool>, float> first;
+  for (const Shown& shown : order) {
+    SCOPED_TRACE(testing::Message() << shown.text << " at " << shown.size << (shown.bold ? " bold" : ""));
+    text->text = shown.text;
+    text->fontSize = shown.size;
+    text->bold = shown.bold;
+    (void)render().CaptureToSurface();
+    const float height = litHeight();
+    EXPECT_GT(height, 0.4f * shown.size);
+    auto [seen, fresh] = first.emplace(std::make_pair(shown.size, shown.bold), height);
+    if (!fresh) {
+      EXPECT_NEAR(height, seen->second, 0.06f);
+    }
+  }
+  EXPECT_GT(first.at({2.0f, false}), 1.6f * first.at({1.0f, false}));
 }
 
 // --- How images are held -------------------------------------------------------------------------

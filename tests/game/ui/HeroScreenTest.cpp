@@ -7,6 +7,7 @@
 
 #include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -209,6 +210,31 @@ TEST_F(HeroScreenTest, TheChooserOffersOwnedHeroesOnlyAndTheScreenFollowsTheChoi
   EXPECT_EQ(screen->skillName->text, art->skillName[3]);
   EXPECT_TRUE(Shown(screen->skillChooseImage[3]));
   EXPECT_FALSE(Shown(screen->skillChooseImage[0]));
+}
+
+// The menu's first screen shows no figure: the hero figures (and the skeletons their checks read)
+// load when the hero screen first opens, and it shows its hero's figure at once.
+TEST_F(HeroScreenTest, TheHeroFiguresLoadWhenTheHeroScreenFirstOpens) {
+  auto loadedFigures = [] {
+    int loaded = 0;
+    engine::TemplateLibrary::ForEachLoaded([&loaded](const engine::Template& recipe) {
+      const auto& names = UICharacter::settings.previews;
+      if (std::find(names.begin(), names.end(), recipe.name()) != names.end()) ++loaded;
+    });
+    return loaded;
+  };
+  const auto built = std::count_if(UICharacter::settings.previews.begin(), UICharacter::settings.previews.end(),
+                                   [](const std::string& name) { return !name.empty(); });
+  ASSERT_GT(built, 1);
+  EXPECT_EQ(loadedFigures(), 0);
+  UICharacter* screen = OpenCharacter();
+  EXPECT_EQ(loadedFigures(), built);
+  const UIPlayerAnim* shown = nullptr;
+  for (engine::Transform* child : screen->heroPos->children()) {
+    if (child->gameObject()->activeSelf()) shown = child->gameObject()->GetComponent<UIPlayerAnim>();
+  }
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->animation->skeletonDataAsset, "skeletons/pellis.json");
 }
 
 TEST_F(HeroScreenTest, OneFigureStandsOnShowPlayingItsIdleAndAHeroWithoutAFigureUsesTheMatchStandIn) {
