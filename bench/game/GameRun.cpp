@@ -21,6 +21,7 @@
 #include "game/core/autoplay/AutoPlayer.hpp"
 #include "game/core/autoplay/AutoplayStart.hpp"
 #include "game/core/match/ControlGame.hpp"
+#include "game/core/scene/GameScenes.hpp"
 
 namespace bench {
 
@@ -77,6 +78,7 @@ GameRun::GameRun(bool drawn, const std::string& folder) {
   engine::Random::Seed(1);
   engine::Clock::SetToday(engine::Date{2026, 1, 1});
   game::UseAssets(GAME_ASSETS_DIR);
+  if (drawn) game::DecodeFirstScreenAhead();
   if (!engine::Settings::Load(std::string(GAME_ASSETS_DIR) + "/settings.json") ||
       !tables_.Load(GAME_ASSETS_DIR, error_)) {
     if (error_.empty()) error_ = "no settings";

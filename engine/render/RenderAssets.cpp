@@ -138,6 +138,8 @@ void RenderAssets::DecodeAhead(const std::vector<std::string>& images) {
   std::vector<std::string> paths;
   for (const std::string& image : images) paths.push_back(PathOf(image));
   a.queued = images;
+  // The PNG reader is set up here, once, before a second thread can decode beside this one.
+  IMG_Init(IMG_INIT_PNG);
   a.worker = std::thread([&a, images, paths] {
     for (std::size_t i = 0; i < images.size(); ++i) {
       SDL_Surface* surface = IMG_Load(paths[i].c_str());

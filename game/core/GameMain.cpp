@@ -111,6 +111,7 @@ int GameMain(int argc, char** argv) {
     return 2;
   }
   UseAssets(assets);
+  if (!headless) DecodeFirstScreenAhead();
   if (!engine::Settings::Load(assets + "/settings.json")) return 1;
   if (cl.Has("settings") && !engine::Settings::Override(cl.Get("settings"))) return 1;
   engine::Platform::SetPhoneMode(cl.Has("phone"));

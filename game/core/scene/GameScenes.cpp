@@ -10,6 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/render/RenderAssets.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -312,21 +313,33 @@ void BuildGameScene(const GameTables& tables, const SceneValues& values) {
   init->ads = ads;
 }
 
-}  // namespace
-
-bool RegisterGameScenes(engine::Engine& engine, const GameTables& tables, std::string& error) {
-  auto values = std::make_shared<SceneValues>();
+bool ReadSceneValues(SceneValues& values, std::string& error) {
   std::string path = engine::TemplateLibrary::AssetsDirectory() + "/scenes/game.json";
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;
     return false;
   }
-  values->doc = nlohmann::json::parse(in, nullptr, false);
-  if (values->doc.is_discarded() || !values->doc.is_object()) {
+  values.doc = nlohmann::json::parse(in, nullptr, false);
+  if (values.doc.is_discarded() || !values.doc.is_object()) {
     error = path + " is not a JSON object";
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+void DecodeFirstScreenAhead() {
+  SceneValues values;
+  std::string error;
+  // A scene file that does not read is reported when the scenes are registered.
+  if (ReadSceneValues(values, error)) engine::RenderAssets::DecodeAhead(Strings(values.Of("Loading"), "decodeAhead"));
+}
+
+bool RegisterGameScenes(engine::Engine& engine, const GameTables& tables, std::string& error) {
+  auto values = std::make_shared<SceneValues>();
+  if (!ReadSceneValues(*values, error)) return false;
   engine.scenes().Register(kLoadingScene, "Loading", [values] { BuildLoadingScene(values->Of("Loading")); });
   const GameTables* t = &tables;
   engine.scenes().Register(kGameScene, "Game", [t, values] { BuildGameScene(*t, *values); });

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraRig.hpp"
+#include "engine/render/RenderAssets.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/combat/FieldBounds.hpp"
@@ -65,6 +68,29 @@ TEST_F(StartupTest, LoadingSceneShowsItsProgressThenGivesWayToTheGame) {
   EXPECT_EQ(seen, " 0 33 66 ");  // the label starts empty; the swap comes in the frame it reads 100
   ASSERT_NE(GameManager::ins, nullptr);
   EXPECT_EQ(engine::GameObject::Find("Value"), nullptr);
+}
+
+// A start with a window decodes what the first screen shows from its first step, before the
+// scenes are built: exactly the loading scene's list, nothing the menu does not show at once.
+TEST_F(StartupTest, TheFirstScreensImagesAreDecodedAheadFromTheLoadingScenesList) {
+  DecodeFirstScreenAhead();
+  engine->scenes().LoadNow(engine->world(), game::kLoadingScene);
+  engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  const Loading* loading = canvas->GetComponent<Loading>();
+  ASSERT_NE(loading, nullptr);
+  ASSERT_FALSE(loading->decodeAhead.empty());
+  for (const std::string& image : loading->decodeAhead) {
+    SDL_Surface* decoded = engine::RenderAssets::TakeDecoded(image);
+    ASSERT_NE(decoded, nullptr) << image;
+    engine::Vector2 size;
+    EXPECT_TRUE(engine::RenderAssets::ImageSize(image, size)) << image;
+    EXPECT_EQ(engine::Vector2(static_cast<float>(decoded->w), static_cast<float>(decoded->h)), size) << image;
+    SDL_FreeSurface(decoded);
+  }
+  EXPECT_EQ(engine::RenderAssets::TakeDecoded("images/backgrounds/battlefield.png"), nullptr)
+      << "the battlefield waits for a match";
+  engine::RenderAssets::DropDecoded();
 }
 
 TEST_F(StartupTest, GameSceneWakesEveryManagerAndShowsTheMainMenu) {
