@@ -2,6 +2,7 @@
 #include "engine/render/RenderSystem.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -230,33 +231,34 @@ void RenderSystem::Draw(bool shown) {
 
   // What an opaque picture covers whole (a menu's backdrop, the battlefield) is not drawn, nor
   // the clear under it: the topmost cover, on the screen and then in the world, is where drawing
-  // starts.
-  std::size_t worldFrom = 0, screenFrom = 0;
-  bool screenCovered = false, worldCovered = false;
-  const Vector2 screenMax{static_cast<float>(view.width), static_cast<float>(view.height)};
-  context_->SetView(screenView);
-  for (std::size_t i = screen_.size(); i-- > 0 && !screenCovered;) {
-    if (screen_[i]->Covers(*context_, {0, 0}, screenMax)) {
-      screenCovered = true;
-      screenFrom = i;
+  // starts: the index of the topmost picture of a list that covers min..max whole, if one does.
+  const auto topCover = [this](const std::vector<Renderer*>& list, Vector2 min,
+                               Vector2 max) -> std::optional<std::size_t> {
+    for (std::size_t i = list.size(); i-- > 0;) {
+      if (list[i]->Covers(*context_, min, max)) return i;
     }
-  }
+    return std::nullopt;
+  };
+  std::size_t worldFrom = 0, screenFrom = 0;
+  context_->SetView(screenView);
+  const std::optional<std::size_t> screenCover =
+      topCover(screen_, {0, 0}, {static_cast<float>(view.width), static_cast<float>(view.height)});
+  const bool screenCovered = screenCover.has_value();
+  if (screenCovered) screenFrom = *screenCover;
   // Ahead, under a screen's cover, only the world's interface canvases are drawn (a hit's number,
   // a bar): the world's pictures wait for a frame that shows them, as decoding a backdrop now
   // would let go of what the screen shows.
   const bool worldInterfaceOnly = screenCovered && !shown;
-  if (screenCovered) {
-    worldCovered = true;
-    worldFrom = shown ? world_.size() : 0;
-  }
-  const Vector2 half{static_cast<float>(view.width) * 0.5f / view.pixelsPerUnit,
-                     static_cast<float>(view.height) * 0.5f / view.pixelsPerUnit};
+  bool worldCovered = screenCovered;
   context_->SetView(view);
-  for (std::size_t i = world_.size(); i-- > 0 && !worldCovered;) {
-    if (world_[i]->Covers(*context_, view.centre - half, view.centre + half)) {
-      worldCovered = true;
-      worldFrom = i;
-    }
+  if (screenCovered) {
+    worldFrom = shown ? world_.size() : 0;
+  } else {
+    const Vector2 half{static_cast<float>(view.width) * 0.5f / view.pixelsPerUnit,
+                       static_cast<float>(view.height) * 0.5f / view.pixelsPerUnit};
+    const std::optional<std::size_t> worldCover = topCover(world_, view.centre - half, view.centre + half);
+    worldCovered = worldCover.has_value();
+    if (worldCovered) worldFrom = *worldCover;
   }
   if (!screenCovered && !worldCovered) {
     Color bg = camera != nullptr ? camera->backgroundColor : Color::Black();

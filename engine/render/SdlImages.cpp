@@ -1,11 +1,13 @@
 // The SDL drawing context's images: how they are held (decoded at the sizes they are shown at,
 // copies with steady tints baked in, what nothing draws let go), and how they are copied onto
 // the target: whole, in parts, as convex pieces and as triangles.
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <SDL_image.h>
 
@@ -391,7 +393,9 @@ void SdlDrawContext::DropUndrawnImages(const HeldImage& coming) {
   }
   // What went lay in the heap too (texts, small images): its pages go back to the system before
   // the coming screen's backdrop takes its own.
+#ifdef __GLIBC__
   if (dropped > 0) malloc_trim(0);
+#endif
 }
 
 SdlDrawContext::Holding SdlDrawContext::ImagesHeld() const {

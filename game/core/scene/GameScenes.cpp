@@ -128,7 +128,7 @@ GameObject* Manager(const std::string& name) {
   return o;
 }
 
-void BuildLoadingScene(const TemplateValues& values) {
+void BuildLoadingScene() {
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->SetDomain(engine::TimeDomain::Interface);
   canvasObject->AddComponent<engine::Canvas>(engine::CanvasMode::Screen);
@@ -136,7 +136,6 @@ void BuildLoadingScene(const TemplateValues& values) {
   widgets::Label(&canvasObject->transform(), "Title", "LOADING", {0, 60}, {600, 80}, 56, widgets::colors::kAccent);
   Loading* loading = canvasObject->AddComponent<Loading>();
   loading->gameSceneIndex = kGameScene;
-  loading->decodeAhead = Strings(values, "decodeAhead");
   loading->valueTxt = widgets::Label(&canvasObject->transform(), "Value", "", {0, -30}, {300, 60}, 40);
 }
 
@@ -330,17 +329,20 @@ bool ReadSceneValues(SceneValues& values, std::string& error) {
 
 }  // namespace
 
-void DecodeFirstScreenAhead() {
+std::vector<std::string> FirstScreenImages() {
   SceneValues values;
   std::string error;
   // A scene file that does not read is reported when the scenes are registered.
-  if (ReadSceneValues(values, error)) engine::RenderAssets::DecodeAhead(Strings(values.Of("Loading"), "decodeAhead"));
+  if (!ReadSceneValues(values, error)) return {};
+  return Strings(values.Of("Loading"), "decodeAhead");
 }
+
+void DecodeFirstScreenAhead() { engine::RenderAssets::DecodeAhead(FirstScreenImages()); }
 
 bool RegisterGameScenes(engine::Engine& engine, const GameTables& tables, std::string& error) {
   auto values = std::make_shared<SceneValues>();
   if (!ReadSceneValues(*values, error)) return false;
-  engine.scenes().Register(kLoadingScene, "Loading", [values] { BuildLoadingScene(values->Of("Loading")); });
+  engine.scenes().Register(kLoadingScene, "Loading", [] { BuildLoadingScene(); });
   const GameTables* t = &tables;
   engine.scenes().Register(kGameScene, "Game", [t, values] { BuildGameScene(*t, *values); });
   return true;

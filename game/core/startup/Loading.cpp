@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
-#include "engine/render/RenderAssets.hpp"
-#include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace game {
@@ -26,12 +24,7 @@ bool Loading::ShowProgress(const engine::AsyncOperation& op, engine::Text* text)
   return false;
 }
 
-void Loading::Start() {
-  if (const engine::RenderSystem* render = engine::RenderSystem::Current(); render != nullptr && render->windowed()) {
-    engine::RenderAssets::DecodeAhead(decodeAhead);
-  }
-  StartRoutine(Load());
-}
+void Loading::Start() { StartRoutine(Load()); }
 
 engine::Routine Loading::Load() {
   auto op = engine::Engine::Current()->scenes().LoadSceneAsync(gameSceneIndex);

@@ -1,9 +1,6 @@
 // The loading scene's component: loads the game scene in the background and shows how far it got.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Component.hpp"
 
 namespace engine {
@@ -17,9 +14,6 @@ class Loading final : public engine::Component {
  public:
   engine::Text* valueTxt = nullptr;
   int gameSceneIndex = 1;
-  // The images the first screen of the game scene shows: decoded on a worker while the scene
-  // loads, when there is a window to draw them in.
-  std::vector<std::string> decodeAhead;
 
   void Start() override;
   // The percentage shown for a load progress: cut toward zero, 0 to 100.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -74,13 +75,9 @@ TEST_F(StartupTest, LoadingSceneShowsItsProgressThenGivesWayToTheGame) {
 // scenes are built: exactly the loading scene's list, nothing the menu does not show at once.
 TEST_F(StartupTest, TheFirstScreensImagesAreDecodedAheadFromTheLoadingScenesList) {
   DecodeFirstScreenAhead();
-  engine->scenes().LoadNow(engine->world(), game::kLoadingScene);
-  engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-  ASSERT_NE(canvas, nullptr);
-  const Loading* loading = canvas->GetComponent<Loading>();
-  ASSERT_NE(loading, nullptr);
-  ASSERT_FALSE(loading->decodeAhead.empty());
-  for (const std::string& image : loading->decodeAhead) {
+  const std::vector<std::string> images = FirstScreenImages();
+  ASSERT_FALSE(images.empty());
+  for (const std::string& image : images) {
     SDL_Surface* decoded = engine::RenderAssets::TakeDecoded(image);
     ASSERT_NE(decoded, nullptr) << image;
     engine::Vector2 size;
